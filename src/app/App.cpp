@@ -1,0 +1,54 @@
+#include "app/App.h"
+
+#include "app/BuildInfo.h"
+#include "app/FileLog.h"
+#include "app/FirstScene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+
+#include <random>
+
+namespace veruvu {
+
+App::App(const Desktop& desktop, Options options, AppLent lent) : _options(std::move(options)) {
+    if (lent.log)
+        _base.bind(theLogSink, *lent.log);
+    else
+        _base.add<FileLog>(theLogSink, _options.dataFolder / "veruvu.log");
+    if (lent.clock)
+        _base.bind(theClock, *lent.clock);
+    else
+        _base.add<SystemClock>(theClock);
+    _base.add<Random>(theRandom, _options.seed.value_or(std::random_device()()));
+
+    auto roots = _options.extraResourceFolders;
+    std::ranges::copy(resourceFolders(), std::back_inserter(roots));
+    _engine = std::make_unique<Engine>(std::move(roots), _options.dataFolder);
+    startServices(desktop, lent);
+    startFirstScene();
+}
+
+App::~App() {
+    // Exit hooks still reach every service.
+    _engine->clearStage();
+}
+
+void App::startServices(const Desktop& desktop, const AppLent& lent) {
+    if (lent.shell)
+        _services.bind(theShell, *lent.shell);
+    else
+        _services.bind(theShell,
+                       *_services.own<std::unique_ptr<Shell>>(desktop.makeShell(_options.platform)));
+    if (lent.audio)
+        _services.bind(theAudio, *lent.audio);
+    else
+        _services.bind(theAudio, *_services.own<std::unique_ptr<Audio>>(makeMixerAudio()));
+    _services.bind(theHttpClient, *_services.own<std::unique_ptr<HttpClient>>(makeNetworkHttpClient()));
+}
+
+int App::runWindow(Desktop& desktop) {
+    return desktop.runWindow("Veruvu",
+                             {.minimisedChanged = [](bool) {}, .closing = [] { theShell->quit(0); }});
+}
+
+} // namespace veruvu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Options.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Service.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Desktop.h"
+#include "engine/core/Engine.h"
+#include "engine/net/Http.h"
+
+namespace veruvu {
+
+/// Objects that a test lends in place of the real ones. Each outlives the App.
+struct AppLent {
+    WallClock* clock = nullptr;
+    Shell* shell = nullptr;
+    LogSink* log = nullptr;
+    Audio* audio = nullptr;
+};
+
+/// Owns everything that runs: it builds the services in order, starts the first scene, and takes it all
+/// down in reverse. A test can make, drop and make again an App in one process.
+class App {
+public:
+    App(const Desktop& desktop, Options options, AppLent lent);
+    App(const Desktop& desktop, Options options) : App(desktop, std::move(options), AppLent{}) {}
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    const Options& options() const { return _options; }
+
+    /// Shows the app in a window until it quits. Gives the exit code.
+    int runWindow(Desktop& desktop);
+
+private:
+    void startServices(const Desktop& desktop, const AppLent& lent);
+
+    Options _options;
+    /// Outlives the engine, so that the last words of the exit hooks are kept.
+    ServiceScope _base;
+    std::unique_ptr<Engine> _engine;
+    ServiceScope _services;
+};
+
+} // namespace veruvu

@@ -1,0 +1,25 @@
+#include "app/FirstScene.h"
+
+#include "engine/scene/Director.h"
+#include "engine/widget/ImageView.h"
+
+namespace veruvu {
+
+namespace {
+
+/// The backdrop of the hall, the same at every window shape.
+class BackdropScene final : public Scene {
+    void onCreate() override {
+        auto& backdrop = add<ImageView>("images/Hall3/bg.png");
+        backdrop.setSizing(ImageView::Sizing::Cover);
+        backdrop.setPlacement(Placement::filling());
+    }
+};
+
+} // namespace
+
+void startFirstScene() {
+    theDirector->replaceScene(make<BackdropScene>());
+}
+
+} // namespace veruvu

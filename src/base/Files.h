@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veruvu {
+
+using Path = std::filesystem::path;
+
+std::optional<std::string> readFile(const Path& file);
+
+/// Replaces the file whole or not at all, readable by its owner alone, making its folder if need be.
+/// A failure is logged.
+bool saveFile(const Path& file, std::string_view content);
+
+/// Renames a file that cannot be read to "<name>.damaged[.n]", so that a fresh one overwrites nothing.
+void setAsideDamaged(const Path& file);
+
+} // namespace veruvu

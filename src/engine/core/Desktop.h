@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Tracked.h"
+#include "engine/core/Shell.h"
+
+namespace veruvu {
+
+/// The process's link to the windowing toolkit. One exists for as long as anything paints or uses the
+/// network.
+class Desktop {
+public:
+    /// What happens to the window, beyond input.
+    struct WindowEvents {
+        std::function<void(bool minimised)> minimisedChanged;
+        Callback closing;
+    };
+
+    /// Without a display everything works but `runWindow`.
+    explicit Desktop(bool withDisplay);
+    ~Desktop();
+
+    static bool hasDisplay();
+
+    std::unique_ptr<Shell> makeShell(Platform platform) const;
+    /// Shows the director's stage in a window and drives it, until the shell quits. Gives the exit code.
+    int runWindow(std::string_view title, const WindowEvents& events);
+    /// Handles what has arrived from the network and the window, without waiting for more.
+    static void processEvents();
+    /// Lets the network get on, for a moment, until `done` is true or the time is up.
+    static bool pumpUntil(const std::function<bool()>& done, double timeoutSeconds);
+
+private:
+    struct Toolkit;
+    std::unique_ptr<Toolkit> _toolkit;
+};
+
+} // namespace veruvu

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Service.h"
+#include "engine/graphics/Image.h"
+
+#include <map>
+#include <string>
+
+namespace veruvu {
+
+/// Loads pictures by resource path and keeps the recently used ones, along with the frames of sprite sheets.
+class Textures {
+public:
+    /// A frame of a loaded sheet, else a picture file. A missing one is logged as an error and gives null.
+    ImagePtr get(std::string_view path);
+    /// The same for a picture that may be absent.
+    ImagePtr find(std::string_view path);
+
+    /// Makes the frames of a sheet available by name; `frameList` is the ".plist" beside the sheet's ".png".
+    void loadSheet(std::string_view frameList);
+    void unloadSheet(std::string_view frameList);
+
+private:
+    struct Entry {
+        ImagePtr image;
+        std::uint64_t lastUse = 0;
+    };
+
+    void evictUnused();
+
+    std::map<std::string, Entry, std::less<>> _files;
+    std::map<std::string, std::map<std::string, ImagePtr, std::less<>>, std::less<>> _sheets;
+    std::uint64_t _uses = 0;
+};
+
+inline Service<Textures> theTextures;
+
+} // namespace veruvu

@@ -1,0 +1,61 @@
+#include "engine/layout/Layout.h"
+
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+
+namespace veruvu {
+
+namespace {
+
+constexpr int kTimelineTag = 0x71e1;
+constexpr double kBeforeFirstFrame = -1;
+
+} // namespace
+
+Layout& Node::loadLayout(std::string_view path) {
+    return addChild(Layout::load(path));
+}
+
+std::shared_ptr<Layout> Layout::load(std::string_view path) {
+    return theLayoutLoader->load(path);
+}
+
+void Layout::setTimeline(std::shared_ptr<const Timeline> timeline) {
+    _timeline = std::move(timeline);
+    showFrame(0);
+}
+
+void Layout::play(bool loop, double speed) {
+    stop();
+    if (!_timeline)
+        return;
+    const auto round =
+        act::tween(timelineDuration() / speed, [this, reported = kBeforeFirstFrame](double t) mutable {
+            const double frame = t * _timeline->frames();
+            showFrame(frame);
+            for (const auto& name : _timeline->eventsBetween(std::exchange(reported, frame), frame))
+                if (const auto handler = _onFrameEvent)
+                    handler(name);
+        });
+    runAction(loop ? act::forever(round) : round, kTimelineTag);
+}
+
+void Layout::stop() {
+    stopActionByTag(kTimelineTag);
+    showFrame(0);
+}
+
+bool Layout::isPlaying() const {
+    return hasAction(kTimelineTag);
+}
+
+double Layout::timelineDuration() const {
+    return _timeline ? _timeline->frames() / Timeline::kFramesPerSecond : 0;
+}
+
+void Layout::showFrame(double frame) {
+    if (_timeline)
+        _timeline->apply(*this, frame, std::exchange(_frame, frame));
+}
+
+} // namespace veruvu

@@ -1,0 +1,155 @@
+#include "engine/qt/Renderer.h"
+
+#include "engine/qt/Convert.h"
+
+#include <QPainter>
+
+namespace veruvu {
+
+namespace {
+
+constexpr qsizetype kCacheBudgetBytes = 24 << 20;
+constexpr int kMostDamageRects = 12;
+
+bool near(double a, double b) {
+    return std::abs(a - b) < 1e-6;
+}
+
+void recolour(QImage& pixels, Color tint, bool greyed) {
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int grey = qGray(row[x]);
+            const QRgb from = greyed ? qRgba(grey, grey, grey, qAlpha(row[x])) : row[x];
+            row[x] = qRgba(qRed(from) * tint.r / 255, qGreen(from) * tint.g / 255, qBlue(from) * tint.b / 255,
+                           qAlpha(from));
+        }
+    }
+}
+
+/// A scaled drawable is rasterised at one of a few sizes, so that an animation does not need one per frame.
+double rasterScale(double scale, Size size) {
+    constexpr double kSmallArea = 400 * 400;
+    if (size.width * size.height > kSmallArea)
+        return 1;
+    return scale > 1.15 ? 2 : scale > 0.55 ? 1 : 0.5;
+}
+
+} // namespace
+
+QRegion Renderer::update(DisplayList list, const Transform& view) {
+    ++_frame;
+    const DisplayList former = std::exchange(_list, std::move(list));
+    _view = view;
+    trimCache();
+
+    // Walks both lists in step. Entries with no match a little further on have come, gone or changed.
+    constexpr std::ptrdiff_t kLookAhead = 48;
+    QRegion damage;
+    const auto spoil = [&](const DrawOp& op) {
+        damage += deviceBox(op);
+        if (damage.rectCount() > kMostDamageRects)
+            damage = damage.boundingRect();
+    };
+    auto old = former.begin();
+    for (const auto& op : _list) {
+        const auto horizon = old + std::min(kLookAhead, former.end() - old);
+        if (const auto match = std::find(old, horizon, op); match != horizon) {
+            std::for_each(old, match, spoil);
+            old = match + 1;
+        } else {
+            spoil(op);
+        }
+    }
+    std::for_each(old, former.end(), spoil);
+    return damage;
+}
+
+QRect Renderer::deviceBox(const DrawOp& op) const {
+    constexpr double kRoundingMargin = 2;
+    Rect box = op.transform(Rect::of(op.size).grown(op.drawable ? op.drawable->overhang() : 0));
+    if (op.clip)
+        box = box.intersected(*op.clip);
+    return toQt(_view(box).grown(kRoundingMargin)).toAlignedRect();
+}
+
+void Renderer::paint(QPainter& painter, const QRect& area) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const auto& op : _list) {
+        if (!deviceBox(op).intersects(area))
+            continue;
+        painter.save();
+        painter.setClipRect(op.clip ? area & toQt(_view(*op.clip)).toRect() : area, Qt::IntersectClip);
+        paintOp(painter, op);
+        painter.restore();
+    }
+}
+
+void Renderer::paintOp(QPainter& painter, const DrawOp& op) {
+    // From the drawable's own space, where y runs downwards, to the device.
+    const Transform m = _view * op.transform * Transform{1, 0, 0, -1, 0, op.size.height};
+    const QTransform toDevice(m.a, m.b, m.c, m.d, m.tx, m.ty);
+    if (!op.drawable) {
+        painter.setTransform(toDevice, true);
+        return painter.fillRect(toQt(Rect::of(op.size)), toQt(op.tint));
+    }
+
+    painter.setOpacity(op.tint.a / 255.0);
+    const double viewScale = _view.a;
+    if (near(m.a, viewScale) && near(m.d, viewScale) && near(m.b, 0) && near(m.c, 0)) {
+        const Sprite& sprite = spriteFor(op, viewScale);
+        return painter.drawImage(qRound(m.tx) - sprite.margin, qRound(m.ty) - sprite.margin, sprite.pixels);
+    }
+    const double density =
+        viewScale * rasterScale(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / viewScale, op.size);
+    const Sprite& sprite = spriteFor(op, density);
+    painter.setTransform(QTransform::fromScale(1 / density, 1 / density) * toDevice, true);
+    painter.drawImage(-sprite.margin, -sprite.margin, sprite.pixels);
+}
+
+const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
+    const Color tint{op.tint.r, op.tint.g, op.tint.b};
+    Sprite& sprite =
+        _sprites[{op.drawable.get(), op.size.width, op.size.height, density, toQt(tint).rgb(), op.greyed}];
+    sprite.lastFrame = _frame;
+    if (!sprite.source.expired())
+        return sprite;
+
+    sprite.source = op.drawable;
+    // One clear pixel all round keeps the edges smooth when the sprite is turned.
+    sprite.margin = static_cast<int>(std::ceil(op.drawable->overhang() * density)) + 1;
+    const QSize inner(static_cast<int>(std::ceil(op.size.width * density)),
+                      static_cast<int>(std::ceil(op.size.height * density)));
+    sprite.pixels = QImage(inner + QSize(2, 2) * sprite.margin, QImage::Format_ARGB32_Premultiplied);
+    sprite.pixels.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite.pixels);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        painter.translate(sprite.margin, sprite.margin);
+        painter.scale(density, density);
+        op.drawable->paint(painter, op.size);
+    }
+    if (op.greyed || tint != kWhite)
+        recolour(sprite.pixels, tint, op.greyed);
+    return sprite;
+}
+
+void Renderer::trimCache() {
+    std::erase_if(_sprites, [](const auto& entry) { return entry.second.source.expired(); });
+    qsizetype bytes = 0;
+    for (const auto& [key, sprite] : _sprites)
+        bytes += sprite.pixels.sizeInBytes();
+    // The budget is meant for the design size; a larger window holds the same sprites in more pixels.
+    const auto budget = static_cast<qsizetype>(kCacheBudgetBytes * std::max(_view.a * _view.a, 1.0));
+    while (bytes > budget) {
+        const auto oldest =
+            std::ranges::min_element(_sprites, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame + 1 >= _frame)
+            break;
+        bytes -= oldest->second.pixels.sizeInBytes();
+        _sprites.erase(oldest);
+    }
+}
+
+} // namespace veruvu

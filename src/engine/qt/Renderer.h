@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/graphics/Drawable.h"
+
+#include <QImage>
+#include <QRegion>
+
+#include <map>
+
+namespace veruvu {
+
+/// Paints display lists. It compares each with the one before, so that only what changed is painted again,
+/// and keeps what it has rasterised, within a budget.
+class Renderer {
+public:
+    /// Takes the next frame and tells where it differs. `view` maps the screen to device pixels.
+    QRegion update(DisplayList list, const Transform& view);
+    /// Paints the part of the present frame that lies in `area`; the painter works in device pixels.
+    void paint(QPainter& painter, const QRect& area);
+
+private:
+    struct Key {
+        const Drawable* drawable;
+        double width;
+        double height;
+        double density;
+        QRgb tint;
+        bool greyed;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Sprite {
+        /// A freed drawable's address may be used again; this tells the two apart.
+        std::weak_ptr<const Drawable> source;
+        QImage pixels;
+        int margin = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    QRect deviceBox(const DrawOp& op) const;
+    void paintOp(QPainter& painter, const DrawOp& op);
+    const Sprite& spriteFor(const DrawOp& op, double density);
+    void trimCache();
+
+    DisplayList _list;
+    Transform _view;
+    std::map<Key, Sprite> _sprites;
+    std::uint64_t _frame = 0;
+};
+
+} // namespace veruvu

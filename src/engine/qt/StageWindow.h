@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Desktop.h"
+#include "engine/qt/Renderer.h"
+
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+
+namespace veruvu {
+
+/// Shows the stage, feeds it input, and runs frames only while something is going on.
+class StageWindow final : public QWindow {
+public:
+    explicit StageWindow(Desktop::WindowEvents events);
+    ~StageWindow() override;
+
+private:
+    bool event(QEvent* event) override;
+    void handleInput(QEvent& event);
+    void handleKey(const QKeyEvent& key);
+    void answerInputMethod(QInputMethodQueryEvent& query) const;
+
+    void fitStage();
+    Vec2 toStage(QPointF point) const;
+    void catchUp();
+    void runFrame();
+    void present(QRegion damage);
+    void requestFrame(double afterSeconds = 0);
+
+    Desktop::WindowEvents _events;
+    QBackingStore _store{this};
+    Renderer _renderer;
+    /// From the stage to device pixels.
+    Transform _view;
+    QElapsedTimer _clock;
+    QTimer _frameTimer;
+    double _advancedTo = 0;
+    double _lastFrameAt = 0;
+    bool _minimised = false;
+    bool _inFrame = false;
+    /// Where the caret is, while an input method may be used.
+    std::optional<Rect> _composingAt;
+};
+
+} // namespace veruvu

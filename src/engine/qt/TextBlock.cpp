@@ -1,0 +1,158 @@
+#include "engine/graphics/TextBlock.h"
+
+#include "engine/qt/Convert.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+
+namespace veruvu {
+
+namespace {
+
+/// Text is laid out at a multiple of its size and scaled down, which allows fractional font sizes.
+constexpr double kOversampling = 2;
+constexpr double kLineSpacing = 1.35;
+/// How far the middle of a Chinese character lies above the baseline, in font sizes.
+constexpr double kMiddleAboveBaseline = 0.38;
+
+QFont fontFor(const TextStyle& style, const TextSpan& span) {
+    QFont font(style.serif ? "Noto Serif CJK SC" : "Noto Sans CJK SC");
+    font.setPixelSize(std::max(qRound(span.fontSize.value_or(style.fontSize) * kOversampling), 1));
+    font.setBold(style.bold || span.bold);
+    font.setUnderline(style.underline || !span.link.empty());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+class LaidOutText final : public TextBlock {
+public:
+    LaidOutText(std::vector<TextSpan> spans, TextStyle style, double wrapWidth)
+        : _spans(std::move(spans)), _style(std::move(style)) {
+        QString text;
+        QList<QTextLayout::FormatRange> formats;
+        for (const auto& span : _spans) {
+            QTextCharFormat format;
+            format.setFont(fontFor(_style, span));
+            if (span.color)
+                format.setForeground(toQt(*span.color));
+            const QString piece = toQt(span.text).replace('\n', QChar::LineSeparator);
+            formats.push_back({static_cast<int>(text.size()), static_cast<int>(piece.size()), format});
+            text += piece;
+        }
+        QTextOption option;
+        option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        option.setUseDesignMetrics(true);
+        _layout.setText(text);
+        _layout.setFont(fontFor(_style, {}));
+        _layout.setFormats(formats);
+        _layout.setTextOption(option);
+        _layout.setCacheEnabled(true);
+        breakLines(wrapWidth);
+        alignLines();
+    }
+
+    Size naturalSize() const override { return _size; }
+    double overhang() const override { return _style.outlineWidth + _style.fontSize / 8; }
+
+    void paint(QPainter& painter, Size size) const override {
+        painter.scale(size.width / _size.width / kOversampling, size.height / _size.height / kOversampling);
+        const bool asShapes = _style.outlineWidth > 0 || _style.color.size() > 1;
+        for (int index = 0; index < _layout.lineCount(); ++index) {
+            const QTextLine line = _layout.lineAt(index);
+            if (asShapes) {
+                paintShapes(painter, line);
+            } else {
+                painter.setPen(toQt(_style.color.front()));
+                line.draw(&painter, {});
+            }
+        }
+    }
+
+    double xOfOffset(std::size_t offset) const override {
+        const auto position = toQt(std::string_view(_spans.front().text).substr(0, offset)).size();
+        return _layout.lineAt(0).cursorToX(static_cast<int>(position)) / kOversampling;
+    }
+
+    std::string linkAt(Vec2 point) const override {
+        const QPointF at = QPointF(point.x, _size.height - point.y) * kOversampling;
+        for (int index = 0; index < _layout.lineCount(); ++index) {
+            const QTextLine line = _layout.lineAt(index);
+            if (!line.naturalTextRect().contains(at))
+                continue;
+            const int position = line.xToCursor(at.x(), QTextLine::CursorOnCharacter);
+            const auto formats = _layout.formats();
+            for (qsizetype span = 0; span < formats.size(); ++span)
+                if (position < formats[span].start + formats[span].length)
+                    return _spans[span].link;
+        }
+        return {};
+    }
+
+private:
+    double largestFontIn(const QTextLine& line) const {
+        double largest = 0;
+        for (const auto& range : _layout.formats())
+            if (range.start < line.textStart() + line.textLength() &&
+                range.start + range.length > line.textStart())
+                largest = std::max(largest, range.format.font().pixelSize() / kOversampling);
+        return largest > 0 ? largest : _style.fontSize;
+    }
+
+    void breakLines(double wrapWidth) {
+        _layout.beginLayout();
+        for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
+            line.setLineWidth(wrapWidth * kOversampling);
+            const double fontSize = largestFontIn(line);
+            const double height = _style.lineHeight > 0 ? std::max(_style.lineHeight, fontSize)
+                                                        : std::round(fontSize * kLineSpacing);
+            const double baseline = _size.height + height / 2 + fontSize * kMiddleAboveBaseline;
+            line.setPosition({0, baseline * kOversampling - line.ascent()});
+            _size = {std::max(_size.width, std::ceil(line.naturalTextWidth() / kOversampling)),
+                     _size.height + height};
+        }
+        _layout.endLayout();
+    }
+
+    void alignLines() {
+        const double share = _style.align == Align::Start ? 0 : _style.align == Align::End ? 1 : 0.5;
+        for (int index = 0; index < _layout.lineCount(); ++index) {
+            QTextLine line = _layout.lineAt(index);
+            line.setPosition({(_size.width * kOversampling - line.naturalTextWidth()) * share, line.y()});
+        }
+    }
+
+    void paintShapes(QPainter& painter, const QTextLine& line) const {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (const auto& run : line.glyphRuns())
+            for (qsizetype glyph = 0; glyph < run.glyphIndexes().size(); ++glyph)
+                path.addPath(
+                    run.rawFont().pathForGlyph(run.glyphIndexes()[glyph]).translated(run.positions()[glyph]));
+        if (_style.outlineWidth > 0)
+            painter.strokePath(path, QPen(toQt(_style.outline), 2 * _style.outlineWidth * kOversampling,
+                                          Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QRectF ink = path.boundingRect();
+        painter.fillPath(path, brushOf(_style.color, QLinearGradient(ink.topLeft(), ink.bottomLeft())));
+    }
+
+    std::vector<TextSpan> _spans;
+    TextStyle _style;
+    QTextLayout _layout;
+    Size _size;
+};
+
+} // namespace
+
+TextBlockPtr TextBlock::make(std::vector<TextSpan> spans, const TextStyle& style, double wrapWidth) {
+    return std::make_shared<LaidOutText>(std::move(spans), style, wrapWidth);
+}
+
+TextBlockPtr TextBlock::make(std::string text, const TextStyle& style, double wrapWidth) {
+    return make(std::vector<TextSpan>{{std::move(text)}}, style, wrapWidth);
+}
+
+} // namespace veruvu

@@ -1,0 +1,131 @@
+#include "engine/scene/Director.h"
+
+#include "base/Log.h"
+#include "engine/core/Scheduler.h"
+
+namespace veruvu {
+
+void Director::start() {
+    _overlay = make<Layer>();
+    _overlay->enter();
+    _overlay->finishEntering();
+    replaceScene(make<Scene>());
+    enterNextScene();
+}
+
+void Director::stop() {
+    dismiss(_leaving);
+    // Exit hooks may still ask for the running scene, or even for another one.
+    guarded("leaving the last scene", [this] {
+        _scene->exit();
+        _overlay->exit();
+    });
+    _removed.insert(_removed.end(),
+                    {std::exchange(_next, {}), std::exchange(_scene, {}), std::exchange(_overlay, {})});
+    while (!_removed.empty())
+        std::exchange(_removed, {});
+}
+
+void Director::setScreenSize(Size size) {
+    if (std::exchange(_screenSize, size) == size)
+        return;
+    const auto tell = [](Node& node) { node.onScreenResized(); };
+    for (const auto& node : nodesOnStage([](Node&) { return true; }))
+        tell(*node);
+    if (_next)
+        _next->forEach(tell);
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene, Transition transition) {
+    keepUntilFrameEnd(std::exchange(_next, std::move(scene)));
+    _transition = transition;
+}
+
+void Director::advance(double seconds) {
+    theScheduler->advance(seconds);
+    for (const auto& node : nodesOnStage([](Node& node) { return !node._actions.empty(); }))
+        node->_actions.step();
+    while (_next)
+        guarded("replacing the scene", [this] { enterNextScene(); });
+    std::exchange(_removed, {});
+}
+
+double Director::idleTime() {
+    double idle = _next ? 0 : theScheduler->idleTime();
+    forEachOnStage([&](Node& node) { idle = std::min(idle, node._actions.idleTime()); });
+    return idle;
+}
+
+void Director::enterNextScene() {
+    _input.reset();
+    dismiss(_leaving);
+    const Transition transition = _transition;
+    _leaving = std::exchange(_scene, std::exchange(_next, {}));
+    if (transition.seconds <= 0)
+        dismiss(_leaving);
+    _scene->enter();
+    if (transition.seconds <= 0)
+        return finishTransition();
+
+    _input.setBlocked(true);
+    _scene->setPosition({transition.from.x * _screenSize.width, transition.from.y * _screenSize.height});
+    _scene->runAction(act::sequence({act::eased(ease::cubicOut, act::moveTo(transition.seconds, {})),
+                                     act::call([this] { finishTransition(); })}));
+}
+
+void Director::finishTransition() {
+    dismiss(_leaving);
+    _input.setBlocked(false);
+    _scene->finishEntering();
+}
+
+void Director::dismiss(std::shared_ptr<Scene>& scene) {
+    if (const auto gone = std::exchange(scene, {})) {
+        keepUntilFrameEnd(gone);
+        guarded("leaving a scene", [&] { gone->exit(); });
+    }
+}
+
+void Director::forEachOnStage(const std::function<void(Node&)>& visit) const {
+    for (Node* root : std::initializer_list<Node*>{_leaving.get(), _scene.get(), _overlay.get()})
+        if (root)
+            root->forEach(visit);
+}
+
+std::vector<NodePtr> Director::nodesOnStage(const std::function<bool(Node&)>& wanted) const {
+    std::vector<NodePtr> nodes;
+    forEachOnStage([&](Node& node) {
+        if (wanted(node))
+            nodes.push_back(node.shared());
+    });
+    return nodes;
+}
+
+void Director::dispatch(std::string_view name, const std::function<void(const EventHandler&)>& call) const {
+    std::vector<std::pair<NodePtr, EventHandler>> listeners;
+    forEachOnStage([&](Node& node) {
+        for (const auto& [heard, handler] : node._links.listeners)
+            if (heard == name)
+                listeners.emplace_back(node.shared(), handler);
+    });
+    for (const auto& [node, handler] : listeners)
+        if (node->isRunning() && !node->_links.listeners.empty())
+            call(handler);
+}
+
+DrawOrder Director::drawOrder() const {
+    DrawOrder order;
+    if (_leaving)
+        order.add(*_leaving);
+    order.add(*_scene);
+    order.add(*_overlay);
+    return order;
+}
+
+ImagePtr Director::snapshot(Node& node, double density) const {
+    DrawOrder order;
+    order.add(node, node.toWorld() * node.toParent().inverted());
+    return Image::render(order.displayList(), _screenSize, density);
+}
+
+} // namespace veruvu

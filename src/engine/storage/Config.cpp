@@ -1,0 +1,71 @@
+#include "engine/storage/Config.h"
+
+#include "base/Text.h"
+
+namespace veruvu {
+
+void Config::SetSource(const Path& file) {
+    _source = file;
+    if (LoadText(readFile(file).value_or("")))
+        return;
+    setAsideDamaged(file);
+    _values.clear();
+}
+
+bool Config::LoadText(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    _values.clear();
+    std::string section;
+    bool sound = true;
+    for (const auto& rawLine : split(text, "\n")) {
+        const auto line = trim(rawLine);
+        const auto equals = line.find('=');
+        if (line.empty() || line.starts_with(';') || line.starts_with('#'))
+            continue;
+        if (line.starts_with('[') && line.ends_with(']'))
+            section = trim(line.substr(1, line.size() - 2));
+        else if (equals != line.npos && !section.empty())
+            _values[section + "." + std::string(trim(line.substr(0, equals)))] =
+                trim(line.substr(equals + 1));
+        else
+            sound = false;
+    }
+    return sound;
+}
+
+bool Config::Save() const {
+    std::string text;
+    std::string section;
+    for (const auto& [key, value] : _values) {
+        const auto point = key.find('.');
+        if (const auto own = key.substr(0, point); own != section) {
+            section = own;
+            text += "[" + section + "]\n";
+        }
+        text += key.substr(point + 1) + "=" + value + "\n";
+    }
+    return !_source.empty() && saveFile(_source, text);
+}
+
+std::string Config::GetStringDefault(std::string_view key, std::string_view fallback) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? std::string(fallback) : found->second;
+}
+
+int Config::GetIntDefault(std::string_view key, int fallback) const {
+    return parseInt(GetStringDefault(key)).value_or(fallback);
+}
+
+void Config::SetString(std::string_view key, std::string_view value) {
+    // A line break would let a value write keys of its own.
+    _values[std::string(key)] = replaceAll(value, "\n", " ");
+}
+
+void Config::Merge(const Config& other) {
+    for (const auto& [key, value] : other._values)
+        _values[key] = value;
+}
+
+} // namespace veruvu

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/Files.h"
+
+#include <cstdint>
+#include <map>
+
+namespace veruvu {
+
+/// An ini file. A key is a section and a name joined by a point, as in "Hall.LastHallScene".
+class Config {
+public:
+    /// Binds the object to a file and reads it. A damaged file is set aside.
+    void SetSource(const Path& file);
+    /// Reads a text in place of a file. Tells whether every line made sense; those that did are kept.
+    bool LoadText(std::string_view text);
+    bool Save() const;
+
+    bool Has(std::string_view key) const { return _values.contains(key); }
+    std::string GetStringDefault(std::string_view key, std::string_view fallback = {}) const;
+    int GetIntDefault(std::string_view key, int fallback = 0) const;
+    bool GetBoolDefault(std::string_view key, bool fallback = false) const {
+        return GetIntDefault(key, fallback) != 0;
+    }
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+
+    /// Takes over every value of `other`.
+    void Merge(const Config& other);
+
+private:
+    Path _source;
+    std::map<std::string, std::string, std::less<>> _values;
+};
+
+} // namespace veruvu

@@ -1,0 +1,273 @@
+#include "support/Driver.h"
+
+#include "base/Text.h"
+#include "engine/core/Scheduler.h"
+#include "engine/net/Http.h"
+#include "engine/widget/Widget.h"
+#include "support/SilentAudio.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <typeinfo>
+
+namespace veruvu::testing {
+
+namespace {
+
+/// How long, in real time, the driver lets an answer on its way arrive before it gives up waiting.
+constexpr std::chrono::milliseconds kNetworkPatience{3000};
+
+Path makeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw DriverError("cannot make a temporary folder");
+    return pattern;
+}
+
+std::string kindOf(const Node& node) {
+    std::string name = typeid(node).name();
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front())))
+        name.erase(0, 1);
+    return name.starts_with("N6veruvu") ? name.substr(8) : name;
+}
+
+std::string describe(const Node& node) {
+    return node.name().empty() ? kindOf(node) : fmt::format("\"{}\"", node.name());
+}
+
+} // namespace
+
+const Desktop& Driver::desktop() {
+    static const Desktop toolkit(false);
+    return toolkit;
+}
+
+Driver::Driver(DriverSettings settings) : _settings(std::move(settings)) {
+    if (_settings.dataFolder.empty()) {
+        _settings.dataFolder = makeTemporaryFolder();
+        _ownsFolder = std::getenv("VERUVU_KEEP") == nullptr;
+    }
+    _shell = std::make_unique<FakeShell>(_settings.platform);
+    _audio = std::make_unique<SilentAudio>();
+    startApp();
+}
+
+Driver::~Driver() {
+    _app.reset();
+    std::error_code error;
+    if (_ownsFolder)
+        std::filesystem::remove_all(_settings.dataFolder, error);
+}
+
+void Driver::startApp() {
+    if (_app)
+        return;
+    desktop();
+    Options options{.dataFolder = _settings.dataFolder,
+                    .platform = _settings.platform,
+                    .configFile = _settings.configFile,
+                    .seed = _settings.seed,
+                    .extraResourceFolders = _settings.extraResourceFolders};
+    _app = std::make_unique<App>(
+        desktop(), std::move(options),
+        AppLent{.clock = &_clock, .shell = _shell.get(), .log = &_log, .audio = _audio.get()});
+    theDirector->setScreenSize(_settings.screen);
+    settle();
+}
+
+void Driver::stopApp() {
+    _app.reset();
+}
+
+void Driver::restartApp() {
+    stopApp();
+    startApp();
+}
+
+App& Driver::app() const {
+    if (!_app)
+        throw DriverError("the app is not running");
+    return *_app;
+}
+
+void Driver::frame() {
+    app();
+    Desktop::processEvents();
+    settleNetwork();
+    theDirector->advance(kFrameSeconds);
+    Desktop::processEvents();
+}
+
+void Driver::settleNetwork() {
+    const auto giveUp = std::chrono::steady_clock::now() + kNetworkPatience;
+    while (theHttpClient && theHttpClient->pending() > 0 && std::chrono::steady_clock::now() < giveUp)
+        Desktop::pumpUntil([] { return false; }, 0.005);
+}
+
+Driver& Driver::wait(double seconds) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += kFrameSeconds)
+        frame();
+    return *this;
+}
+
+Driver& Driver::settle(double limit) {
+    for (double passed = 0; passed < limit; passed += kFrameSeconds) {
+        frame();
+        if (theDirector->idleTime() > 1 && (!theHttpClient || theHttpClient->pending() == 0))
+            break;
+    }
+    return *this;
+}
+
+Driver& Driver::resize(Size screen) {
+    _settings.screen = screen;
+    theDirector->setScreenSize(screen);
+    return wait(kFrameSeconds);
+}
+
+Node* Driver::find(std::string_view name) const {
+    app();
+    const auto order = theDirector->drawOrder();
+    for (auto entry = order.entries().rbegin(); entry != order.entries().rend(); ++entry)
+        if (!entry->isOverlay && entry->node->name() == name && entry->node->isShown())
+            return entry->node;
+    return nullptr;
+}
+
+Node& Driver::shown(std::string_view name) const {
+    Node* node = find(name);
+    if (!node)
+        throw DriverError(fmt::format("nothing called \"{}\" is shown", name));
+    return *node;
+}
+
+Vec2 Driver::centreOf(Node& node, std::string_view name) const {
+    const Rect box = node.worldBox();
+    const Rect screen = Rect::of(theDirector->screenSize());
+    const Vec2 centre = box.centre();
+    if (box.empty() || !screen.contains(centre))
+        throw DriverError(fmt::format("\"{}\" is off the screen", name));
+    return centre;
+}
+
+Driver& Driver::tap(std::string_view name) {
+    Node& node = shown(name);
+    if (auto* widget = dynamic_cast<Widget*>(&node); widget && !widget->isEnabled())
+        throw DriverError(fmt::format("\"{}\" is disabled", name));
+    const Vec2 centre = centreOf(node, name);
+    const auto hit = Input::nodesAt(centre);
+    const bool reached = !hit.empty() && (hit.front()->isWithin(node) ||
+                                          (node.isWithin(*hit.front()) && !node.isTouchEnabled()));
+    if (!reached)
+        throw DriverError(fmt::format("\"{}\" is covered by {}", name,
+                                      hit.empty() ? "nothing that takes touches" : describe(*hit.front())));
+    return tapAt(centre);
+}
+
+Driver& Driver::tapAt(Vec2 point) {
+    theDirector->input().touchBegan(point);
+    frame();
+    theDirector->input().touchEnded(point);
+    return settle(0.5);
+}
+
+Driver& Driver::drag(Vec2 from, Vec2 to, double seconds) {
+    Input& input = theDirector->input();
+    input.touchBegan(from);
+    frame();
+    const int steps = std::max(2, static_cast<int>(seconds / kFrameSeconds));
+    for (int step = 1; step <= steps; ++step) {
+        input.touchMoved(from + (to - from) * (static_cast<double>(step) / steps));
+        frame();
+    }
+    input.touchEnded(to);
+    return settle(1);
+}
+
+Driver& Driver::drag(std::string_view name, Vec2 by, double seconds) {
+    const Vec2 from = centreOf(shown(name), name);
+    return drag(from, from + by, seconds);
+}
+
+Driver& Driver::wheel(std::string_view name, Vec2 distance) {
+    theDirector->input().wheel(centreOf(shown(name), name), distance);
+    return settle(1);
+}
+
+Driver& Driver::type(std::string_view text) {
+    TextInput* focus = theDirector->input().focus();
+    if (!focus)
+        throw DriverError(fmt::format("nothing has the keyboard to type \"{}\" into", text));
+    focus->insertText(text);
+    return wait(kFrameSeconds);
+}
+
+Driver& Driver::press(EditKey key) {
+    TextInput* focus = theDirector->input().focus();
+    if (!focus)
+        throw DriverError("nothing has the keyboard");
+    focus->pressKey(key, false);
+    return settle(0.5);
+}
+
+Driver& Driver::back() {
+    theDirector->input().backKey();
+    return settle(0.5);
+}
+
+std::string Driver::textOf(std::string_view name) const {
+    auto* widget = dynamic_cast<Widget*>(&shown(name));
+    if (!widget)
+        throw DriverError(fmt::format("\"{}\" is no widget", name));
+    return widget->shownText();
+}
+
+std::vector<std::string> Driver::shownTexts() const {
+    std::vector<std::string> texts;
+    const auto order = theDirector->drawOrder();
+    for (auto entry = order.entries().rbegin(); entry != order.entries().rend(); ++entry)
+        if (auto* widget = dynamic_cast<Widget*>(entry->node);
+            widget && !entry->isOverlay && !widget->shownText().empty())
+            texts.push_back(widget->shownText());
+    return texts;
+}
+
+ImagePtr Driver::picture(double density) const {
+    app();
+    return Image::render(theDirector->drawOrder().displayList(), theDirector->screenSize(), density);
+}
+
+void Driver::shot(const Path& file, double density) const {
+    std::error_code error;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), error);
+    if (!picture(density)->save(file))
+        throw DriverError(fmt::format("cannot save {}", file.string()));
+}
+
+std::string Driver::tree() const {
+    app();
+    std::string text;
+    const auto order = theDirector->drawOrder();
+    for (const auto& entry : order.entries()) {
+        if (entry.isOverlay)
+            continue;
+        int depth = 0;
+        for (const Node* up = entry.node->parent(); up; up = up->parent())
+            ++depth;
+        const Rect box = entry.node->worldBox();
+        const auto* widget = dynamic_cast<const Widget*>(entry.node);
+        text += fmt::format("{:{}}{} {} [{:.0f} {:.0f} {:.0f} {:.0f}]{}\n", "", depth * 2,
+                            kindOf(*entry.node), entry.node->name(), box.x, box.y, box.width, box.height,
+                            widget && !widget->shownText().empty() ? " \"" + widget->shownText() + "\"" : "");
+    }
+    return text;
+}
+
+void Driver::checkLog() {
+    const auto errors = _log.takeUnexpectedErrors();
+    if (!errors.empty())
+        throw DriverError("the log has errors:\n" + join(errors, "\n"));
+}
+
+} // namespace veruvu::testing

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/App.h"
+#include "engine/graphics/Image.h"
+#include "engine/scene/Director.h"
+#include "support/Fakes.h"
+
+#include <stdexcept>
+
+namespace veruvu::testing {
+
+/// Something that the player could not do, or did not see. The text says what and why.
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverSettings {
+    /// Empty for a fresh folder that goes with the driver.
+    Path dataFolder;
+    Platform platform = Platform::Android;
+    std::optional<Path> configFile;
+    std::uint64_t seed = 1;
+    /// The stage, in design units: 768 high, and as wide as the window's shape makes it.
+    Size screen = kDesignSize;
+    std::vector<Path> extraResourceFolders;
+};
+
+/// Runs the real app without a display on a virtual clock, and acts on it as a player does: by touches at
+/// the places where the widgets are shown, by typing into what has the keyboard, and by the back key.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    explicit Driver(DriverSettings settings = {});
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// The toolkit, made once for the whole process.
+    static const Desktop& desktop();
+
+    void startApp();
+    void stopApp();
+    /// Stops the app and starts it again on the same data folder, as a player who comes back would.
+    void restartApp();
+    bool isRunning() const { return _app != nullptr; }
+    const DriverSettings& settings() const { return _settings; }
+
+    /// Taps the topmost shown widget of that name at its centre. Fails when it is hidden, disabled,
+    /// covered by something else or off the screen.
+    Driver& tap(std::string_view name);
+    Driver& tapAt(Vec2 point);
+    /// Presses, moves in small steps over a few frames, and lets go.
+    Driver& drag(Vec2 from, Vec2 to, double seconds = 0.3);
+    Driver& drag(std::string_view name, Vec2 by, double seconds = 0.3);
+    Driver& wheel(std::string_view name, Vec2 distance);
+    /// Types into the widget that has the keyboard. Fails when none has it.
+    Driver& type(std::string_view text);
+    Driver& press(EditKey key);
+    Driver& back();
+    /// Runs frames for that long on the virtual clock; the network gets on between them.
+    Driver& wait(double seconds);
+    /// Runs frames until nothing more is due, for at most `limit` seconds of virtual time.
+    Driver& settle(double limit = 5);
+    /// Gives the window another shape: the stage stays 768 high.
+    Driver& resize(Size screen);
+
+    /// The topmost shown node of that name; null when there is none.
+    Node* find(std::string_view name) const;
+    bool isShown(std::string_view name) const { return find(name) != nullptr; }
+    /// Fails when there is none.
+    Node& shown(std::string_view name) const;
+    template <class T>
+    T& shown(std::string_view name) const {
+        auto* node = dynamic_cast<T*>(&shown(name));
+        if (!node)
+            throw DriverError(fmt::format("\"{}\" is not of the kind asked for", name));
+        return *node;
+    }
+    /// What a widget reads as: a label's text, a button's title, an edit box's dots.
+    std::string textOf(std::string_view name) const;
+    /// Every text shown on the screen, front first.
+    std::vector<std::string> shownTexts() const;
+
+    /// The screen as the player sees it.
+    ImagePtr picture(double density = 1) const;
+    void shot(const Path& file, double density = 1) const;
+    /// The shown nodes, one a line, indented by depth: kind, name, box and text.
+    std::string tree() const;
+
+    FakeClock& clock() { return _clock; }
+    FakeShell& shell() { return *_shell; }
+    RecordingLog& log() { return _log; }
+    App& app() const;
+
+    /// Fails with the log's unexpected errors, if any.
+    void checkLog();
+
+private:
+    void frame();
+    void settleNetwork();
+    Vec2 centreOf(Node& node, std::string_view name) const;
+
+    DriverSettings _settings;
+    bool _ownsFolder = false;
+    FakeClock _clock;
+    std::unique_ptr<FakeShell> _shell;
+    RecordingLog _log;
+    std::unique_ptr<Audio> _audio;
+    std::unique_ptr<App> _app;
+};
+
+} // namespace veruvu::testing

@@ -1,0 +1,47 @@
+#include "support/Fakes.h"
+
+#include "base/Text.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace veruvu::testing {
+
+FakeClock::FakeClock() {
+    std::tm start{};
+    start.tm_year = 2027 - 1900;
+    start.tm_mon = 2;
+    start.tm_mday = 1;
+    start.tm_hour = 9;
+    start.tm_isdst = -1;
+    _now = std::mktime(&start);
+}
+
+void RecordingLog::write(LogLevel level, std::string_view line) {
+    if (!std::exchange(_echoChecked, true))
+        _echo = std::getenv("VERUVU_LOG") != nullptr;
+    if (_echo)
+        fmt::print(stderr, "[log] {}\n", line);
+    _lines.emplace_back(line);
+    if (level != LogLevel::Error)
+        return;
+    for (const auto& expected : _expected)
+        if (veruvu::contains(line, expected))
+            return;
+    _unexpected.emplace_back(line);
+}
+
+std::vector<std::string> RecordingLog::takeUnexpectedErrors() {
+    return std::exchange(_unexpected, {});
+}
+
+bool RecordingLog::contains(std::string_view text) const {
+    for (const auto& line : _lines)
+        if (veruvu::contains(line, text))
+            return true;
+    return false;
+}
+
+} // namespace veruvu::testing

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "engine/core/Shell.h"
+
+#include <string>
+#include <vector>
+
+namespace veruvu::testing {
+
+/// A wall clock that moves only when told to.
+class FakeClock final : public WallClock {
+public:
+    /// 2027-03-01 09:00, local time.
+    FakeClock();
+
+    UnixTime now() const override { return _now; }
+    void set(UnixTime time) { _now = time; }
+    void advance(UnixTime seconds) { _now += seconds; }
+
+private:
+    UnixTime _now;
+};
+
+/// The desktop as a test sees it: a clipboard of its own, and a record of what was asked of it.
+class FakeShell final : public Shell {
+public:
+    using Shell::Shell;
+
+    std::string clipboardText() const override { return clipboard; }
+    bool setClipboardText(std::string_view text) override {
+        clipboard = text;
+        return true;
+    }
+    void quit(int code) override { exitCode = code; }
+
+    std::string clipboard;
+    std::optional<int> exitCode;
+    std::vector<std::string> openedUrls;
+
+private:
+    bool openInBrowser(std::string_view url) override {
+        openedUrls.emplace_back(url);
+        return true;
+    }
+};
+
+/// Keeps every line. Errors that a test did not announce make it fail.
+class RecordingLog final : public LogSink {
+public:
+    void write(LogLevel level, std::string_view line) override;
+
+    /// Lets errors that contain the text pass.
+    void expectError(std::string text) { _expected.push_back(std::move(text)); }
+    /// The unexpected errors since the last call.
+    std::vector<std::string> takeUnexpectedErrors();
+    const std::vector<std::string>& lines() const { return _lines; }
+    bool contains(std::string_view text) const;
+
+private:
+    std::vector<std::string> _lines;
+    std::vector<std::string> _unexpected;
+    std::vector<std::string> _expected;
+    /// Echo to the terminal, for a run with VERUVU_LOG=1.
+    bool _echo = false;
+    bool _echoChecked = false;
+};
+
+} // namespace veruvu::testing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Files.h"
+#include "engine/storage/Codecs.h"
+#include "engine/storage/Xml.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace veruvu {
+
+/// Remembers what each built file was made from, so that a builder makes only what changed.
+class Manifest {
+public:
+    explicit Manifest(Path outputFolder) : _folder(std::move(outputFolder)) {}
+
+    /// Calls `make` for the file's bytes, unless the file was last made from the same recipe.
+    template <class Make>
+    void update(const std::string& path, std::string_view recipe, const Make& make) const {
+        const Path record = _folder / ".recipes" / MD5String(path);
+        const auto digest = MD5String(recipe);
+        if (readFile(record) == digest && std::filesystem::exists(_folder / path))
+            return;
+        if (!saveFile(_folder / path, make()) || !saveFile(record, digest))
+            throw std::runtime_error("cannot write " + path);
+        std::filesystem::permissions(_folder / path,
+                                     std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                     std::filesystem::perm_options::add);
+    }
+
+private:
+    Path _folder;
+};
+
+/// A text that differs whenever the element does.
+inline std::string recipeOf(const XmlElement& element) {
+    std::string recipe = "<" + element.name;
+    for (const auto& [key, value] : element.attributes)
+        recipe += " " + key + "=" + value;
+    for (const auto& child : element.children)
+        recipe += recipeOf(child);
+    return recipe + ">";
+}
+
+/// The files with an extension below a folder, in the order of their names.
+inline std::vector<Path> filesBelow(const Path& folder, std::string_view extension) {
+    std::vector<Path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == extension)
+            files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+} // namespace veruvu

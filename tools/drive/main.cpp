@@ -1,0 +1,88 @@
+// Runs the app without a display and acts on it by commands from standard input, one a line.
+
+#include "app/Options.h"
+#include "base/Text.h"
+#include "support/Driver.h"
+
+#include <iostream>
+
+using namespace veruvu;
+using testing::Driver;
+
+namespace {
+
+constexpr std::string_view kCommands =
+    "\nCommands, one a line, from standard input (points are pixels of a shot, from the top left):\n"
+    "  tap NAME | tap X Y       tap the shown widget of that name, or a point\n"
+    "  drag X1 Y1 X2 Y2         press, move and let go\n"
+    "  type TEXT                type into what has the keyboard\n"
+    "  back                     press the back key\n"
+    "  wait SECONDS             let time pass on the app's own clock\n"
+    "  text NAME                print what the widget reads as\n"
+    "  tree                     print the shown nodes\n"
+    "  shot FILE                save the screen as PNG or JPEG\n"
+    "  resize WIDTH HEIGHT      give the window another shape\n";
+
+Vec2 pointOf(const std::string& x, const std::string& y) {
+    const auto left = parseNumber(x), top = parseNumber(y);
+    if (!left || !top)
+        throw testing::DriverError("a point is two numbers");
+    return {*left, theDirector->screenSize().height - *top};
+}
+
+void run(Driver& driver, const std::vector<std::string>& words, const std::string& rest) {
+    const std::string& command = words.front();
+    const auto count = words.size();
+    if (command == "tap" && count == 3 && parseNumber(words[1]))
+        driver.tapAt(pointOf(words[1], words[2]));
+    else if (command == "tap" && count >= 2)
+        driver.tap(rest);
+    else if (command == "drag" && count == 5)
+        driver.drag(pointOf(words[1], words[2]), pointOf(words[3], words[4]));
+    else if (command == "type" && count >= 2)
+        driver.type(rest);
+    else if (command == "back" && count == 1)
+        driver.back();
+    else if (command == "wait" && count == 2 && parseNumber(words[1]))
+        driver.wait(*parseNumber(words[1]));
+    else if (command == "text" && count >= 2)
+        fmt::print("{}\n", driver.textOf(rest));
+    else if (command == "tree" && count == 1)
+        fmt::print("{}", driver.tree());
+    else if (command == "shot" && count >= 2)
+        driver.shot(rest);
+    else if (command == "resize" && count == 3 && parseNumber(words[1]) && parseNumber(words[2]))
+        driver.resize({768 * *parseNumber(words[1]) / *parseNumber(words[2]), 768});
+    else
+        throw testing::DriverError(fmt::format("cannot understand \"{}\"", join(words, " ")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parseCommandLine({argv + 1, argv + argc}, "veruvu-drive", kCommands);
+    if (!parsed.options) {
+        fmt::print(parsed.exitCode == 0 ? stdout : stderr, "{}", parsed.message);
+        return parsed.exitCode;
+    }
+    const Options& options = *parsed.options;
+    Driver driver({.dataFolder = options.dataFolder,
+                   .platform = options.platform,
+                   .configFile = options.configFile,
+                   .seed = options.seed.value_or(1)});
+    int failures = 0;
+    for (std::string line; std::getline(std::cin, line);) {
+        const auto words = splitWords(line);
+        if (words.empty() || words.front().starts_with('#'))
+            continue;
+        const auto rest = std::string(trim(trim(line).substr(words.front().size())));
+        try {
+            run(driver, words, rest);
+        } catch (const std::exception& error) {
+            ++failures;
+            fmt::print("error: {}\n", error.what());
+        }
+        std::cout.flush();
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+#include "gallery/EnginePages.h"
+#include "gallery/Gallery.h"
+
+namespace veruvu::gallery {
+
+std::vector<Page> allPages() {
+    std::vector<Page> pages;
+    addEnginePages(pages);
+    return pages;
+}
+
+Path showcaseFolder() {
+    return VERUVU_SHOWCASE;
+}
+
+} // namespace veruvu::gallery

@@ -1,0 +1,66 @@
+// Writes a picture of every screen, filled with real data, into a folder.
+
+#include "app/Options.h"
+#include "base/Text.h"
+#include "gallery/Gallery.h"
+
+using namespace veruvu;
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: veruvu-gallery FOLDER [--size WIDTHxHEIGHT] [--only TEXT]\n"
+    "Writes FOLDER/<feature>/<screen>.png for every screen (1364x768 unless said otherwise).\n";
+
+std::optional<Size> sizeOf(std::string_view text) {
+    const auto parts = split(text, "x");
+    if (parts.size() != 2)
+        return std::nullopt;
+    const auto width = parseNumber(parts[0]), height = parseNumber(parts[1]);
+    if (!width || !height || *width < 1 || *height < 1)
+        return std::nullopt;
+    return Size{768 * *width / *height, 768};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    Path folder;
+    Size screen = kDesignSize;
+    std::string only;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const auto& word = arguments[at];
+        if (word == "--help")
+            return fmt::print("{}", kUsage), 0;
+        if (word == "--size" && at + 1 < arguments.size() && sizeOf(arguments[at + 1]))
+            screen = *sizeOf(arguments[++at]);
+        else if (word == "--only" && at + 1 < arguments.size())
+            only = arguments[++at];
+        else if (folder.empty() && !word.starts_with("--"))
+            folder = word;
+        else
+            return fmt::print(stderr, "veruvu-gallery: cannot understand \"{}\"\n{}", word, kUsage), 2;
+    }
+    if (folder.empty())
+        return fmt::print(stderr, "{}", kUsage), 2;
+    if (auto problem = checkWritable(folder); !problem.empty())
+        return fmt::print(stderr, "veruvu-gallery: {}\n", problem), 1;
+
+    int failures = 0;
+    for (const auto& page : gallery::allPages()) {
+        if (!contains(page.name, only))
+            continue;
+        try {
+            testing::Driver driver({.screen = screen, .extraResourceFolders = {gallery::showcaseFolder()}});
+            page.open(driver);
+            driver.shot(folder / (page.name + ".png"));
+            driver.checkLog();
+            fmt::print("{}\n", page.name);
+        } catch (const std::exception& error) {
+            ++failures;
+            fmt::print(stderr, "{}: {}\n", page.name, error.what());
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
