@@ -2,7 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "app/FileLog.h"
-#include "app/FirstScene.h"
+#include "app/Wiring.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 
@@ -25,7 +25,8 @@ App::App(const Desktop& desktop, Options options, AppLent lent) : _options(std::
     std::ranges::copy(resourceFolders(), std::back_inserter(roots));
     _engine = std::make_unique<Engine>(std::move(roots), _options.dataFolder);
     startServices(desktop, lent);
-    startFirstScene();
+    startLocalCentre(_services, _options);
+    startHall(_services, _options);
 }
 
 App::~App() {

@@ -1,5 +1,4 @@
-#include "app/FirstScene.h"
-
+#include "app/Wiring.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/ImageView.h"
 
@@ -18,7 +17,7 @@ class BackdropScene final : public Scene {
 
 } // namespace
 
-void startFirstScene() {
+void startHall(ServiceScope&, const Options&) {
     theDirector->replaceScene(make<BackdropScene>());
 }
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace veruvu {
-
-/// Puts the scene that a start of the app opens with on the stage.
-void startFirstScene();
-
-} // namespace veruvu
