@@ -121,9 +121,17 @@ bool isDigits(std::string_view text) {
 
 std::vector<std::string_view> characters(std::string_view text) {
     std::vector<std::string_view> found;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if (const auto length = sequenceLength(text[at]))
-            found.push_back(text.substr(at, length));
+    for (std::size_t at = 0; at < text.size();) {
+        const auto length = sequenceLength(text[at]);
+        // A sequence cut short ends where the next character starts, so that no byte is taken twice.
+        std::size_t end = at + 1;
+        while (end < std::min(at + length, text.size()) &&
+               (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+            ++end;
+        if (length)
+            found.push_back(text.substr(at, end - at));
+        at = end;
+    }
     return found;
 }
 
