@@ -1,5 +1,6 @@
 #include "engine/storage/Config.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 
 namespace veruvu {
@@ -59,8 +60,14 @@ int Config::GetIntDefault(std::string_view key, int fallback) const {
 }
 
 void Config::SetString(std::string_view key, std::string_view value) {
-    // A line break would let a value write keys of its own.
-    _values[std::string(key)] = replaceAll(value, "\n", " ");
+    // Only "Section.Name" can be written back; a line break would let a value write keys of its own.
+    const auto point = key.find('.');
+    if (point == 0 || point == key.npos || point + 1 == key.size() ||
+        key.find_first_of("[]=\r\n") != key.npos) {
+        logError("config key {} names no section and key", key);
+        return;
+    }
+    _values[std::string(key)] = replaceAll(replaceAll(value, "\r", " "), "\n", " ");
 }
 
 void Config::Merge(const Config& other) {

@@ -7,7 +7,8 @@
 
 namespace veruvu {
 
-/// Finds the files that ship with the app. No path, whoever supplied it, leads outside the search folders.
+/// Finds the files that ship with the app. No path, whoever supplied it, leads outside the search folders:
+/// neither "..", nor an absolute path, nor a link that points out of them.
 class Resources {
 public:
     /// Earlier roots win. The writable folder is searched last.
@@ -25,6 +26,8 @@ public:
 
 private:
     std::vector<Path> _roots;
+    /// The roots with their links resolved; a folder made later resolves to its own path.
+    std::vector<Path> _realRoots;
 };
 
 inline Service<Resources> theResources;
