@@ -17,6 +17,7 @@ class Image final : public Drawable {
 public:
     /// A PNG may state its density in a "density" text entry; any other picture has density 1.
     static ImagePtr decode(std::string_view bytes);
+    /// The Base64 text of a picture file, bare or as a data URL.
     static ImagePtr fromBase64(std::string_view text);
     /// Paints a display list whose screen is `size`.
     static ImagePtr render(const DisplayList& list, Size size, double density = 1);
@@ -38,7 +39,7 @@ public:
     ImagePtr blurred(int radius, int samples) const;
 
     std::string encodePng() const;
-    /// Saves a JPEG for a name that ends in ".jpg", else a PNG.
+    /// Saves a JPEG for a name that ends in ".jpg" or ".jpeg" in either case, else a PNG.
     bool save(const Path& file) const;
 
 private:

@@ -62,6 +62,9 @@ ImagePtr Image::decode(std::string_view bytes) {
 }
 
 ImagePtr Image::fromBase64(std::string_view text) {
+    // Some servers send a data URL rather than the bare text.
+    if (text.starts_with("data:") && text.find(',') != text.npos)
+        text.remove_prefix(text.find(',') + 1);
     return decode(decodeBase64(text));
 }
 
@@ -133,7 +136,9 @@ std::string Image::encodePng() const {
 
 bool Image::save(const Path& file) const {
     constexpr int kJpegQuality = 90;
-    const auto bytes = file.extension() == ".jpg" ? encode(*_pixels, "JPEG", kJpegQuality) : encodePng();
+    const auto extension = QString::fromStdString(file.extension().string()).toLower();
+    const bool jpeg = extension == ".jpg" || extension == ".jpeg";
+    const auto bytes = jpeg ? encode(*_pixels, "JPEG", kJpegQuality) : encodePng();
     return !bytes.empty() && saveFile(file, bytes);
 }
 
