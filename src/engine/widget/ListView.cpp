@@ -19,7 +19,9 @@ void ListView::insertAt(const NodePtr& item, int index) {
 
 void ListView::jumpToItem(int index) {
     arrange();
-    const Rect box = item(index).boundingBox();
+    if (itemCount() == 0)
+        return;
+    const Rect box = item(std::clamp(index, 0, itemCount() - 1)).boundingBox();
     jumpTo(axis() == Axis::Vertical ? innerSize().height - box.top() : box.x);
 }
 

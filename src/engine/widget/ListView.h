@@ -23,6 +23,7 @@ public:
 
     int itemCount() const { return static_cast<int>(children().size()); }
     Node& item(int index) const { return *children().at(index); }
+    /// An index beyond the items goes to the nearest one.
     void jumpToItem(int index);
 
     void arrange() override;
