@@ -63,7 +63,7 @@ void Textures::loadSheet(std::string_view frameList) {
     if (_sheets.contains(frameList))
         return;
     const auto list = parseXml(theResources->read(frameList).value_or(""));
-    const auto sheet = get(Path(frameList).replace_extension(".png").string());
+    const auto sheet = list ? find(Path(frameList).replace_extension(".png").string()) : nullptr;
     if (!list || !sheet)
         return logError("cannot load the sprite sheet {}", frameList);
     auto& frames = _sheets[std::string(frameList)];

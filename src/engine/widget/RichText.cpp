@@ -25,10 +25,14 @@ TextSpan styledBy(TextSpan span, std::string_view name, std::string_view tag) {
     span.link = attributeOf(tag, "href").value_or(span.link);
     if (const auto size = parseNumber(attributeOf(tag, "size").value_or("")))
         span.fontSize = std::clamp(*size, kSmallestFont, kLargestFont);
-    if (const auto color = attributeOf(tag, "color"); color && color->starts_with('#')) {
+    // Anything but "#RRGGBB" keeps the colour around it.
+    if (const auto color = attributeOf(tag, "color");
+        color && color->size() == 7 && color->starts_with('#')) {
         std::uint32_t rgb = 0;
-        std::from_chars(color->data() + 1, color->data() + color->size(), rgb, 16);
-        span.color = Color::rgb(rgb);
+        const char* end = color->data() + color->size();
+        if (const auto [stop, error] = std::from_chars(color->data() + 1, end, rgb, 16);
+            error == std::errc{} && stop == end)
+            span.color = Color::rgb(rgb);
     }
     return span;
 }
