@@ -6,6 +6,14 @@ namespace veruvu {
 
 namespace {
 
+/// Deeper than any sound layout goes; beyond it a definition must be using itself.
+constexpr int kDeepestNesting = 48;
+
+void checkDepth(int depth, std::string_view what) {
+    if (depth > kDeepestNesting)
+        throw std::runtime_error(fmt::format("{} leads back to itself", what));
+}
+
 /// "1..6", "a b c" or, for values with spaces, "a b | c d".
 std::vector<std::string> listOf(std::string_view text) {
     std::vector<std::string> values;
@@ -69,14 +77,15 @@ void Definitions::takeFrom(XmlElement& root) {
     });
 }
 
-XmlElement::Attributes Definitions::styleAttributes(std::string_view names) const {
+XmlElement::Attributes Definitions::styleAttributes(std::string_view names, int depth) const {
     XmlElement::Attributes merged;
     for (const auto& name : splitWords(names)) {
         const auto style = styles.find(name);
         if (style == styles.end())
             throw std::runtime_error(fmt::format("there is no style {}", name));
+        checkDepth(depth, fmt::format("the style {}", name));
         auto own = style->second.attributes;
-        own.merge(styleAttributes(style->second.attribute("style")));
+        own.merge(styleAttributes(style->second.attribute("style"), depth + 1));
         own.merge(merged);
         merged = std::move(own);
     }
@@ -84,17 +93,18 @@ XmlElement::Attributes Definitions::styleAttributes(std::string_view names) cons
     return merged;
 }
 
-void expandChildren(XmlElement& element, const Definitions& definitions) {
+void expandChildren(XmlElement& element, const Definitions& definitions, int depth) {
     std::vector<XmlElement> expanded;
     for (auto& child : element.children) {
         const auto component = definitions.components.find(child.name);
         if (child.name != "For" && component == definitions.components.end()) {
-            expandChildren(expanded.emplace_back(std::move(child)), definitions);
+            expandChildren(expanded.emplace_back(std::move(child)), definitions, depth);
             continue;
         }
+        checkDepth(depth, fmt::format("the <{}>", child.name));
         XmlElement result{.children = child.name == "For" ? roundsOf(child)
                                                           : std::vector{bodyOf(component->second, child)}};
-        expandChildren(result, definitions);
+        expandChildren(result, definitions, depth + 1);
         std::ranges::move(result.children, std::back_inserter(expanded));
     }
     element.children = std::move(expanded);

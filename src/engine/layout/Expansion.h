@@ -13,12 +13,13 @@ struct Definitions {
     /// Moves the <Style>, <Skin> and <Component> children of a file's root in here.
     void takeFrom(XmlElement& root);
     /// The attributes of the named styles; a later style wins over an earlier one and over its own bases.
-    XmlElement::Attributes styleAttributes(std::string_view names) const;
+    /// A style that leads back to itself is an error.
+    XmlElement::Attributes styleAttributes(std::string_view names, int depth = 0) const;
 };
 
 /// Replaces, all through the children of `element`, every <For> by its rounds and every component by its
-/// body.
-void expandChildren(XmlElement& element, const Definitions& definitions);
+/// body. A component that ends up inside itself is an error.
+void expandChildren(XmlElement& element, const Definitions& definitions, int depth = 0);
 
 /// Replaces "{key}" by its value in every attribute, all the way down.
 void substitute(XmlElement& element, const XmlElement::Attributes& values);

@@ -1,5 +1,6 @@
 #include "engine/layout/Layout.h"
 
+#include "base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 
@@ -29,9 +30,16 @@ void Layout::play(bool loop, double speed) {
     stop();
     if (!_timeline)
         return;
+    if (!(speed > 0) || !std::isfinite(speed)) {
+        logError("{} cannot play at speed {}", _path, speed);
+        return;
+    }
     const auto round =
         act::tween(timelineDuration() / speed, [this, reported = kBeforeFirstFrame](double t) mutable {
             const double frame = t * _timeline->frames();
+            // A loop that starts again reports its early events again.
+            if (frame < reported)
+                reported = kBeforeFirstFrame;
             showFrame(frame);
             for (const auto& name : _timeline->eventsBetween(std::exchange(reported, frame), frame))
                 if (const auto handler = _onFrameEvent)

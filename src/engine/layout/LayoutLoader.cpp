@@ -6,11 +6,16 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Resources.h"
 
+#include <algorithm>
+#include <array>
+
 namespace veruvu {
 
 namespace {
 
 constexpr std::string_view kTheme = "theme/theme";
+constexpr std::array<std::string_view, 10> kPlacementKeys{"left", "right", "x", "w",    "bottom",
+                                                          "top",  "y",     "h", "size", "margin"};
 
 /// Says where a mistake in a layout lies, outermost first.
 template <class Work>
@@ -21,6 +26,22 @@ auto within(std::string_view place, const Work& work) {
         throw std::runtime_error(fmt::format("{}: {}", place, error.what()));
     }
 }
+
+/// Marks a file as open while it is read or built; opening it again inside is an error.
+class Opening {
+public:
+    Opening(std::vector<std::string>& open, std::string_view path) : _open(open) {
+        if (std::ranges::find(open, path) != open.end())
+            throw std::runtime_error("the file leads back to itself");
+        open.emplace_back(path);
+    }
+    ~Opening() { _open.pop_back(); }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+private:
+    std::vector<std::string>& _open;
+};
 
 XmlElement readLayoutFile(std::string_view path) {
     std::string error = "there is no such layout";
@@ -67,6 +88,7 @@ const LayoutLoader::Document& LayoutLoader::document(std::string_view path) {
         return found->second;
     Document file{std::string(path)};
     within(path, [&] {
+        const Opening opening(_opening, path);
         file.root = readLayoutFile(path);
         file.definitions.takeFrom(file.root);
         auto sources = splitWords(file.root.attribute("uses"));
@@ -87,6 +109,7 @@ const LayoutLoader::Document& LayoutLoader::document(std::string_view path) {
 
 std::shared_ptr<Layout> LayoutLoader::build(const Document& document, const XmlElement& root) {
     return within(document.path, [&] {
+        const Opening opening(_opening, document.path);
         auto layout = make<Layout>(document.path);
         Element element = prepare(document, root);
         // A root without a size fills whatever it is added to; one with a size waits to be positioned.
@@ -152,7 +175,11 @@ void LayoutLoader::addChildren(Widget& parent, const Document& document, const X
                 throw std::runtime_error("there is no such widget or component");
             Element element = prepare(document, child);
             const auto widget = kind->second(element);
-            widget->setPlacement(element.placement());
+            // A nested layout without a size fills its place, unless the element places it.
+            const bool placed =
+                std::ranges::any_of(kPlacementKeys, [&](auto key) { return element.has(key); });
+            if (placed || !widget->placement().horizontal.before)
+                widget->setPlacement(element.placement());
             configure(*widget, element);
             addChildren(parent.addChild(widget), document, child);
             widget->arrange();

@@ -47,6 +47,8 @@ private:
 
     std::map<std::string, Factory> _kinds;
     std::map<std::string, Document, std::less<>> _documents;
+    /// The files being read or built just now, which none of them may use or include again.
+    std::vector<std::string> _opening;
     /// By the text of their definition, so that equal skins are painted once.
     std::map<std::string, DrawablePtr> _skins;
 };

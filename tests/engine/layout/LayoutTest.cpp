@@ -1,0 +1,173 @@
+#include "engine/layout/Layout.h"
+
+#include "engine/Stage.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Label.h"
+
+namespace veruvu::testing {
+
+class Layouts : public Stage {
+protected:
+    /// Writes "<path>.xml" where layouts are searched.
+    void file(const std::string& path, std::string_view text) {
+        ASSERT_TRUE(saveFile(folder / "files" / (path + ".xml"), text));
+    }
+    Layout& load(const std::string& path) { return scene().loadLayout(path); }
+    /// The message of what loading throws.
+    std::string failureOf(const std::string& path) {
+        try {
+            load(path);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "nothing was thrown";
+    }
+};
+
+TEST_F(Layouts, StylesSkinsComponentsAndLoops) {
+    file("ui/parts", R"(<Layout>
+        <Style name="loud" fontSize="40" bold="true" color="#ff0000"/>
+        <Component name="Card" caption="默认" size="80 40">
+          <Panel size="{size}"><Label name="caption" text="{caption}"/></Panel>
+        </Component>
+    </Layout>)");
+    file("ui/screen", R"(<Layout uses="ui/parts">
+        <Style name="Label" fontSize="18"/>
+        <Style name="louder" style="loud" fontSize="50"/>
+        <Skin name="red"><Shape fill="#ff0000"/></Skin>
+        <Panel name="box" skin="red" left="0" bottom="0" size="100 50"/>
+        <Label name="plain" text="平"/>
+        <Label name="styled" style="loud" text="响" fontSize="30"/>
+        <Label name="stacked" style="loud louder" text="更响"/>
+        <Card name="card" caption="甲" x="200"><Label name="extra" text="加"/></Card>
+        <Row name="row" gap="10">
+          <For n="1..3" word="一 二 三"><Label name="item{n}" text="{word}"/></For>
+        </Row>
+    </Layout>)");
+    auto& layout = load("ui/screen");
+    EXPECT_EQ(layout.find<Label>("plain").style().fontSize, 18);
+    const auto& styled = layout.find<Label>("styled").style();
+    EXPECT_EQ(styled.fontSize, 30);
+    EXPECT_TRUE(styled.bold);
+    EXPECT_EQ(styled.color, Gradient{Color::rgb(0xff0000)});
+    EXPECT_EQ(layout.find<Label>("stacked").style().fontSize, 50);
+    EXPECT_EQ(theDirector->snapshot(scene())->colorAt({50, 25}), Color::rgb(0xff0000));
+
+    auto& card = layout.find<Widget>("card");
+    EXPECT_EQ(card.size(), (Size{80, 40}));
+    EXPECT_EQ(card.position().x, 200);
+    EXPECT_EQ(card.find<Label>("caption").text(), "甲");
+    EXPECT_TRUE(card.childByName("extra"));
+
+    auto& row = layout.find<Widget>("row");
+    ASSERT_EQ(row.children().size(), 3U);
+    EXPECT_EQ(row.find<Label>("item3").text(), "三");
+    const Rect first = row.find<Node>("item1").boundingBox(), second = row.find<Node>("item2").boundingBox();
+    EXPECT_NEAR(second.x, first.right() + 10, 1e-9);
+}
+
+TEST_F(Layouts, EdgesAndSharesFollowTheScreen) {
+    file("ui/anchored", R"(<Layout>
+        <Panel name="stretched" left="10" right="10" bottom="0" h="40"/>
+        <Panel name="right" right="20" top="30" size="100 50"/>
+        <Panel name="middle" x="50%" y="50%" size="60 60"/>
+        <Panel name="share" left="0" w="25%" y="100" h="10"/>
+        <Panel name="mixed" x="100%-40" y="0" size="20 20" anchor="0 0"/>
+        <Include name="inner" layout="ui/inner"/>
+    </Layout>)");
+    file("ui/inner", R"(<Layout><Panel name="corner" right="0" top="0" size="10 10"/></Layout>)");
+    auto& layout = load("ui/anchored");
+    for (const double width : {1024.0, 1364.0, 1792.0}) {
+        SCOPED_TRACE(width);
+        theDirector->setScreenSize({width, 768});
+        EXPECT_EQ(layout.find<Node>("stretched").worldBox(), (Rect{10, 0, width - 20, 40}));
+        EXPECT_EQ(layout.find<Node>("right").worldBox(), (Rect{width - 120, 768 - 80, 100, 50}));
+        EXPECT_EQ(layout.find<Node>("middle").worldBox(), (Rect{width / 2 - 30, 384 - 30, 60, 60}));
+        EXPECT_EQ(layout.find<Node>("share").worldBox().width, width / 4);
+        EXPECT_EQ(layout.find<Node>("mixed").worldBox().x, width - 40);
+        EXPECT_EQ(layout.find<Node>("corner").worldBox(), (Rect{width - 10, 758, 10, 10}));
+    }
+}
+
+TEST_F(Layouts, MistakesNameTheFileAndTheWidget) {
+    file("ui/good", R"(<Layout><Panel name="body"><Label name="caption" text="字"/></Panel></Layout>)");
+    auto& layout = load("ui/good");
+    try {
+        layout.find<Node>("body").find<Button>("caption");
+        FAIL() << "a label is no button";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "the layout \"ui/good\" has no widget \"caption\" of the expected kind");
+    }
+
+    struct Case {
+        std::string name, text, message;
+    };
+    const std::vector<Case> cases{
+        {"ui/typo", R"(<Layout><Panel name="p" colour="#fff"/></Layout>)", "ui/typo: <Panel p>:"},
+        {"ui/kind", R"(<Layout><Pannel name="p"/></Layout>)", "ui/kind: <Pannel p>: there is no such widget"},
+        {"ui/style", R"(<Layout><Label style="nope"/></Layout>)", "there is no style nope"},
+        {"ui/broken", R"(<Layout><Panel></Layout>)", "ui/broken: line 1"},
+        {"ui/self", R"(<Layout><Include layout="ui/self"/></Layout>)", "leads back to itself"},
+        {"ui/loop", R"(<Layout uses="ui/loop2"/>)", "leads back to itself"},
+        {"ui/loop2", R"(<Layout uses="ui/loop"/>)", "leads back to itself"},
+        {"ui/styles",
+         R"(<Layout><Style name="a" style="b"/><Style name="b" style="a"/><Label style="a"/></Layout>)",
+         "leads back to itself"},
+        {"ui/nested", R"(<Layout><Component name="Box"><Panel><Box/></Panel></Component><Box/></Layout>)",
+         "<Box> leads back to itself"},
+        {"ui/lists", R"(<Layout><For n="1..3" m="a b"><Panel/></For></Layout>)", "differs in length"},
+    };
+    for (const auto& c : cases)
+        file(c.name, c.text);
+    for (const auto& c : cases) {
+        const auto message = failureOf(c.name);
+        EXPECT_TRUE(message.find(c.message) != std::string::npos) << c.name << ": " << message;
+    }
+    EXPECT_EQ(failureOf("ui/absent"), "ui/absent: there is no such layout");
+}
+
+TEST_F(Layouts, TimelinesPlayWithSpeedLoopsAndEvents) {
+    file("ui/animated", R"(<Layout>
+        <Panel name="star" size="10 10" x="100" y="100"/>
+        <Timeline frames="60">
+          <Track node="star" property="x" keys="0:0 60:120"/>
+          <Track node="star" property="opacity" keys="0:0 30:255"/>
+          <Event frame="0" name="start"/>
+          <Event frame="30" name="middle"/>
+          <Event frame="60" name="end"/>
+        </Timeline>
+    </Layout>)");
+    auto& layout = load("ui/animated");
+    auto& star = layout.find<Node>("star");
+    std::vector<std::string> events;
+    layout.onFrameEvent([&](const std::string& name) { events.push_back(name); });
+    EXPECT_EQ(layout.timelineDuration(), 1);
+    EXPECT_EQ(star.opacity(), 0);
+
+    layout.play(false, 2);
+    run(0.3);
+    EXPECT_NEAR(star.position().x, 172, 3);
+    EXPECT_EQ(star.opacity(), 255);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "middle"}));
+    run(0.25);
+    EXPECT_FALSE(layout.isPlaying());
+    EXPECT_EQ(star.position().x, 220);
+    EXPECT_EQ(events.back(), "end");
+
+    events.clear();
+    layout.play(true);
+    run(2.6);
+    EXPECT_TRUE(layout.isPlaying());
+    EXPECT_EQ(std::ranges::count(events, "start"), 3);
+    EXPECT_EQ(std::ranges::count(events, "middle"), 3);
+    EXPECT_EQ(std::ranges::count(events, "end"), 2);
+    layout.stop();
+    EXPECT_NEAR(star.position().x, 100, 1e-9);
+    EXPECT_EQ(star.opacity(), 0);
+
+    log.expectError("cannot play at speed");
+    layout.play(false, 0);
+    EXPECT_FALSE(layout.isPlaying());
+}
+
+} // namespace veruvu::testing
