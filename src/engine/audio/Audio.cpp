@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cmath>
 #include <set>
 
 namespace veruvu {
@@ -18,7 +19,7 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 
 int mixerVolume(double volume) {
-    return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
+    return std::isnan(volume) ? 0 : static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
 }
 
 class MixerAudio final : public Audio {
@@ -58,7 +59,7 @@ public:
         if (_music)
             Mix_ResumeMusic();
     }
-    bool isMusicPlaying() const override { return _music && Mix_PlayingMusic(); }
+    bool isMusicPlaying() const override { return _music && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
     EffectId playEffect(std::string_view path, bool loop) override {
         ++_lastEffect;

@@ -20,6 +20,7 @@ public:
     virtual void stopMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
+    /// False while paused.
     virtual bool isMusicPlaying() const = 0;
 
     virtual EffectId playEffect(std::string_view path, bool loop = false) = 0;
