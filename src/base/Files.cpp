@@ -22,6 +22,15 @@ bool writeAll(int descriptor, std::string_view content) {
     return ::fdatasync(descriptor) == 0;
 }
 
+/// Makes a rename in the folder last through a power cut.
+void syncFolder(const Path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
 } // namespace
 
 std::optional<std::string> readFile(const Path& file) {
@@ -41,8 +50,10 @@ bool saveFile(const Path& file, std::string_view content) {
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor >= 0) {
         const bool written = writeAll(descriptor, content);
-        if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), file.c_str()) == 0)
+        if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), file.c_str()) == 0) {
+            syncFolder(file.parent_path());
             return true;
+        }
         std::filesystem::remove(draft, error);
     }
     logWarning("cannot save {}", file.string());

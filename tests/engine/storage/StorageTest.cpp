@@ -1,3 +1,4 @@
+#include "app/BuildInfo.h"
 #include "engine/Stage.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/Preferences.h"
@@ -161,6 +162,26 @@ TEST_F(Storage, XmlKeepsStructureAndRejectsBrokenDocuments) {
         EXPECT_FALSE(parseXml(broken, &error)) << broken;
         EXPECT_FALSE(error.empty() && !broken.empty()) << broken;
     }
+}
+
+TEST(DamagedFiles, TheEngineStartsWithFreshPreferences) {
+    const Path data = std::filesystem::temp_directory_path() / fmt::format("veruvu-damaged-{}", ::getpid());
+    ASSERT_TRUE(saveFile(data / "preferences.json", "\x00\xff{"));
+    RecordingLog log;
+    FakeShell shell{Platform::Other};
+    ServiceScope services;
+    services.bind(theLogSink, log);
+    services.bind(theShell, shell);
+    {
+        Engine engine(resourceFolders(), data);
+        EXPECT_EQ(thePreferences->getString("anything", "none"), "none");
+        thePreferences->setString("name", "甲");
+    }
+    EXPECT_TRUE(log.contains("preferences.json is damaged and was set aside as preferences.json.damaged"));
+    EXPECT_TRUE(std::filesystem::exists(data / "preferences.json.damaged"));
+    EXPECT_EQ(Preferences(data / "preferences.json").getString("name"), "甲");
+    EXPECT_EQ(log.takeUnexpectedErrors(), std::vector<std::string>{});
+    std::filesystem::remove_all(data);
 }
 
 } // namespace veruvu::testing
