@@ -31,6 +31,14 @@ Stage::~Stage() {
     std::filesystem::remove_all(folder, error);
 }
 
+ImagePtr boxesPicture(Size size, const std::vector<std::pair<Rect, Color>>& fills, double density) {
+    DisplayList list;
+    for (const auto& [box, color] : fills)
+        list.push_back(
+            {.size = box.size(), .transform = Transform::translation({box.x, box.y}), .tint = color});
+    return Image::render(list, size, density);
+}
+
 void Stage::run(double seconds) {
     for (double done = 0; done < seconds - 1e-9; done += kFrame)
         frame();

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "engine/core/Engine.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
 #include "support/Driver.h"
 #include "support/Fakes.h"
@@ -38,6 +39,9 @@ private:
     ServiceScope _services;
     std::unique_ptr<Engine> _engine;
 };
+
+/// A picture of plain boxes, each given in design units from the bottom left.
+ImagePtr boxesPicture(Size size, const std::vector<std::pair<Rect, Color>>& fills, double density = 1);
 
 /// A plain node that can be cloned and that records what happens to it.
 struct Probe : Node {

@@ -10,15 +10,6 @@ namespace {
 constexpr Color kRed = Color::rgb(0xff0000);
 constexpr Color kBlack = Color::rgb(0x000000);
 
-/// A picture of plain boxes, each given in design units from the bottom left.
-ImagePtr boxes(Size size, const std::vector<std::pair<Rect, Color>>& fills, double density = 1) {
-    DisplayList list;
-    for (const auto& [box, color] : fills)
-        list.push_back(
-            {.size = box.size(), .transform = Transform::translation({box.x, box.y}), .tint = color});
-    return Image::render(list, size, density);
-}
-
 /// Each channel within a few steps, as codecs and smoothing leave them.
 void expectNear(Color actual, Color expected, int slack = 6) {
     EXPECT_NEAR(actual.r, expected.r, slack);
@@ -54,7 +45,7 @@ TEST_F(Pictures, SnapshotPaintsTheNodeAloneWhereItStands) {
 }
 
 TEST_F(Pictures, SavesJpegWithoutAlphaAndPngWithItsDensity) {
-    const auto picture = boxes({20, 10}, {{{0, 0, 20, 10}, kWhite}, {{0, 0, 10, 10}, kRed}}, 2);
+    const auto picture = boxesPicture({20, 10}, {{{0, 0, 20, 10}, kWhite}, {{0, 0, 10, 10}, kRed}}, 2);
     ASSERT_TRUE(picture);
     for (const char* name : {"shot.jpg", "shot.JPG", "shot.jpeg"}) {
         SCOPED_TRACE(name);
@@ -76,16 +67,16 @@ TEST_F(Pictures, SavesJpegWithoutAlphaAndPngWithItsDensity) {
 }
 
 TEST_F(Pictures, MaskCutsTheStretchedPictureToItsShape) {
-    const auto picture = boxes({10, 10}, {{{0, 0, 10, 10}, kRed}});
+    const auto picture = boxesPicture({10, 10}, {{{0, 0, 10, 10}, kRed}});
     // The mask is opaque in its left half only, and twice as large.
-    const auto mask = boxes({20, 20}, {{{0, 0, 10, 20}, kWhite}});
+    const auto mask = boxesPicture({20, 20}, {{{0, 0, 10, 20}, kWhite}});
     const auto cut = picture->masked(*mask);
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->naturalSize(), (Size{20, 20}));
     expectNear(cut->colorAt({5, 15}), kRed);
     EXPECT_EQ(cut->colorAt({15, 5}).a, 0);
 
-    const auto part = boxes({20, 10}, {{{0, 0, 10, 10}, kRed}})->cut({5, 0, 10, 10});
+    const auto part = boxesPicture({20, 10}, {{{0, 0, 10, 10}, kRed}})->cut({5, 0, 10, 10});
     EXPECT_EQ(part->naturalSize(), (Size{10, 10}));
     expectNear(part->colorAt({2, 5}), kRed);
     EXPECT_EQ(part->colorAt({8, 5}).a, 0);
@@ -93,7 +84,7 @@ TEST_F(Pictures, MaskCutsTheStretchedPictureToItsShape) {
 
 TEST_F(Pictures, BlurSoftensEdgesAndKeepsPlainAreas) {
     // Black on the left half, white on the right, at density 2: the blur works in design units.
-    const auto sharp = boxes({40, 20}, {{{0, 0, 40, 20}, kWhite}, {{0, 0, 20, 20}, kBlack}}, 2);
+    const auto sharp = boxesPicture({40, 20}, {{{0, 0, 40, 20}, kWhite}, {{0, 0, 20, 20}, kBlack}}, 2);
     const auto soft = sharp->blurred(6, 6);
     ASSERT_TRUE(soft);
     EXPECT_EQ(soft->density(), 1);
@@ -112,7 +103,7 @@ TEST_F(Pictures, BlurSoftensEdgesAndKeepsPlainAreas) {
 }
 
 TEST_F(Pictures, DecodeFromBase64) {
-    const auto picture = boxes({3, 2}, {{{0, 0, 3, 2}, kRed}});
+    const auto picture = boxesPicture({3, 2}, {{{0, 0, 3, 2}, kRed}});
     const std::string text = encodeBase64(picture->encodePng());
     const std::string wrapped = text.substr(0, 20) + "\r\n" + text.substr(20);
     for (const std::string& given : {text, wrapped, "data:image/png;base64," + text}) {
