@@ -10,6 +10,8 @@
 #include "host/Myself.h"
 #include "host/Plaza.h"
 
+#include <algorithm>
+
 namespace veruvu {
 
 namespace {
@@ -55,7 +57,9 @@ void PopupQueue::cleanAllPopUpHandler() {
 void PopupQueue::registerPopUpHandler() {
     if (!theHostConfig->HasSwitchOption(SwitchOption::SWITCH_OPT_POPUP_HIDE))
         return;
-    for (const auto& entry : theConfigAccess->getPopupJson()) {
+    auto entries = theConfigAccess->getPopupJson();
+    std::ranges::stable_sort(entries, {}, &PopupEntry::sortId);
+    for (const auto& entry : entries) {
         if (leftOut(entry))
             continue;
         cclog("popup_event:{}", entry.event);
