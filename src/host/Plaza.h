@@ -127,6 +127,8 @@ public:
     virtual std::string getUserPassword(std::string_view password) const = 0;
 
     virtual std::string getVersion() const = 0;
+    /// Whether the device runs 64-bit code; the hall plug-ins have a build for each.
+    virtual bool is64bit() const { return sizeof(void*) == 8; }
     virtual PlazaAppInfo getPlazaAppInfo() const = 0;
     virtual const GameAppInfo* getGameAppInfo(int gameId) = 0;
     virtual void checkUpdateGame(int gameId) = 0;

@@ -9,7 +9,7 @@
 namespace veruvu::testing {
 
 /// The host's configuration as far as the hall's half asks for it.
-class FakeHostConfig final : public HostConfig {
+class ConfigTestHost final : public HostConfig {
 public:
     std::string GetUrl(ConfigUrlIndex) const override { return {}; }
     bool GetBoolConfig(ConfigBoolValues) const override { return false; }
@@ -75,7 +75,7 @@ protected:
 
     RecordingLog log;
     FakeClock clock;
-    FakeHostConfig host;
+    ConfigTestHost host;
     std::string channel = "huawei";
     std::optional<std::string> gameName = "黑五";
 
