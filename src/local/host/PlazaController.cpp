@@ -73,14 +73,15 @@ void LocalPlazaController::attemptLogin(int generation) {
         return;
     Outcome outcome;
     std::string sessionKey;
+    // The user is read whole inside the transaction and logged in after it, so that what the login itself
+    // changed (a new guest's starter kit) is no update of the user.
+    Myself myself;
     const bool ran = guarded("the plaza login", [&] {
         _centre.store.transact([&](Transaction& transaction) {
             outcome = authenticate(transaction);
             if (!outcome.user)
                 return;
             sessionKey = _centre.users.openSession(transaction, *outcome.user);
-            auto& myself = _centre.myself;
-            myself = Myself{};
             loadMyself(transaction, _centre, *outcome.user, myself);
             myself.sessionKey = sessionKey;
             myself.passwd = credentials().userPwd;
@@ -101,6 +102,7 @@ void LocalPlazaController::attemptLogin(int generation) {
     if (!outcome.user)
         return refuse(outcome.failure);
 
+    _centre.myself = std::move(myself);
     credentials().userId = *outcome.user;
     _initFinished = false;
     _boxId = 0;

@@ -54,6 +54,8 @@ void LocalPlazaSession::answerLater(Callback answer) {
 }
 
 void LocalPlazaSession::push(const LedgerPush& change) {
+    if (change.user != _centre.myself.GetId())
+        return;
     theScheduler->post(whileAlive([this, change] {
         auto& myself = _centre.myself;
         if (change.user != myself.GetId())

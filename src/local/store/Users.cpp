@@ -43,13 +43,14 @@ std::optional<UserId> Users::createAccount(Transaction& transaction, std::string
 }
 
 UserId Users::guest(Transaction& transaction, std::string_view serial) {
-    if (const auto row =
-            transaction.row("SELECT id FROM users WHERE guest_serial = ?", {std::string(serial)}))
+    // The serial is a guest's only credential, so it is kept as a digest, as session keys are.
+    const auto serialDigest = digestHex(serial);
+    if (const auto row = transaction.row("SELECT id FROM users WHERE guest_serial = ?", {serialDigest}))
         return row->integer(0);
     const auto next = transaction.row("SELECT COALESCE(MAX(id), 0) + 1 FROM users")->integer(0);
-    const auto id = std::max(next, kFirstUserId);
-    return insertUser(transaction, std::nullopt, std::string(serial), std::nullopt,
-                      fmt::format("游客{}", id % 1000000), kGuestType);
+    constexpr UserId kShownDigits = 1000000;
+    return insertUser(transaction, std::nullopt, serialDigest, std::nullopt,
+                      fmt::format("游客{}", std::max(next, kFirstUserId) % kShownDigits), kGuestType);
 }
 
 UserId Users::insertUser(Transaction& transaction, std::optional<std::string> account,
