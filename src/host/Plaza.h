@@ -127,9 +127,10 @@ public:
     virtual std::string getUserPassword(std::string_view password) const = 0;
 
     virtual std::string getVersion() const = 0;
-    /// Whether the device runs 64-bit code; the hall plug-ins have a build for each.
-    virtual bool is64bit() const { return sizeof(void*) == 8; }
     virtual PlazaAppInfo getPlazaAppInfo() const = 0;
+    virtual bool is64bit() const = 0;
+    /// Seconds since 1970 as decimal text; "0" when unset.
+    std::string formatTimeToString(UnixTime time) const { return std::to_string(time); }
     virtual const GameAppInfo* getGameAppInfo(int gameId) = 0;
     virtual void checkUpdateGame(int gameId) = 0;
     virtual void updateGameApp(const GameAppInfo& app) = 0;

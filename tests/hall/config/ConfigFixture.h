@@ -25,6 +25,7 @@ public:
     HallConstants::AppEdition GetAppType() const override { return edition; }
     int GetGameId() const override { return 299; }
     bool IsOnlyGame() const override { return true; }
+    const RoomInfo* GetRoom(int) const override { return nullptr; }
     std::string GetCurrentUserDir() const override { return userDir; }
     std::vector<AccountRecord> GetAccountList() const override { return {}; }
     std::optional<AccountRecord> FindAccount(UserId) const override { return {}; }

@@ -109,6 +109,7 @@ private:
 class FakeGameAppRuntime final : public GameAppRuntime {
 public:
     using EventSource::raise;
+    PlazaSession& GetPlazaSession() override { return *thePlazaSession; }
     bool IsStarted() const override { return false; }
     RoomSession* GetRoomSession() override { return nullptr; }
     void StartCustomRoomScene(const GameAppInfo&, const GameTreeNode&) override {}
@@ -180,6 +181,7 @@ private:
 class FakeHostConfig final : public HostConfig {
 public:
     std::string GetUrl(ConfigUrlIndex) const override { return {}; }
+    const RoomInfo* GetRoom(int) const override { return nullptr; }
     bool GetBoolConfig(ConfigBoolValues name) const override { return !switchedOff.contains(name); }
     void WriteUserBoolConfig(ConfigBoolValues, bool) override {}
     int GetUInt32Config(ConfigUInt32Values name) const override {
