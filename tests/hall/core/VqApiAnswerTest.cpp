@@ -1,4 +1,4 @@
-#include "WebLoop.h"
+#include "hall/core/WebLoop.h"
 #include "hall/mgrs/HallEventType.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "WebLoop.h"
 #include "engine/storage/Codecs.h"
+#include "hall/core/WebLoop.h"
 #include "hall/mgrs/HallEventType.h"
 #include "host/Phone.h"
 
