@@ -35,6 +35,7 @@ public:
     HallConstants::AppEdition GetAppType() const override { return {}; }
     int GetGameId() const override { return gameId; }
     bool IsOnlyGame() const override { return false; }
+    const RoomInfo* GetRoom(int) const override { return nullptr; }
     std::string GetCurrentUserDir() const override { return "/tmp/"; }
     std::vector<AccountRecord> GetAccountList() const override { return {}; }
     std::optional<AccountRecord> FindAccount(UserId) const override { return {}; }
