@@ -47,8 +47,9 @@ public:
     bool isRunning() const { return _app != nullptr; }
     const DriverSettings& settings() const { return _settings; }
 
-    /// Taps the topmost shown widget of that name at its centre. Fails when it is hidden, disabled,
-    /// covered by something else or off the screen.
+    /// Taps the topmost shown widget of that name at its centre. Fails when it is hidden or transparent,
+    /// disabled, covered by something else, scrolled out of view, off the screen, or when the screen takes
+    /// no touches.
     Driver& tap(std::string_view name);
     Driver& tapAt(Vec2 point);
     /// Presses, moves in small steps over a few frames, and lets go.
@@ -100,7 +101,11 @@ public:
 private:
     void frame();
     void settleNetwork();
+    /// How the topmost shown node of that name is drawn.
+    std::optional<DrawOrder::Entry> entryOf(std::string_view name) const;
     Vec2 centreOf(Node& node, std::string_view name) const;
+    /// Where a tap reaches the widget; fails, saying why, where a player could not tap it.
+    Vec2 reachablePoint(std::string_view name) const;
 
     DriverSettings _settings;
     bool _ownsFolder = false;
