@@ -57,6 +57,8 @@ private:
         far.setPosition({100, 50});
         far.onTap([this] { ++taps; });
 
+        add<Label>("欢迎你，{nick}").setPosition({600, 700});
+
         auto& field = add<EditBox>();
         field.setName("field");
         field.setSize({300, 60});
@@ -148,6 +150,21 @@ TEST_F(DriverTest, ReadsAndShowsTheScreen) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->naturalSize(), (Size{1364, 768}));
     driver.checkLog();
+}
+
+TEST_F(DriverTest, FindsWhatLeavesAScreenUnfinished) {
+    try {
+        driver.checkScreen();
+        FAIL() << "the board passed";
+    } catch (const DriverError& error) {
+        const std::string problems = error.what();
+        EXPECT_NE(problems.find("Label shows \"欢迎你，{nick}\""), std::string::npos) << problems;
+        EXPECT_NE(problems.find("\"away\" [1500 100 120 60] leaves the screen"), std::string::npos)
+            << problems;
+        // Rows of a list that are scrolled away are not off the screen.
+        EXPECT_EQ(problems.find("far"), std::string::npos) << problems;
+        EXPECT_EQ(std::ranges::count(problems, '\n'), 2) << problems;
+    }
 }
 
 } // namespace veruvu::testing

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <typeinfo>
 
 namespace veruvu::testing {
@@ -290,6 +291,31 @@ std::string Driver::tree() const {
                             widget && !widget->shownText().empty() ? " \"" + widget->shownText() + "\"" : "");
     }
     return text;
+}
+
+void Driver::checkScreen() const {
+    static const std::regex placeholder(R"(\{[^{}]*\}|\$[A-Za-z_][A-Za-z0-9_]*\$)");
+    const Rect allowed = Rect::of(theDirector->screenSize()).grown(0.5);
+    std::vector<std::string> problems;
+    const auto order = theDirector->drawOrder();
+    for (const auto& entry : order.entries()) {
+        const Node& node = *entry.node;
+        if (entry.isOverlay || entry.tint.a == 0 || !node.isShown())
+            continue;
+        const auto* widget = dynamic_cast<const Widget*>(&node);
+        if (widget && std::regex_search(widget->shownText(), placeholder))
+            problems.push_back(fmt::format("{} shows \"{}\"", describe(node), widget->shownText()));
+        // Only the part inside the scroll view that holds it counts: rows further down are scrolled away.
+        Rect box = entry.toWorld(node.bounds());
+        if (entry.clip)
+            box = box.intersected(*entry.clip);
+        if (widget && node.isTouchEnabled() && !box.empty() &&
+            !(allowed.contains({box.x, box.y}) && allowed.contains({box.right(), box.top()})))
+            problems.push_back(fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}] leaves the screen",
+                                           describe(node), box.x, box.y, box.width, box.height));
+    }
+    if (!problems.empty())
+        throw DriverError("the screen is not finished:\n" + join(problems, "\n"));
 }
 
 void Driver::checkLog() {

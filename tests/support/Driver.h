@@ -97,6 +97,9 @@ public:
 
     /// Fails with the log's unexpected errors, if any.
     void checkLog();
+    /// Fails on what a finished screen must not show: a text with a placeholder left in it ("{name}",
+    /// "$Name$"), or a control that a player can touch whose box leaves the screen.
+    void checkScreen() const;
 
 private:
     void frame();

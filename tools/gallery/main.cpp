@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
             page.open(driver);
             driver.shot(folder / (page.name + ".png"));
             driver.checkLog();
+            driver.checkScreen();
             fmt::print("{}\n", page.name);
         } catch (const std::exception& error) {
             ++failures;
