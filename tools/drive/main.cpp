@@ -17,6 +17,7 @@ constexpr std::string_view kCommands =
     "\nCommands, one a line, from standard input (points are pixels of a shot, from the top left):\n"
     "  tap NAME | tap X Y       tap the shown widget of that name, or a point\n"
     "  drag X1 Y1 X2 Y2         press, move and let go\n"
+    "  drag NAME DX DY          the same from the widget's centre, by so many pixels right and down\n"
     "  type TEXT                type into what has the keyboard\n"
     "  back                     press the back key\n"
     "  wait SECONDS             let time pass on the app's own clock\n"
@@ -41,6 +42,8 @@ void run(Driver& driver, const std::vector<std::string>& words, const std::strin
         driver.tap(rest);
     else if (command == "drag" && count == 5)
         driver.drag(pointOf(words[1], words[2]), pointOf(words[3], words[4]));
+    else if (command == "drag" && count == 4 && parseNumber(words[2]) && parseNumber(words[3]))
+        driver.drag(words[1], {*parseNumber(words[2]), -*parseNumber(words[3])});
     else if (command == "type" && count >= 2)
         driver.type(rest);
     else if (command == "back" && count == 1)
