@@ -51,6 +51,14 @@ private:
         near.setSize({160, 60});
         near.setPosition({100, 850});
         near.onTap([this] { ++taps; });
+        // Two of one name, as on the rows of a list: the one in view is the one tapped.
+        for (const double y : {770, 130}) {
+            auto& pair = list.add<Button>();
+            pair.setName("pair");
+            pair.setSize({160, 60});
+            pair.setPosition({100, y});
+            pair.onTap([this] { ++taps; });
+        }
         auto& far = list.add<Button>();
         far.setName("far");
         far.setSize({160, 60});
@@ -83,9 +91,10 @@ struct DriverTest : ::testing::Test {
 TEST_F(DriverTest, TapsWhatAPlayerCouldTap) {
     driver.tap("ok");
     driver.tap("near");
-    EXPECT_EQ(board.taps, 2);
-    driver.tapAt({160, 130});
+    driver.tap("pair");
     EXPECT_EQ(board.taps, 3);
+    driver.tapAt({160, 130});
+    EXPECT_EQ(board.taps, 4);
 }
 
 TEST_F(DriverTest, RefusesToTapWhatAPlayerCouldNot) {

@@ -134,10 +134,19 @@ Driver& Driver::resize(Size screen) {
 std::optional<DrawOrder::Entry> Driver::entryOf(std::string_view name) const {
     app();
     const auto order = theDirector->drawOrder();
-    for (auto entry = order.entries().rbegin(); entry != order.entries().rend(); ++entry)
-        if (!entry->isOverlay && entry->node->name() == name && entry->node->isShown() && entry->tint.a > 0)
+    const Rect screen = Rect::of(theDirector->screenSize());
+    std::optional<DrawOrder::Entry> topmost;
+    for (auto entry = order.entries().rbegin(); entry != order.entries().rend(); ++entry) {
+        if (entry->isOverlay || entry->node->name() != name || !entry->node->isShown() || entry->tint.a == 0)
+            continue;
+        // Of several, such as the same button on every row of a list, the one that the player sees.
+        const Vec2 centre = entry->node->worldBox().centre();
+        if (screen.contains(centre) && (!entry->clip || entry->clip->contains(centre)))
             return *entry;
-    return std::nullopt;
+        if (!topmost)
+            topmost = *entry;
+    }
+    return topmost;
 }
 
 Node* Driver::find(std::string_view name) const {

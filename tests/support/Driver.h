@@ -67,7 +67,7 @@ public:
     /// Gives the window another shape: the stage stays 768 high.
     Driver& resize(Size screen);
 
-    /// The topmost shown node of that name; null when there is none.
+    /// The topmost shown node of that name, preferring one in view; null when there is none.
     Node* find(std::string_view name) const;
     bool isShown(std::string_view name) const { return find(name) != nullptr; }
     /// Fails when there is none.
@@ -104,7 +104,7 @@ public:
 private:
     void frame();
     void settleNetwork();
-    /// How the topmost shown node of that name is drawn.
+    /// How the topmost shown node of that name is drawn, preferring one in view.
     std::optional<DrawOrder::Entry> entryOf(std::string_view name) const;
     Vec2 centreOf(Node& node, std::string_view name) const;
     /// Where a tap reaches the widget; fails, saying why, where a player could not tap it.
