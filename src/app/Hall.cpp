@@ -1,6 +1,9 @@
 #include "app/Wiring.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/ImageView.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/ui/common/ToastLayer.h"
 
 namespace veruvu {
 
@@ -17,7 +20,10 @@ class BackdropScene final : public Scene {
 
 } // namespace
 
-void startHall(ServiceScope&, const Options&) {
+void startHall(ServiceScope& services, const Options&) {
+    services.add<GameClientLibUtil>(theGameClientLibUtil);
+    services.add<AudioMgr>(theAudioMgr).init();
+    services.add<ToastState>(theToastState);
     theDirector->replaceScene(make<BackdropScene>());
 }
 

@@ -1,7 +1,10 @@
 #include "app/Wiring.h"
+#include "local/widgets/LocalPopups.h"
 
 namespace veruvu {
 
-void startLocalCentre(ServiceScope&, const Options&) {}
+void startLocalCentre(ServiceScope& services, const Options&) {
+    startLocalPopups(services);
+}
 
 } // namespace veruvu

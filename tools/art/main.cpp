@@ -1,13 +1,4 @@
-// Renders the catalogues in res/art to PNG files, at twice the design size.
-//
-// A catalogue is a layout file whose root's children each make one file at their "path":
-//   <Picture path="images/x.png" size="W H"> ... </Picture>   a picture of widgets, as in any layout
-//   <Sheet path="images/cards.png"> <Picture path="frame.png" .../> ... </Sheet>
-//                                        the pictures in rows, with a frame list beside it (cards.plist)
-// Besides the theme's kinds, two more can be used: <Svg template="name" key="value"/> paints
-// res/art/templates/name.svg with every "{key}" filled, and <Pictogram text="🎁"/> paints the emoji font's
-// picture, in colour. <For> repeats an element over lists of words. A file that already lies at the same
-// path among the sources is the operator's, and is not made.
+// Renders the catalogues in res/art to PNG files. See docs/art.md.
 
 #include "Manifest.h"
 #include "art/ArtKinds.h"

@@ -1,11 +1,4 @@
-// Synthesises the catalogues in res/sounds to MP3 files.
-//
-// Each <Sound path="sound/x.mp3" [seconds="S"]> mixes its parts, each starting at="S" with gain="G":
-//   <Notes notes="C5 - E5" beat="S" ring="S"/>      plucked notes; "-" is a rest of one beat
-//   <Sweep from="HZ" to="HZ" seconds="S"/>           a falling or rising tone
-//   <Noise seconds="S" brightness="0..1"/>           a rustle, from a rumble to a hiss
-//   <Speech text="一对" voice="male|female"/>       a spoken call, by espeak-ng
-// A file that already lies at the same path among the sources is the operator's, and is not made.
+// Synthesises the catalogues in res/sounds to MP3 files. See docs/art.md.
 
 #include "Manifest.h"
 #include "base/Log.h"

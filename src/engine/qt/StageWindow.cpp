@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kMinimisedFrameSeconds = 0.25;
-constexpr double kLongestSleep = 60;
 /// A window narrower than 4:3 gets bars above and below.
 constexpr double kNarrowestStage = 1024;
 constexpr double kWheelUnitsPerNotch = 90;
@@ -186,7 +185,9 @@ void StageWindow::runFrame() {
         focus && focus->wantsInputMethod() ? std::optional(focus->caretBox()) : std::nullopt;
     if (std::exchange(_composingAt, composingAt) != composingAt)
         QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
-    requestFrame(std::min(theDirector->idleTime(), kLongestSleep));
+    // A still stage waits for input, or for the scheduler's wake-up, with no timer at all.
+    if (const double idle = theDirector->idleTime(); std::isfinite(idle))
+        requestFrame(idle);
 }
 
 void StageWindow::present(QRegion damage) {

@@ -5,6 +5,12 @@
 
 namespace veruvu {
 
+namespace {
+
+constexpr int kMoveInTag = 0x7e1a;
+
+} // namespace
+
 void Director::start() {
     _overlay = make<Layer>();
     _overlay->enter();
@@ -61,6 +67,9 @@ void Director::enterNextScene() {
     dismiss(_leaving);
     const Transition transition = _transition;
     _leaving = std::exchange(_scene, std::exchange(_next, {}));
+    // A scene that is still coming in stops where it is; its arrival would end the new move-in.
+    if (_leaving)
+        _leaving->stopActionByTag(kMoveInTag);
     if (transition.seconds <= 0)
         dismiss(_leaving);
     _scene->enter();
@@ -70,7 +79,8 @@ void Director::enterNextScene() {
     _input.setBlocked(true);
     _scene->setPosition({transition.from.x * _screenSize.width, transition.from.y * _screenSize.height});
     _scene->runAction(act::sequence({act::eased(ease::cubicOut, act::moveTo(transition.seconds, {})),
-                                     act::call([this] { finishTransition(); })}));
+                                     act::call([this] { finishTransition(); })}),
+                      kMoveInTag);
 }
 
 void Director::finishTransition() {

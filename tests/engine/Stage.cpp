@@ -1,0 +1,57 @@
+#include "engine/Stage.h"
+
+#include "app/BuildInfo.h"
+
+#include <cstdlib>
+
+namespace veruvu::testing {
+
+namespace {
+
+Path makeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-engine-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+} // namespace
+
+Stage::Stage() : folder(makeFolder()) {
+    Driver::desktop();
+    _services.bind(theLogSink, log);
+    _services.bind(theShell, shell);
+    _engine = std::make_unique<Engine>(resourceFolders(), folder);
+}
+
+Stage::~Stage() {
+    _engine.reset();
+    EXPECT_EQ(log.takeUnexpectedErrors(), std::vector<std::string>{});
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+void Stage::run(double seconds) {
+    for (double done = 0; done < seconds - 1e-9; done += kFrame)
+        frame();
+}
+
+void Stage::tap(Vec2 point) {
+    input().touchBegan(point);
+    frame();
+    input().touchEnded(point);
+    frame();
+}
+
+void Stage::drag(Vec2 from, Vec2 to, int steps) {
+    input().touchBegan(from);
+    for (int step = 1; step <= steps; ++step) {
+        frame();
+        input().touchMoved(from + (to - from) * (static_cast<double>(step) / steps));
+    }
+    frame();
+    input().touchEnded(to);
+    frame();
+}
+
+} // namespace veruvu::testing
