@@ -336,8 +336,9 @@ void Driver::checkLog() {
 } // namespace veruvu::testing
 
 #if defined(__SANITIZE_ADDRESS__)
-// The toolkit and its font libraries keep their caches until the process ends, and the leak checker counts them as lost. Built
-// into the programs that use the driver, so that the tests and the tools are checked alike, however started.
+// The toolkit and its font libraries keep their caches until the process ends, and the leak checker counts
+// them as lost. Built into the programs that use the driver, so that the tests and the tools are checked
+// alike, however started.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt6Gui\n"
            "leak:libQt6Core\n"
