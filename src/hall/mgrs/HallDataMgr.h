@@ -71,7 +71,7 @@ struct HallLoginData {
     /// Task rewards waiting to be claimed.
     int QuestCount = 0;
     std::optional<bool> IsRecharged;
-#ifdef VERUVU_HALL_WEB_ANSWERS
+#ifdef VERUVU_HALL_SESSION_ANSWERS
     std::optional<InviteCodeInfo> inviteCodeInfo;
     SignInInfo signInInfo;
     std::vector<BoxRoundRecord> gameBoxRecordList;
