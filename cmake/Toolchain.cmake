@@ -5,10 +5,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Designated initialisers leave fields out on purpose. GCC 12's -Wrestrict and -Wmaybe-uninitialized
-# misfire inside std::string and std::optional.
+# Designated initialisers leave fields out on purpose. GCC 12's -Wrestrict, -Wmaybe-uninitialized,
+# -Warray-bounds and -Wstringop-overflow misfire inside std::string and std::optional once optimised.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
-    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
+    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow>")
 
 if(VERUVU_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -15,12 +15,20 @@ namespace veruvu {
 /// Remembers what each built file was made from, so that a builder makes only what changed.
 class Manifest {
 public:
-    explicit Manifest(Path outputFolder) : _folder(std::move(outputFolder)) {}
+    Manifest(Path sourceFolder, Path outputFolder)
+        : _source(std::move(sourceFolder)), _folder(std::move(outputFolder)) {}
 
-    /// Calls `make` for the file's bytes, unless the file was last made from the same recipe.
+    /// Calls `make` for the file's bytes, unless the file was last made from the same recipe. A file that
+    /// an operator put at the same path among the sources wins, and is not made at all.
     template <class Make>
     void update(const std::string& path, std::string_view recipe, const Make& make) const {
         const Path record = _folder / ".recipes" / MD5String(path);
+        std::error_code error;
+        if (std::filesystem::exists(_source / path, error)) {
+            std::filesystem::remove(_folder / path, error);
+            std::filesystem::remove(record, error);
+            return;
+        }
         const auto digest = MD5String(recipe);
         if (readFile(record) == digest && std::filesystem::exists(_folder / path))
             return;
@@ -32,6 +40,7 @@ public:
     }
 
 private:
+    Path _source;
     Path _folder;
 };
 

@@ -22,8 +22,10 @@ Path programFolder() {
 std::vector<Path> resourceFolders() {
     const Path here = programFolder();
     std::error_code error;
+    // The sources come first: a picture or sound that an operator puts there wins over the one made from
+    // the catalogues. The builders skip such paths.
     if (std::filesystem::is_directory(here / "res", error))
-        return {here / "res", VERUVU_SOURCE_RES};
+        return {VERUVU_SOURCE_RES, here / "res"};
     // Installed: <prefix>/bin/veruvu with its files in <prefix>/share/veruvu.
     return {here.parent_path() / "share/veruvu"};
 }

@@ -9,8 +9,9 @@ namespace veruvu {
 
 extern const std::string_view kVersion;
 
-/// The folders that hold the app's files, earlier ones first: the built pictures and sounds beside the
-/// program, then the sources they were made from. An installed program finds both below its prefix.
+/// The folders that hold the app's files, earlier ones first: the sources, with any picture or sound that
+/// an operator added, then the pictures and sounds built beside the program. An installed program finds
+/// both below its prefix.
 std::vector<Path> resourceFolders();
 
 } // namespace veruvu

@@ -30,7 +30,7 @@ std::string usage(std::string_view program, std::string_view extraUsage) {
 }
 
 ParsedCommandLine failure(std::string_view program, std::string message) {
-    return {std::nullopt, fmt::format("{}: {}\nTry {} --help.\n", program, message, program), 2};
+    return {std::nullopt, fmt::format("{}: {} (see {} --help)\n", program, message, program), 2};
 }
 
 } // namespace
@@ -69,13 +69,17 @@ std::string checkWritable(const Path& folder) {
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view program,
                                    std::string_view extraUsage) {
-    Options options{.dataFolder = defaultDataFolder()};
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const std::string& option = arguments[at];
+    // These answer whatever else the line holds.
+    for (const auto& option : arguments) {
         if (option == "--help")
             return {std::nullopt, usage(program, extraUsage), 0};
         if (option == "--version")
             return {std::nullopt, fmt::format("veruvu {}\n", kVersion), 0};
+    }
+
+    Options options{.dataFolder = defaultDataFolder()};
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string& option = arguments[at];
 
         const bool takesValue =
             option == "--data-dir" || option == "--platform" || option == "--config" || option == "--seed";

@@ -65,6 +65,8 @@ public:
     /// 0 for a hall of many games.
     virtual int GetGameId() const = 0;
     virtual bool IsOnlyGame() const = 0;
+    /// Null for a room that the plaza has not sent.
+    virtual const RoomInfo* GetRoom(int roomId) const = 0;
     /// Ends with a separator.
     virtual std::string GetCurrentUserDir() const = 0;
 

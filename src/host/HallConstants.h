@@ -5,6 +5,9 @@
 
 namespace veruvu::HallConstants {
 
+/// Names the deployment setting (`GetSetting` of the host's configuration) that holds the six-digit bank
+/// password given to a guest account when it becomes a registered one. The password itself is no constant.
+inline constexpr std::string_view DEFAULT_BANK_PASSWORD = "DEFAULT_BANK_PASSWORD";
 /// The password digest of an account that has no password.
 inline constexpr std::string_view EMPTY_MD5_STRING = "d41d8cd98f00b204e9800998ecf8427e";
 inline constexpr std::string_view USERDEAULT_APP_SPM = "appSpm";

@@ -128,6 +128,9 @@ public:
 
     virtual std::string getVersion() const = 0;
     virtual PlazaAppInfo getPlazaAppInfo() const = 0;
+    virtual bool is64bit() const = 0;
+    /// Seconds since 1970 as decimal text; "0" when unset.
+    std::string formatTimeToString(UnixTime time) const { return std::to_string(time); }
     virtual const GameAppInfo* getGameAppInfo(int gameId) = 0;
     virtual void checkUpdateGame(int gameId) = 0;
     virtual void updateGameApp(const GameAppInfo& app) = 0;

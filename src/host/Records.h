@@ -70,6 +70,10 @@ struct RoomInfo {
     UnixTime GetInvalidTime() const { return invalidTime; }
     const std::string& GetRewardDetail() const { return rewardDetail; }
     const std::string& GetMatchDetail() const { return matchDetail; }
+
+    VERUVU_FIELDS(id, gameId, name, scoreType, minScore, maxScore, displayField1, displayField2, matchName,
+                  matchMode, matchStage, matcherCount, matchSignMode, matchSignValue, matchFeeType,
+                  matchFeeValue, matchFeeCount, validTime, invalidTime, rewardDetail, matchDetail)
 };
 
 /// A category of the game tree.
@@ -79,6 +83,8 @@ struct CategoryInfo {
 
     int GetID() const { return id; }
     ServiceString::GameDefine::CategoryType GetType() const { return type; }
+
+    VERUVU_FIELDS(id, type)
 };
 
 /// A station, category, game or room in the tree that the plaza sends at login.
@@ -110,6 +116,9 @@ struct GameTreeNode {
     bool HasChildren() const { return !children.empty(); }
     int GetChildCount() const { return static_cast<int>(children.size()); }
     const GameTreeNode& GetChild(int index) const { return children.at(index); }
+
+    /// The parent is not part of the record: whoever builds the tree links it.
+    VERUVU_FIELDS(id, type, data, name, sort, uiBehaveId, options, validWealthRange, blackChannel, children)
 };
 
 /// One game of the centre.

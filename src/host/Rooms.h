@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Service.h"
+#include "host/Plaza.h"
 #include "host/RoomRecords.h"
 
 namespace veruvu {
@@ -169,6 +170,7 @@ public:
 
     virtual ~GameAppRuntime() = default;
 
+    virtual PlazaSession& GetPlazaSession() = 0;
     virtual bool IsStarted() const = 0;
     /// Null while no game runs.
     virtual RoomSession* GetRoomSession() = 0;

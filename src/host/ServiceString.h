@@ -200,10 +200,13 @@ enum MessageType : int {
     MSG_TYPE_ITEM_USE = 3,
 };
 
+/// The display kind of a message, in the low bits of its flags. The card game keeps the same values.
 enum MessageFlag : int {
+    MSG_FLAG_SHOWMASK = 15,
     MSG_FLAG_SHOW_INFO = 0,
     MSG_FLAG_SHOW_POPUP = 1,
-    MSG_FLAG_SHOW_IN_GAME = 2,
+    MSG_FLAG_SHOW_GAME = 2,
+    MSG_FLAG_SHOW_TIP = 3,
     MSG_FLAG_SHOW_SCROLLER = 4,
 };
 

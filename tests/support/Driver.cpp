@@ -6,8 +6,11 @@
 #include "engine/widget/Widget.h"
 #include "support/SilentAudio.h"
 
+#include <cxxabi.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <typeinfo>
 
 namespace veruvu::testing {
@@ -24,11 +27,14 @@ Path makeTemporaryFolder() {
     return pattern;
 }
 
+/// The class's own name, without its namespaces: "Button".
 std::string kindOf(const Node& node) {
-    std::string name = typeid(node).name();
-    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front())))
-        name.erase(0, 1);
-    return name.starts_with("N6veruvu") ? name.substr(8) : name;
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> full(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
+    const std::string_view name = status == 0 && full ? std::string_view(full.get()) : typeid(node).name();
+    const auto last = name.rfind("::");
+    return std::string(last == name.npos ? name : name.substr(last + 2));
 }
 
 std::string describe(const Node& node) {
@@ -125,19 +131,35 @@ Driver& Driver::resize(Size screen) {
     return wait(kFrameSeconds);
 }
 
-Node* Driver::find(std::string_view name) const {
+std::optional<DrawOrder::Entry> Driver::entryOf(std::string_view name) const {
     app();
     const auto order = theDirector->drawOrder();
-    for (auto entry = order.entries().rbegin(); entry != order.entries().rend(); ++entry)
-        if (!entry->isOverlay && entry->node->name() == name && entry->node->isShown())
-            return entry->node;
-    return nullptr;
+    const Rect screen = Rect::of(theDirector->screenSize());
+    std::optional<DrawOrder::Entry> topmost;
+    for (auto entry = order.entries().rbegin(); entry != order.entries().rend(); ++entry) {
+        if (entry->isOverlay || entry->node->name() != name || !entry->node->isShown() || entry->tint.a == 0)
+            continue;
+        // Of several, such as the same button on every row of a list, the one that the player sees.
+        const Vec2 centre = entry->node->worldBox().centre();
+        if (screen.contains(centre) && (!entry->clip || entry->clip->contains(centre)))
+            return *entry;
+        if (!topmost)
+            topmost = *entry;
+    }
+    return topmost;
+}
+
+Node* Driver::find(std::string_view name) const {
+    const auto entry = entryOf(name);
+    return entry ? entry->node : nullptr;
 }
 
 Node& Driver::shown(std::string_view name) const {
     Node* node = find(name);
     if (!node)
-        throw DriverError(fmt::format("nothing called \"{}\" is shown", name));
+        throw DriverError(theDirector->runningScene().seek(name) || theDirector->overlay().seek(name)
+                              ? fmt::format("\"{}\" is hidden", name)
+                              : fmt::format("nothing called \"{}\" is shown", name));
     return *node;
 }
 
@@ -150,18 +172,34 @@ Vec2 Driver::centreOf(Node& node, std::string_view name) const {
     return centre;
 }
 
-Driver& Driver::tap(std::string_view name) {
-    Node& node = shown(name);
+Vec2 Driver::reachablePoint(std::string_view name) const {
+    const auto entry = entryOf(name);
+    if (!entry)
+        shown(name); // throws, saying why
+    Node& node = *entry->node;
     if (auto* widget = dynamic_cast<Widget*>(&node); widget && !widget->isEnabled())
         throw DriverError(fmt::format("\"{}\" is disabled", name));
+    if (entry->clip && !entry->clip->contains(node.worldBox().centre()))
+        throw DriverError(fmt::format("\"{}\" is scrolled out of view", name));
     const Vec2 centre = centreOf(node, name);
+    if (theDirector->input().isBlocked())
+        throw DriverError(fmt::format("the screen takes no touches now, so \"{}\" cannot be tapped", name));
+
+    // The touch goes to the topmost node there. It reaches the widget if that is the widget, a part of
+    // it, or (for a widget that takes no touches itself, such as a button's title) the widget's holder.
     const auto hit = Input::nodesAt(centre);
     const bool reached = !hit.empty() && (hit.front()->isWithin(node) ||
                                           (node.isWithin(*hit.front()) && !node.isTouchEnabled()));
     if (!reached)
         throw DriverError(fmt::format("\"{}\" is covered by {}", name,
                                       hit.empty() ? "nothing that takes touches" : describe(*hit.front())));
-    return tapAt(centre);
+    if (auto* holder = dynamic_cast<Widget*>(hit.front().get()); holder && !holder->isEnabled())
+        throw DriverError(fmt::format("\"{}\" is in {}, which is disabled", name, describe(*holder)));
+    return centre;
+}
+
+Driver& Driver::tap(std::string_view name) {
+    return tapAt(reachablePoint(name));
 }
 
 Driver& Driver::tapAt(Vec2 point) {
@@ -250,7 +288,7 @@ std::string Driver::tree() const {
     std::string text;
     const auto order = theDirector->drawOrder();
     for (const auto& entry : order.entries()) {
-        if (entry.isOverlay)
+        if (entry.isOverlay || entry.tint.a == 0)
             continue;
         int depth = 0;
         for (const Node* up = entry.node->parent(); up; up = up->parent())
@@ -264,6 +302,31 @@ std::string Driver::tree() const {
     return text;
 }
 
+void Driver::checkScreen() const {
+    static const std::regex placeholder(R"(\{[^{}]*\}|\$[A-Za-z_][A-Za-z0-9_]*\$)");
+    const Rect allowed = Rect::of(theDirector->screenSize()).grown(0.5);
+    std::vector<std::string> problems;
+    const auto order = theDirector->drawOrder();
+    for (const auto& entry : order.entries()) {
+        const Node& node = *entry.node;
+        if (entry.isOverlay || entry.tint.a == 0 || !node.isShown())
+            continue;
+        const auto* widget = dynamic_cast<const Widget*>(&node);
+        if (widget && std::regex_search(widget->shownText(), placeholder))
+            problems.push_back(fmt::format("{} shows \"{}\"", describe(node), widget->shownText()));
+        // Only the part inside the scroll view that holds it counts: rows further down are scrolled away.
+        Rect box = entry.toWorld(node.bounds());
+        if (entry.clip)
+            box = box.intersected(*entry.clip);
+        if (widget && node.isTouchEnabled() && !box.empty() &&
+            !(allowed.contains({box.x, box.y}) && allowed.contains({box.right(), box.top()})))
+            problems.push_back(fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}] leaves the screen",
+                                           describe(node), box.x, box.y, box.width, box.height));
+    }
+    if (!problems.empty())
+        throw DriverError("the screen is not finished:\n" + join(problems, "\n"));
+}
+
 void Driver::checkLog() {
     const auto errors = _log.takeUnexpectedErrors();
     if (!errors.empty())
@@ -271,3 +334,20 @@ void Driver::checkLog() {
 }
 
 } // namespace veruvu::testing
+
+#if defined(__SANITIZE_ADDRESS__)
+// The toolkit and its font libraries keep their caches until the process ends, and the leak checker counts
+// them as lost. Built into the programs that use the driver, so that the tests and the tools are checked
+// alike, however started.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6Gui\n"
+           "leak:libQt6Core\n"
+           "leak:libfontconfig\n"
+           "leak:libfreetype\n"
+           "leak:libharfbuzz\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

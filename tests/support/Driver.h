@@ -47,8 +47,9 @@ public:
     bool isRunning() const { return _app != nullptr; }
     const DriverSettings& settings() const { return _settings; }
 
-    /// Taps the topmost shown widget of that name at its centre. Fails when it is hidden, disabled,
-    /// covered by something else or off the screen.
+    /// Taps the topmost shown widget of that name at its centre. Fails when it is hidden or transparent,
+    /// disabled, covered by something else, scrolled out of view, off the screen, or when the screen takes
+    /// no touches.
     Driver& tap(std::string_view name);
     Driver& tapAt(Vec2 point);
     /// Presses, moves in small steps over a few frames, and lets go.
@@ -66,7 +67,7 @@ public:
     /// Gives the window another shape: the stage stays 768 high.
     Driver& resize(Size screen);
 
-    /// The topmost shown node of that name; null when there is none.
+    /// The topmost shown node of that name, preferring one in view; null when there is none.
     Node* find(std::string_view name) const;
     bool isShown(std::string_view name) const { return find(name) != nullptr; }
     /// Fails when there is none.
@@ -96,11 +97,18 @@ public:
 
     /// Fails with the log's unexpected errors, if any.
     void checkLog();
+    /// Fails on what a finished screen must not show: a text with a placeholder left in it ("{name}",
+    /// "$Name$"), or a control that a player can touch whose box leaves the screen.
+    void checkScreen() const;
 
 private:
     void frame();
     void settleNetwork();
+    /// How the topmost shown node of that name is drawn, preferring one in view.
+    std::optional<DrawOrder::Entry> entryOf(std::string_view name) const;
     Vec2 centreOf(Node& node, std::string_view name) const;
+    /// Where a tap reaches the widget; fails, saying why, where a player could not tap it.
+    Vec2 reachablePoint(std::string_view name) const;
 
     DriverSettings _settings;
     bool _ownsFolder = false;

@@ -85,7 +85,7 @@ void buildAll(const Path& sourceFolder, const Path& outputFolder) {
     const Desktop desktop(false);
     const Engine engine({sourceFolder}, outputFolder);
     addArtKinds(*theLayoutLoader);
-    const Manifest manifest(outputFolder);
+    const Manifest manifest(sourceFolder, outputFolder);
     std::set<std::string> paths;
 
     for (const auto& file : filesBelow(sourceFolder / "art", ".xml")) {

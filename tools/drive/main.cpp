@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "base/Text.h"
+#include "gallery/Gallery.h"
 #include "support/Driver.h"
 
 #include <iostream>
@@ -12,9 +13,11 @@ using testing::Driver;
 namespace {
 
 constexpr std::string_view kCommands =
+    "  --page NAME            start on a page of veruvu-gallery, such as engine/showcase_dialog\n"
     "\nCommands, one a line, from standard input (points are pixels of a shot, from the top left):\n"
     "  tap NAME | tap X Y       tap the shown widget of that name, or a point\n"
     "  drag X1 Y1 X2 Y2         press, move and let go\n"
+    "  drag NAME DX DY          the same from the widget's centre, by so many pixels right and down\n"
     "  type TEXT                type into what has the keyboard\n"
     "  back                     press the back key\n"
     "  wait SECONDS             let time pass on the app's own clock\n"
@@ -39,6 +42,8 @@ void run(Driver& driver, const std::vector<std::string>& words, const std::strin
         driver.tap(rest);
     else if (command == "drag" && count == 5)
         driver.drag(pointOf(words[1], words[2]), pointOf(words[3], words[4]));
+    else if (command == "drag" && count == 4 && parseNumber(words[2]) && parseNumber(words[3]))
+        driver.drag(words[1], {*parseNumber(words[2]), -*parseNumber(words[3])});
     else if (command == "type" && count >= 2)
         driver.type(rest);
     else if (command == "back" && count == 1)
@@ -57,10 +62,22 @@ void run(Driver& driver, const std::vector<std::string>& words, const std::strin
         throw testing::DriverError(fmt::format("cannot understand \"{}\"", join(words, " ")));
 }
 
+/// Takes "--page NAME" out of the arguments.
+std::optional<std::string> takePage(std::vector<std::string>& arguments) {
+    const auto option = std::ranges::find(arguments, "--page");
+    if (option == arguments.end() || option + 1 == arguments.end())
+        return std::nullopt;
+    std::string page = *(option + 1);
+    arguments.erase(option, option + 2);
+    return page;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = parseCommandLine({argv + 1, argv + argc}, "veruvu-drive", kCommands);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto pageName = takePage(arguments);
+    const auto parsed = parseCommandLine(arguments, "veruvu-drive", kCommands);
     if (!parsed.options) {
         fmt::print(parsed.exitCode == 0 ? stdout : stderr, "{}", parsed.message);
         return parsed.exitCode;
@@ -69,7 +86,15 @@ int main(int argc, char** argv) {
     Driver driver({.dataFolder = options.dataFolder,
                    .platform = options.platform,
                    .configFile = options.configFile,
-                   .seed = options.seed.value_or(1)});
+                   .seed = options.seed.value_or(1),
+                   .extraResourceFolders = {gallery::showcaseFolder()}});
+    if (pageName) {
+        const auto pages = gallery::allPages();
+        const auto page = std::ranges::find(pages, *pageName, &gallery::Page::name);
+        if (page == pages.end())
+            return fmt::print(stderr, "veruvu-drive: there is no page \"{}\" in the gallery\n", *pageName), 2;
+        page->open(driver);
+    }
     int failures = 0;
     for (std::string line; std::getline(std::cin, line);) {
         const auto words = splitWords(line);

@@ -36,11 +36,11 @@ class ShowcaseLayer final : public Layer {
             row.find<LoadingBar>("task_bar").setPercent(100.0 * task.done / task.needed);
             row.find<Label>("task_count").setText(fmt::format("{}/{}", task.done, task.needed));
             row.find<Label>("task_reward").setText(task.reward);
-            auto& button = row.find<Button>("task_btn");
-            button.setTitle(task.state == SampleTask::Claim ? "领取"
-                            : task.state == SampleTask::Go  ? "前往"
-                                                            : "已领取");
-            button.setEnabled(task.state != SampleTask::Claimed);
+            auto& claim = row.find<Button>("task_btn");
+            claim.setTitle(task.state == SampleTask::Claimed ? "已领取" : "领取");
+            claim.setEnabled(task.state == SampleTask::Claim);
+            claim.setVisible(task.state != SampleTask::Go);
+            row.find<Button>("go_btn").setVisible(task.state == SampleTask::Go);
         }
         for (std::string_view tab : {"tab_daily", "tab_weekly", "tab_growth"}) {
             ui.find<Button>(tab).onTap([&ui, tab] {

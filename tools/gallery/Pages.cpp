@@ -1,3 +1,4 @@
+#include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
 
@@ -6,6 +7,7 @@ namespace veruvu::gallery {
 std::vector<Page> allPages() {
     std::vector<Page> pages;
     addEnginePages(pages);
+    addCommonPages(pages);
     return pages;
 }
 

@@ -10,8 +10,10 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: veruvu-gallery FOLDER [--size WIDTHxHEIGHT] [--only TEXT]\n"
-    "Writes FOLDER/<feature>/<screen>.png for every screen (1364x768 unless said otherwise).\n";
+    "Writes FOLDER/<feature>/<screen>.png for every screen, 1364x768 pixels unless said otherwise. The\n"
+    "stage is always 768 high: a taller picture is drawn more finely, as on a denser screen.\n";
 
+/// The picture's size in pixels.
 std::optional<Size> sizeOf(std::string_view text) {
     const auto parts = split(text, "x");
     if (parts.size() != 2)
@@ -19,7 +21,7 @@ std::optional<Size> sizeOf(std::string_view text) {
     const auto width = parseNumber(parts[0]), height = parseNumber(parts[1]);
     if (!width || !height || *width < 1 || *height < 1)
         return std::nullopt;
-    return Size{768 * *width / *height, 768};
+    return Size{*width, *height};
 }
 
 } // namespace
@@ -27,14 +29,14 @@ std::optional<Size> sizeOf(std::string_view text) {
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     Path folder;
-    Size screen = kDesignSize;
+    Size pixels = kDesignSize;
     std::string only;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const auto& word = arguments[at];
         if (word == "--help")
             return fmt::print("{}", kUsage), 0;
         if (word == "--size" && at + 1 < arguments.size() && sizeOf(arguments[at + 1]))
-            screen = *sizeOf(arguments[++at]);
+            pixels = *sizeOf(arguments[++at]);
         else if (word == "--only" && at + 1 < arguments.size())
             only = arguments[++at];
         else if (folder.empty() && !word.starts_with("--"))
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     if (auto problem = checkWritable(folder); !problem.empty())
         return fmt::print(stderr, "veruvu-gallery: {}\n", problem), 1;
 
+    const double density = pixels.height / kDesignSize.height;
+    const Size screen{pixels.width / density, kDesignSize.height};
     int failures = 0;
     for (const auto& page : gallery::allPages()) {
         if (!contains(page.name, only))
@@ -54,8 +58,9 @@ int main(int argc, char** argv) {
         try {
             testing::Driver driver({.screen = screen, .extraResourceFolders = {gallery::showcaseFolder()}});
             page.open(driver);
-            driver.shot(folder / (page.name + ".png"));
+            driver.shot(folder / (page.name + ".png"), density);
             driver.checkLog();
+            driver.checkScreen();
             fmt::print("{}\n", page.name);
         } catch (const std::exception& error) {
             ++failures;

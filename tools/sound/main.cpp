@@ -10,7 +10,7 @@ using namespace veruvu;
 namespace {
 
 void buildAll(const Path& sourceFolder, const Path& outputFolder) {
-    const Manifest manifest(outputFolder);
+    const Manifest manifest(sourceFolder, outputFolder);
     for (const auto& file : filesBelow(sourceFolder / "sounds", ".xml")) {
         std::string error;
         auto catalogue = parseXml(readFile(file).value_or(""), &error);

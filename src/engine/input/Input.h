@@ -46,6 +46,7 @@ public:
 
     /// While blocked, no touch begins and the back key does nothing.
     void setBlocked(bool blocked) { _blocked = blocked; }
+    bool isBlocked() const { return _blocked; }
     /// Ends whatever is in progress.
     void reset();
 

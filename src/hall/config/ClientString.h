@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace veruvu::ClientString {
@@ -15,7 +16,7 @@ inline constexpr std::string_view MODIFY_NICKNAME_ERR_TOO_LONG = "昵称太长�
 inline constexpr std::string_view STRING_AUCTION_BUY_PROPS_FAIL = "购买失败，请稍后再试";
 inline constexpr std::string_view STRING_AUCTION_BUY_PROPS_SUCCESS = "购买成功，道具已放入背包！";
 inline constexpr std::string_view STRING_AUCTION_ITEM_TEXT =
-    "我在$GameName$拍卖行上架了道具，拍卖码：$OrderNumber$，复制后打开拍卖行即可购买！";
+    "我在【$GameName$】拍卖行上架了好东西，拍卖码->$OrderNumber$<-，复制这条消息后打开拍卖行即可搜索购买！";
 inline constexpr std::string_view STRING_AUCTION_PACKAGE_ITEM_NO_ENOUGH = "道具数量不足，无法出售";
 inline constexpr std::string_view STRING_AUCTION_REVOKE_FAIL_MSG = "撤销失败，请稍后再试";
 inline constexpr std::string_view STRING_AUCTION_REVOKE_MSG = "确定要撤销这件拍卖品吗？";
@@ -64,15 +65,15 @@ inline constexpr std::string_view STRING_GET_ACCOUNT_LIST_FAILED = "获取账号
 inline constexpr std::string_view STRING_GET_MAIL_ATTACH_FAILED = "附件领取失败，请稍后再试";
 inline constexpr std::string_view STRING_GET_NICKNAME_CARD = "您还没有改名卡，是否前往购买？";
 inline constexpr std::string_view STRING_GET_SMS_VERIFY_CODE_FAILED = "获取短信验证码失败，请稍后再试";
-inline constexpr std::string_view STRING_GOTO_RECHARGE = "您的钻石不足，是否前往充值？";
-inline constexpr std::string_view STRING_GUEST_CANT_BUY_PROP_TIP = "当前账号类型暂不支持此操作";
+inline constexpr std::string_view STRING_GOTO_RECHARGE = "您的余额不足，暂时无法进入，是否前往充值？";
+inline constexpr std::string_view STRING_GUEST_CANT_BUY_PROP_TIP = "微信登录的账号暂不支持修改昵称";
 inline constexpr std::string_view STRING_INFOR_INCOMPLETE = "请把收货信息填写完整";
-inline constexpr std::string_view STRING_INIT_BANK_PWD = "您还没有银行密码，请先升级为正式账号";
+inline constexpr std::string_view STRING_INIT_BANK_PWD = "您还没有设置银行密码，升级为正式账号后即可使用银行";
 inline constexpr std::string_view STRING_INPUT_NICKNAME = "请输入新昵称";
 inline constexpr std::string_view STRING_INVITE_CODE_NULL = "请输入邀请码";
 inline constexpr std::string_view STRING_ITEM_NO_FIND = "该道具不存在或已下架";
 inline constexpr std::string_view STRING_LOGIN_ERR_USER_NOT_EXIST = "该账号不存在，请检查后重新输入！";
-inline constexpr std::string_view STRING_LOGIN_MOBILE_NUMBER_ERROR = "手机号有误，请重新输入";
+inline constexpr std::string_view STRING_LOGIN_MOBILE_NUMBER_ERROR = "手机号有误，请核对后重新输入";
 inline constexpr std::string_view STRING_LOGIN_MOBILE_VERIFY_TIP = "验证码已发送至 $mobileNum$";
 inline constexpr std::string_view STRING_LOGIN_OTHER_WHERE = "您的账号已在其他地方登录！";
 inline constexpr std::string_view STRING_LOGIN_PASS_WRONG = "用户名或密码错误，请检查后重新输入！";
@@ -90,7 +91,7 @@ inline constexpr std::string_view STRING_MATCH_FEE_TYPE_UNACCEPT = "不接受报
 inline constexpr std::string_view STRING_MATCH_FREE = "免费";
 inline constexpr std::string_view STRING_MATCH_MATCHING = "比赛中";
 inline constexpr std::string_view STRING_MATCH_NOT_OPEN = "未开放";
-inline constexpr std::string_view STRING_MATCH_NOT_START = "比赛还未开放报名，请稍后再来";
+inline constexpr std::string_view STRING_MATCH_NOT_START = "比赛还在准备中，暂未开放报名，请稍后再来";
 inline constexpr std::string_view STRING_MATCH_PAUSED = "已暂停";
 inline constexpr std::string_view STRING_MATCH_PREPARE = "准备中";
 inline constexpr std::string_view STRING_MATCH_SIGN_SUCCESS = "报名成功！";
@@ -113,7 +114,7 @@ inline constexpr std::string_view STRING_PACKAGE_EXPIREDTIME_D = "$d$天后过�
 inline constexpr std::string_view STRING_PAY_CANCEL = "支付已取消";
 inline constexpr std::string_view STRING_PAY_FAIL = "支付失败，请稍后再试";
 inline constexpr std::string_view STRING_PAY_NETWORK_ERROR = "网络异常，支付未完成";
-inline constexpr std::string_view STRING_PAY_NOW_PAYING = "上一笔支付还在处理中，是否继续等待？";
+inline constexpr std::string_view STRING_PAY_NOW_PAYING = "订单正在支付中，是否继续等待支付结果？";
 inline constexpr std::string_view STRING_PAY_PRODUCTION_INFOR_INCOMPLETE = "商品信息不完整，无法支付";
 inline constexpr std::string_view STRING_PAY_SUCCESS = "支付成功！";
 inline constexpr std::string_view STRING_PLAZA_MESSAGE_MSG_EMPTY = "请输入要广播的内容";
@@ -126,7 +127,7 @@ inline constexpr std::string_view STRING_PWD_LENGTH_RANGE = "密码长度应为6
 inline constexpr std::string_view STRING_QUICK_RECHARGE_TIP_EXCHARGE =
     "金蛋不够啦！用$VBCount$V币即可兑换$itemName$";
 inline constexpr std::string_view STRING_QUICK_RECHARGE_TIP_RECHARGE =
-    "金蛋不够啦！充值后将用$VBCount$V币兑换$itemName$";
+    "充值后将自动用$VBCount$V币兑换$itemName$";
 inline constexpr std::string_view STRING_QUIT_MATCH_FAILED = "退赛失败，请稍后再试";
 inline constexpr std::string_view STRING_QUIT_MATCH_MATCHING = "比赛已经开始，无法退赛";
 inline constexpr std::string_view STRING_QUIT_MATCH_NOT_ALLOW = "本场比赛不允许退赛";
@@ -137,18 +138,18 @@ inline constexpr std::string_view STRING_RANK_PROCLAIM_EDIT_FAILED = "宣言修�
 inline constexpr std::string_view STRING_RANK_PROCLAIM_EDIT_SUCCESS = "宣言修改成功！";
 inline constexpr std::string_view STRING_READY_TO_REPAIR = "修复将清除已下载的游戏资源，确定要修复吗？";
 inline constexpr std::string_view STRING_RELIEF_WEALTH_GUEST_GUIDE_UPDATE =
-    "绑定手机号后才能领取救济金，是否现在绑定？";
-inline constexpr std::string_view STRING_RELIEF_WEALTH_TESK = "金蛋少于$Wealth$可领救济金";
+    "今天的救济金已经领完了，绑定手机号可获得更多领取机会，是否现在绑定？";
+inline constexpr std::string_view STRING_RELIEF_WEALTH_TESK = "领取救济金$Wealth$金蛋";
 inline constexpr std::string_view STRING_REPLACE_ORDER_ERROR = "没有需要补单的订单";
 inline constexpr std::string_view STRING_REPLACE_ORDER_SUCCESS = "补单成功！";
 inline constexpr std::string_view STRING_REPLACING_ORDER = "正在补单，请稍候…";
-inline constexpr std::string_view STRING_REQUEST_AWARD_FAID = "奖品请求失败，请稍后再试";
+inline constexpr std::string_view STRING_REQUEST_AWARD_FAID = "兑换失败，请稍后再试";
 inline constexpr std::string_view STRING_REQUEST_AWARD_RECORD_FAID = "获取兑换记录失败，请稍后再试";
-inline constexpr std::string_view STRING_REQUEST_PRIZE_DETAIL_FAID = "获取奖品详情失败，请稍后再试";
+inline constexpr std::string_view STRING_REQUEST_PRIZE_DETAIL_FAID = "获取奖品列表失败，请稍后再试";
 inline constexpr std::string_view STRING_ROOM_ACCESS_TOKEN_WRONG = "您的登录信息过时，请重新登录";
 inline constexpr std::string_view STRING_ROOM_CLICK_AND_START = "点击换桌按钮开始配桌";
 inline constexpr std::string_view STRING_ROOM_CLIENT_MISMATCH = "您的账号已被锁定机器，请与客服联系！";
-inline constexpr std::string_view STRING_ROOM_CONNECT_CLOSED2 = "与比赛房间的连接已断开，正在为您重新连接";
+inline constexpr std::string_view STRING_ROOM_CONNECT_CLOSED2 = "与比赛房间的连接已断开，正在为您重新连接…";
 inline constexpr std::string_view STRING_ROOM_FORCE_STANDUP = "确认退出当前桌子?";
 inline constexpr std::string_view STRING_ROOM_FULL = "房间已满，请选择其他房间！";
 inline constexpr std::string_view STRING_ROOM_GUEST_NOT_ALLOWED = "游客不允许进入该房间，请升级账号！";
@@ -211,7 +212,8 @@ inline constexpr std::string_view STRING_USER_INFO_SESSIONKEY = "登录凭证无
 inline constexpr std::string_view STRING_VB = "V币";
 inline constexpr std::string_view STRING_VB_NOT_ENOUGH_RECHARGE = "您的V币不足，是否前往充值？";
 inline constexpr std::string_view STRING_WEALTH_NOT_ENOUGH_RECHARGE = "您的金蛋不足，是否前往充值？";
-inline constexpr std::string_view STRING_WECHAT_USER_BUY_RENAME_CARD = "第三方登录的账号无法使用改名卡";
+inline constexpr std::string_view STRING_WECHAT_USER_BUY_RENAME_CARD =
+    "微信登录的账号无法修改昵称，无需购买改名卡";
 inline constexpr std::string_view STRING_WHETHER_EXCHANGE_AWARD =
     "确定用$awardCount$张奖券兑换$awardName$吗？";
 inline constexpr std::string_view STRING_WITHDRAW_BANK_PWD_ERROR = "银行密码错误，请重新登录银行";
@@ -226,5 +228,8 @@ inline constexpr std::string_view STRING_WITHDRAW_WEALTH_ERR_WEALTH_NOTENOUGH = 
 inline constexpr std::string_view STRING_WRONG_MOBILE_NUMBER = "手机号应为11位数字";
 inline constexpr std::string_view STRING_WRONG_PWD_CHAR = "密码只能包含字母、数字和下划线";
 inline constexpr std::string_view WITHDRAW_WEALTH_ERR_SUCCESS = "取款成功！";
+
+/// The text of a key given by name, for keys that arrive as data.
+std::optional<std::string_view> find(std::string_view key);
 
 } // namespace veruvu::ClientString

@@ -1,0 +1,103 @@
+#include "hall/common/DialogBase.h"
+
+#include "engine/graphics/Textures.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Resources.h"
+#include "engine/widget/ImageView.h"
+#include "host/AppShell.h"
+
+namespace veruvu {
+
+namespace {
+
+constexpr double kBlurRadius = 15;
+constexpr int kBlurSamples = 5;
+constexpr std::string_view kHallBackdrop = "images/Hall3/bg.png";
+constexpr std::string_view kAddOnBackdrop = "images/addin/hall/bg.png";
+constexpr std::string_view kBackdropName = "page_backdrop";
+
+void wireInput(Layer& layer) {
+    layer.setTouchEnabled(true);
+    layer.setKeyboardEnabled(true);
+}
+
+/// The animated hall has its own backdrop; a still one may be replaced by an add-on's.
+std::string_view pageBackdropPath() {
+    const bool animated =
+        theHostConfig && theHostConfig->GetBoolConfig(ConfigBoolValues::CONFIG_BOOL_SHOW_ANIMATION);
+    return !animated && theResources->exists(kAddOnBackdrop) ? kAddOnBackdrop : kHallBackdrop;
+}
+
+} // namespace
+
+DialogBase::DialogBase(Color backdrop) : Layer(backdrop) {
+    setName("DialogBase");
+    wireInput(*this);
+}
+
+void DialogBase::showEnterAnimation(Node& panel, Callback done) {
+    panel.setAnchor({0.5, 0.5});
+    if (panel.parent())
+        panel.setPosition(panel.parent()->convertToNode(theDirector->screenSize().centre()));
+    panel.runAction(act::sequence({act::scaleTo(0, 0), act::scaleTo(0.168, 1.04), act::scaleTo(0.048, 0.98),
+                                   act::scaleTo(0.024, 1.0), act::call([done = std::move(done)] {
+                                       if (done)
+                                           done();
+                                   })}));
+}
+
+void DialogBase::runCloseAnimationAndRemove(Node& panel, Callback done) {
+    if (std::exchange(_closing, true))
+        return;
+    panel.stopAllActions();
+    panel.runAction(act::sequence({act::scaleTo(0.024, 0.98), act::scaleTo(0.048, 1.04),
+                                   act::scaleTo(0.168, 0), act::call([this, done = std::move(done)] {
+                                       removeFromParent();
+                                       if (done)
+                                           done();
+                                   })}));
+}
+
+void DialogBase::onKeyBack(KeyEvent& event) {
+    event.stopPropagation();
+    onClose();
+}
+
+SceneBase::SceneBase() {
+    setName("SceneBase");
+    wireInput(*this);
+    addBlurredBackdrop();
+}
+
+void SceneBase::addBlurredBackdrop() {
+    const auto picture = theTextures->get(pageBackdropPath());
+    if (!picture)
+        return;
+    const Size screen = theDirector->screenSize();
+    const Size natural = picture->naturalSize();
+    auto& backdrop = addChild(make<ImageView>(picture->blurred(kBlurRadius, kBlurSamples)), -1);
+    backdrop.setName(kBackdropName);
+    backdrop.setSizing(ImageView::Sizing::Stretch);
+    // A window wider than the picture stretches it across; a narrower one shows it at its own size.
+    backdrop.setSize(screen.width > natural.width ? screen : natural);
+    backdrop.setPosition(screen.centre());
+}
+
+void SceneBase::runCloseAnimationAndRemove(Node&, Callback done) {
+    removeFromParent();
+    if (done)
+        done();
+}
+
+void SceneBase::onKeyBack(KeyEvent& event) {
+    event.stopPropagation();
+    onClose();
+}
+
+void SceneBase::onScreenResized() {
+    Layer::onScreenResized();
+    if (auto* backdrop = childByName(kBackdropName))
+        backdrop->setPosition(theDirector->screenSize().centre());
+}
+
+} // namespace veruvu

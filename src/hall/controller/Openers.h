@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Service.h"
+#include "engine/scene/Layer.h"
+#include "host/ConfigEnums.h"
+#include "host/Records.h"
+
+#include <functional>
+#include <map>
+
+namespace veruvu {
+
+/// The recharge dialog's first page.
+enum class RechargePage { Wealth, Diamond };
+
+/// How services and screens open screens that they do not include. The feature that owns a screen fills its
+/// slot, or registers it under the name that data files use, in the feature's registration function. An
+/// empty slot or an unknown name opens nothing.
+class ScreenOpeners {
+public:
+    template <class... Args>
+    using Maker = std::function<NodePtr(Args...)>;
+
+    Maker<bool /*switchAccount*/> loginScene;
+    Maker<> hallScene;
+    Maker<> gameBoxHallScene;
+    /// The account-and-password dialog.
+    Maker<> loginLayer;
+    /// The exit confirmation.
+    Maker<> closeLayer;
+    Maker<RechargePage> rechargeLayer;
+    Maker<Amount /*roomMinimum*/> quickRechargeLayer;
+    Maker<Amount /*balance*/> bankLayer;
+    Maker<> bankLoginLayer;
+    Maker<int /*gameId*/> downloadProgressLayer;
+    Maker<> guestGuideLayer;
+    std::function<void(std::string_view text, double seconds)> toast;
+
+    /// For screens that data files name, such as the daily pop-ups. A later registration replaces one.
+    void registerLayer(std::string name, Maker<> maker) { _byName.insert_or_assign(std::move(name), maker); }
+    /// Null for a name that nobody registered.
+    NodePtr makeLayer(std::string_view name) const;
+
+private:
+    std::map<std::string, Maker<>, std::less<>> _byName;
+};
+
+inline Service<ScreenOpeners> theScreenOpeners;
+
+inline constexpr int kCloseLayerZOrder = 10000;
+inline constexpr double kToastSeconds = 3;
+
+/// Each replaces the running scene, without a transition, or adds a layer to it. False when nothing opened.
+bool switchToLoginScene(bool switchAccount);
+bool switchToHallScene(ConfigHallSceneType kind);
+bool addToRunningScene(NodePtr layer, std::optional<int> zOrder = {});
+bool openLayerByName(std::string_view name);
+void showToast(std::string_view text, double seconds = kToastSeconds);
+
+} // namespace veruvu

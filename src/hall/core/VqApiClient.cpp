@@ -1,0 +1,73 @@
+#include "hall/core/VqApiClient.h"
+
+#include "base/Log.h"
+#include "engine/net/Http.h"
+
+namespace veruvu {
+
+namespace {
+
+constexpr int kFirstSuccessStatus = 200;
+constexpr int kLastSuccessStatus = 206;
+
+bool isSuccessStatus(int status) {
+    return status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+}
+
+} // namespace
+
+void VqApiClient::getDataFromUrl(std::string url, JsonAnswer done) {
+    send("GET", url, {}, [done = std::move(done), url](bool ok, const std::optional<std::string>& body) {
+        decodeInto(done, "GET", url, ok, body);
+    });
+}
+
+void VqApiClient::getTextFromUrl(std::string url, TextAnswer done) {
+    send("GET", std::move(url), {}, std::move(done));
+}
+
+void VqApiClient::postDataFromUrl(std::string url, JsonAnswer done, std::string body) {
+    send("POST", url, std::move(body),
+         [done = std::move(done), url](bool ok, const std::optional<std::string>& answer) {
+             decodeInto(done, "POST", url, ok, answer);
+         });
+}
+
+void VqApiClient::deleteDataFromUrl(std::string url, JsonAnswer done) {
+    send("DELETE", url, {}, [done = std::move(done), url](bool ok, const std::optional<std::string>& body) {
+        decodeInto(done, "DELETE", url, ok, body);
+    });
+}
+
+void VqApiClient::send(std::string method, std::string url, std::string body, TextAnswer done) {
+    theHttpClient->send({std::move(method), std::move(url), std::move(body)}, kTimeoutSeconds,
+                        [done = std::move(done)](const HttpResponse& response) {
+                            if (isSuccessStatus(response.status))
+                                done(true, response.body);
+                            else
+                                done(false, std::nullopt);
+                        });
+}
+
+void VqApiClient::decodeInto(const JsonAnswer& done, std::string_view method, std::string_view url, bool ok,
+                             const std::optional<std::string>& body) {
+    if (!ok || !body || body->empty())
+        return done(ok, std::nullopt);
+    auto json = parseJson(*body);
+    if (!json) {
+        // Garbage with a success status is no answer either.
+        logWarning("the answer to {} {} is not JSON", method, loggablePath(url));
+        return done(false, std::nullopt);
+    }
+    done(true, std::move(json));
+}
+
+std::string loggablePath(std::string_view url) {
+    if (const auto scheme = url.find("://"); scheme != url.npos) {
+        const auto path = url.find('/', scheme + 3);
+        url.remove_prefix(path == url.npos ? url.size() : path);
+    }
+    return std::string(url.substr(0, url.find_first_of("?#")));
+}
+
+} // namespace veruvu

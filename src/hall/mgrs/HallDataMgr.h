@@ -1,0 +1,122 @@
+#pragma once
+
+#include "base/Service.h"
+#include "base/Tracked.h"
+#include "hall/mgrs/WebAnswers.h"
+#include "host/Records.h"
+#include "host/RoomRecords.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace veruvu {
+
+/// One entry of the queue of scrolling system messages.
+struct PlazaSysMsgEntry {
+    std::string content;
+    /// 0: without limit.
+    int repeatTimes = 0;
+    std::optional<TimeRange> validTimeRange;
+    int playedTimes = 0;
+    /// Only for a plaza message of the system type.
+    std::optional<int> msgFlag;
+    std::optional<int> msgType;
+};
+
+/// What the hall data needs of the controller of one match room, which keeps its own room session.
+class MatchDaemon : public Tracked {
+public:
+    virtual ~MatchDaemon() = default;
+    virtual int roomId() const = 0;
+    virtual void setMatchName(std::string_view name) = 0;
+    virtual void setSort(int sortKey) = 0;
+    /// Connects again to a room that the player was signed up for before the app started.
+    virtual void reconnectSigned() = 0;
+    /// The floating timer that is due, if any.
+    virtual std::optional<std::string> getMatchTimer() const = 0;
+    virtual void addMatchTimer() = 0;
+};
+
+/// The room list that is open: its game and its node of the game tree.
+struct OpenRoomList {
+    int gameId = 0;
+    const GameTreeNode* node = nullptr;
+};
+
+/// What the hall knows during one plaza login. It all goes back to these values at each login success.
+struct HallLoginData {
+    std::vector<const GameTreeNode*> hallMainGame;
+    std::vector<const GameTreeNode*> hallSubGame;
+    std::optional<OpenRoomList> lastRoom;
+    std::optional<std::string> mobilePhone;
+    std::optional<int> lotteryId;
+    std::optional<int> collectionLotteryId;
+    std::optional<bool> bindedInviteCode;
+    /// The wallet when the hall first filtered its games by wealth; winnings do not change the games shown.
+    std::optional<Amount> originalWealth;
+    std::vector<PlazaSysMsgEntry> plazaSysMessage;
+    /// The text of the toast on screen, so that a repeat of it is dropped.
+    std::optional<std::string> toastMsg;
+    std::optional<std::string> lastRoundLog;
+    struct Extra {
+        std::optional<MatchInstance> lastMatchInstance;
+    } extra;
+    /// In the order they were made.
+    std::vector<std::shared_ptr<MatchDaemon>> matchRoomDaemonList;
+    std::map<int, std::shared_ptr<MatchDaemon>> matchRoomDaemonMap;
+    std::vector<int> matchRoomsSigned;
+    Amount BankWealth = 0;
+    /// Task rewards waiting to be claimed.
+    int QuestCount = 0;
+    std::optional<bool> IsRecharged;
+#ifdef VERUVU_HALL_SESSION_ANSWERS
+    std::optional<InviteCodeInfo> inviteCodeInfo;
+    SignInInfo signInInfo;
+    std::vector<BoxRoundRecord> gameBoxRecordList;
+    RankBoardAnswer rankActiveList;
+    RankBoardAnswer rankWinnerList;
+    std::vector<PlazaMessageLogEntry> plazaMessageLog;
+    std::vector<PrizeTemplate> awards;
+    std::optional<std::vector<LoginAccountEntry>> accountList;
+    ReliefWealthInfo reliefWealthInfo;
+    std::map<int, std::vector<QuestRecord>> taskInfo;
+    std::vector<QuestRecord> activeTaskInfo;
+#endif
+};
+
+/// What outlives a change of account. Features that keep a value across logins add it here.
+struct HallKeptData {
+    /// Set at the first plaza init in a UI mode other than the default.
+    std::optional<bool> autoEnterGameBox;
+    /// The last share task of the first task list that holds one.
+    std::optional<int> shareTeskId;
+};
+
+/// The one shared record of the hall's per-login data. Its fields are public: the feature that owns a piece
+/// writes it, the others read it.
+class HallDataMgr : public HallLoginData, public HallKeptData {
+public:
+    using DaemonMaker = std::function<std::shared_ptr<MatchDaemon>(const RoomInfo&)>;
+
+    /// Resets every per-login field, then the game lists.
+    void clean();
+    void cleanTree();
+
+    /// Makes the daemon of a match room, once per room. Without a node it has sort key -1 and no name.
+    void addMatchRoomDaemon(const RoomInfo* room, const GameTreeNode* node = nullptr);
+    /// Reconnects the daemons of the signed rooms, and forgets the signed rooms.
+    void loadMatchRoomSigned();
+    void checkMatchRoomTimerLayer();
+
+    /// Set by the match feature; until then no daemon is made.
+    void setDaemonMaker(DaemonMaker maker) { _makeDaemon = std::move(maker); }
+
+private:
+    DaemonMaker _makeDaemon;
+};
+
+inline Service<HallDataMgr> theHallDataMgr;
+
+} // namespace veruvu

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Node.h"
+#include "hall/mgrs/HallNeeds.h"
+
+#include <deque>
+
+namespace veruvu {
+
+/// The daily pop-ups: after a plaza login, the hall shows the sign-in, activity, task and lottery dialogs,
+/// the first-login guide and the further pop-ups of "config/popup.json" one after another, each at most once
+/// a day, then the guest guide for guests.
+///
+/// Each pop-up tells the queue that it is done by calling `removePopUpHandler` with its kind when it closes.
+/// The queue goes on only once the pop-up that it opened has left the stage, so a dialog that closes
+/// meanwhile neither opens the next pop-up over it nor the same one again.
+class PopupQueue {
+public:
+    void cleanAllPopUpHandler();
+    /// Fills the queue when the daily pop-ups are switched on, leaving out the features that are off.
+    void registerPopUpHandler();
+    /// Shows the head of the queue, or runs the guest-guide check when the queue is empty.
+    void PopUpEvent();
+    /// Drops the first entry of that kind, or the head without a kind, then goes on.
+    void removePopUpHandler(std::optional<std::string_view> kind = {});
+    void checkStoreRating();
+
+    const std::deque<PopupEntry>& entries() const { return _queue; }
+
+private:
+    void runHead();
+    void checkOncePerDay(const PopupEntry& entry, ConfigStringValues dayMark, std::string_view defaultLayer);
+    void checkGuide(const PopupEntry& entry);
+    void checkOther(const PopupEntry& entry);
+    void checkGuestGuide();
+    /// Opens the entry's screen; a screen that nobody registered is skipped, so that the queue goes on.
+    void open(const PopupEntry& entry, std::string_view defaultLayer);
+    /// Drops an entry, storing the finish day when the queue runs empty. True when it was empty already.
+    bool drop(std::optional<std::string_view> kind);
+    void skip(std::string_view kind);
+    bool shownIsOpen() const;
+
+    std::deque<PopupEntry> _queue;
+    /// The pop-up that the queue opened last.
+    std::weak_ptr<Node> _shown;
+    Timer _pendingRun;
+};
+
+} // namespace veruvu

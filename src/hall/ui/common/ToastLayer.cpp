@@ -1,0 +1,77 @@
+#include "hall/ui/common/ToastLayer.h"
+
+#include "engine/scene/Director.h"
+#include "engine/widget/ImageView.h"
+#include "engine/widget/Label.h"
+
+#include <cmath>
+
+namespace veruvu {
+
+namespace {
+
+constexpr std::string_view kBackground = "images/Common3/img_exit_hosting.png";
+constexpr double kFontSize = 28;
+constexpr Color kInk{184, 111, 33};
+/// A text wider than this share of the screen wraps.
+constexpr double kWidthLimitShare = 0.6;
+constexpr double kSidePadding = 100;
+constexpr double kWrappedLineHeight = 30;
+constexpr double kBackgroundExtraHeight = 40;
+constexpr double kLabelLift = 18;
+constexpr Insets kBackgroundCaps{24, 24, 24, 24};
+/// How far it travels, in box heights, and how long each way takes.
+constexpr double kTravel = 1.6;
+constexpr double kSlideInSeconds = 0.5;
+constexpr double kSlideOutSeconds = 0.6;
+
+bool isShownAlready(std::string_view text) {
+    return theToastState && theToastState->toastMsg == text;
+}
+
+} // namespace
+
+void ToastLayer::show(std::string_view text, double seconds) {
+    if (isShownAlready(text))
+        return;
+    if (theToastState)
+        theToastState->toastMsg = std::string(text);
+    addToScene<ToastLayer>(std::string(text), seconds);
+}
+
+void ToastLayer::onCreate() {
+    setName("ToastLayer");
+    auto label = make<Label>(_text, TextStyle{.fontSize = kFontSize, .color = {kInk}});
+    label->setName("toast_text");
+    const Size natural = label->textSize();
+    const double limit = theDirector->screenSize().width * kWidthLimitShare;
+    Size box{natural.width + kSidePadding, natural.height};
+    if (natural.width >= limit) {
+        box = {limit, std::ceil(natural.width / limit) * kWrappedLineHeight};
+        label->setStyle({.fontSize = kFontSize, .color = {kInk}, .lineHeight = kWrappedLineHeight});
+        label->setWrapping(limit, box.height);
+    }
+    label->setSize(box);
+
+    auto& background = add<ImageView>(kBackground);
+    background.setNineSlice(kBackgroundCaps);
+    background.setSizing(ImageView::Sizing::Stretch);
+    background.setSize({box.width, box.height + kBackgroundExtraHeight});
+    background.setPosition({0, 0});
+    label->setAnchor({0.5, 0.5});
+    label->setPosition({box.width / 2, box.height / 2 + kLabelLift});
+    background.addChild(label);
+
+    const Size screen = theDirector->screenSize();
+    setPosition({screen.width / 2, screen.height + box.height});
+    const double travel = kTravel * box.height;
+    runAction(act::sequence({act::moveBy(kSlideInSeconds, {0, -travel}), act::delay(_seconds),
+                             act::moveBy(kSlideOutSeconds, {0, travel}), act::removeSelf()}));
+}
+
+void ToastLayer::onExit() {
+    if (theToastState)
+        theToastState->toastMsg.reset();
+}
+
+} // namespace veruvu

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Service.h"
+#include "engine/scene/Node.h"
+
+#include <optional>
+#include <string>
+
+namespace veruvu {
+
+/// What the toasts remember between them: the text of the latest one, until any toast ends.
+struct ToastState {
+    std::optional<std::string> toastMsg;
+};
+
+inline Service<ToastState> theToastState;
+
+/// The short notice that slides down from the top edge, stays a few seconds and slides back. Notices do
+/// not queue: a new text slides in over the one on screen, and a repeat of the latest text is dropped.
+class ToastLayer final : public Node {
+public:
+    static constexpr double kDefaultSeconds = 3;
+
+    static void show(std::string_view text, double seconds = kDefaultSeconds);
+
+    ToastLayer(std::string text, double seconds) : _text(std::move(text)), _seconds(seconds) {}
+
+    const std::string& text() const { return _text; }
+
+private:
+    void onCreate() override;
+    /// However it goes, with its sequence or with its scene, its end lets the text be shown again.
+    void onExit() override;
+
+    std::string _text;
+    double _seconds;
+};
+
+} // namespace veruvu

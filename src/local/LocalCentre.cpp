@@ -1,0 +1,84 @@
+#include "local/LocalCentre.h"
+
+#include "engine/storage/Config.h"
+#include "engine/storage/Resources.h"
+#include "local/host/AppDelegate.h"
+#include "local/host/PlazaController.h"
+#include "local/host/RoomController.h"
+
+#include <stdexcept>
+
+namespace veruvu::local {
+
+namespace {
+
+Config readSettings(const CentreSetup& setup) {
+    Config settings;
+    const auto defaults = theResources->read("local/settings.ini");
+    if (!defaults || !settings.LoadText(*defaults))
+        throw std::runtime_error("the centre's settings local/settings.ini are missing or malformed");
+    if (setup.configFile) {
+        const auto text = readFile(*setup.configFile);
+        Config overrides;
+        if (!text || !overrides.LoadText(*text))
+            throw std::runtime_error(
+                fmt::format("the settings file {} cannot be read", setup.configFile->string()));
+        settings.Merge(overrides);
+    }
+    return settings;
+}
+
+} // namespace
+
+/// The host objects, in the order they are built.
+struct LocalCentre::Objects {
+    LocalObjectMgr objects;
+    LocalPlazaSession session;
+    LocalRoomController rooms;
+    LocalPlazaController controller;
+    LocalAppDelegate appDelegate;
+    LocalAnalytics analytics;
+
+    Objects(Centre centre, const Path& writableFolder)
+        : objects(centre.catalogue), session(centre), rooms(centre), controller(centre, session, objects),
+          appDelegate(centre, controller, writableFolder) {}
+};
+
+LocalCentre::LocalCentre(const CentreSetup& setup) {
+    _catalogue = loadCatalogue();
+    _secrets = std::make_unique<SealedSecrets>(setup.dataFolder / "sealed");
+    _config = std::make_unique<LocalConfig>(readSettings(setup), setup.dataFolder, *_catalogue, *_secrets);
+    _store = std::make_unique<Store>(setup.dataFolder / "centre" / "centre.db");
+    _ledger = std::make_unique<Ledger>([this](const LedgerPush& change) {
+        if (_objects)
+            _objects->session.push(change);
+    });
+    _users = std::make_unique<Users>(*_ledger, _catalogue->starter);
+    _myself = std::make_unique<Myself>();
+    _objects = std::make_unique<Objects>(
+        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, setup.dataFolder);
+    _controller = &_objects->controller;
+    _appDelegate = &_objects->appDelegate;
+}
+
+LocalCentre::~LocalCentre() = default;
+
+void LocalCentre::bindHandles(ServiceScope& scope) {
+    auto& objects = *_objects;
+    scope.bind(theMyself, *_myself);
+    scope.bind(theSecrets, *_secrets);
+    scope.bind(theHostConfig, *_config);
+    scope.bind(theObjectMgr, objects.objects);
+    scope.bind(theScriptMgr, objects.objects);
+    scope.bind(thePlazaSession, objects.session);
+    scope.bind(thePlazaController, objects.controller);
+    scope.bind(theRoomController, objects.rooms);
+    scope.bind(theAppDelegateBase, objects.appDelegate);
+    scope.bind(theAnalyticsMgr, objects.analytics);
+}
+
+bool LocalCentre::checkSession(std::int64_t user, std::string_view key) {
+    return local::checkSession(*_store, *_users, user, key);
+}
+
+} // namespace veruvu::local

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/Files.h"
+#include "base/Service.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace veruvu {
+struct Myself;
+}
+namespace veruvu::local {
+
+class Store;
+class Users;
+class Ledger;
+class LocalConfig;
+class SealedSecrets;
+struct Catalogue;
+class LocalPlazaSession;
+class LocalPlazaController;
+class LocalObjectMgr;
+class LocalAppDelegate;
+class LocalAnalytics;
+class LocalRoomController;
+
+/// Where the centre keeps its state, and the operator's settings.
+struct CentreSetup {
+    Path dataFolder;
+    std::optional<Path> configFile;
+};
+
+/// The local centre's core: one store, one ledger, the users, the content, and the host objects on them.
+/// It owns them all; the host's handles point at them while it lives.
+class LocalCentre {
+public:
+    /// Throws when the data folder cannot hold the store or the content is broken.
+    explicit LocalCentre(const CentreSetup& setup);
+    ~LocalCentre();
+    LocalCentre(const LocalCentre&) = delete;
+    LocalCentre& operator=(const LocalCentre&) = delete;
+
+    /// Points the host's `the...` handles at the centre's objects until the scope ends.
+    void bindHandles(ServiceScope& scope);
+
+    Store& store() { return *_store; }
+    Users& users() { return *_users; }
+    Ledger& ledger() { return *_ledger; }
+    const Catalogue& catalogue() const { return *_catalogue; }
+    LocalConfig& config() { return *_config; }
+    LocalPlazaController& plazaController() { return *_controller; }
+    LocalAppDelegate& appDelegate() { return *_appDelegate; }
+    /// What the web API asks of each request of a logged-in user.
+    bool checkSession(std::int64_t user, std::string_view key);
+
+private:
+    struct Objects;
+
+    std::unique_ptr<Catalogue> _catalogue;
+    std::unique_ptr<SealedSecrets> _secrets;
+    std::unique_ptr<LocalConfig> _config;
+    std::unique_ptr<Store> _store;
+    std::unique_ptr<Ledger> _ledger;
+    std::unique_ptr<Users> _users;
+    std::unique_ptr<Myself> _myself;
+    std::unique_ptr<Objects> _objects;
+    LocalPlazaController* _controller = nullptr;
+    LocalAppDelegate* _appDelegate = nullptr;
+};
+
+} // namespace veruvu::local

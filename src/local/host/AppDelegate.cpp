@@ -1,0 +1,135 @@
+#include "local/host/AppDelegate.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Shell.h"
+#include "local/host/PlazaController.h"
+#include "local/store/Crypto.h"
+
+namespace veruvu::local {
+
+namespace {
+
+constexpr int kDeviceIdDigits = 32;
+
+template <class Map, class F>
+void bindConnection(Map& map, std::string_view connection, F callback) {
+    if (callback)
+        map.insert_or_assign(std::string(connection), std::move(callback));
+    else
+        map.erase(std::string(connection));
+}
+
+bool isSafeName(std::string_view name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+} // namespace
+
+LocalAppDelegate::LocalAppDelegate(Centre centre, LocalPlazaController& controller, Path writableFolder)
+    : _centre(centre), _controller(controller), _writableFolder(std::move(writableFolder)) {}
+
+void LocalAppDelegate::callAll(const Connections<Callback>& callbacks) {
+    // A callback may drop connections, its own included.
+    const auto bound = callbacks;
+    for (const auto& [name, callback] : bound)
+        callback();
+}
+
+void LocalAppDelegate::setCloseCallback(Callback callback, std::string_view connection) {
+    bindConnection(_close, connection, std::move(callback));
+}
+void LocalAppDelegate::setCustomFaceDownloadedCallback(TextCallback callback, std::string_view connection) {
+    bindConnection(_faceDownloaded, connection, std::move(callback));
+}
+void LocalAppDelegate::setAppDidEnterBackgroundCallback(Callback callback, std::string_view connection) {
+    bindConnection(_background, connection, std::move(callback));
+}
+void LocalAppDelegate::setAppWillEnterForegroundCallback(Callback callback, std::string_view connection) {
+    bindConnection(_foreground, connection, std::move(callback));
+}
+void LocalAppDelegate::setGameReplayDownloadedCallback(TextCallback callback, std::string_view connection) {
+    bindConnection(_replayDownloaded, connection, std::move(callback));
+}
+void LocalAppDelegate::setAppResetCallback(Callback callback, std::string_view connection) {
+    bindConnection(_reset, connection, std::move(callback));
+}
+
+void LocalAppDelegate::removeConnection(std::string_view connection) {
+    const std::string name(connection);
+    for (auto* map : {&_close, &_background, &_foreground, &_reset})
+        map->erase(name);
+    _faceDownloaded.erase(name);
+    _replayDownloaded.erase(name);
+}
+
+void LocalAppDelegate::logout() {
+    _controller.logout();
+}
+
+void LocalAppDelegate::thirdPlatformLogin() {
+    _controller.setLoginType(ServiceString::GlobalDef::LOGIN_T_THIRD_PLATFORM);
+    _controller.connectPlaza();
+}
+
+void LocalAppDelegate::tryClose() {
+    theScheduler->post([] {
+        if (thePlazaController)
+            thePlazaController->raise(PlazaController::EventType::EVENT_ADD_CLOSE_LAYER);
+    });
+}
+
+std::string LocalAppDelegate::getDeviceId() const {
+    return digestHex("device id", _centre.secrets.installId().substr(0, kDeviceIdDigits))
+        .substr(0, kDeviceIdDigits);
+}
+
+std::string LocalAppDelegate::getVersion() const {
+    return _centre.config.settings().GetStringDefault("App.Version");
+}
+
+std::string LocalAppDelegate::getAppChannel() const {
+    return _centre.config.settings().GetStringDefault("App.Channel");
+}
+
+bool LocalAppDelegate::copyToClipboard(std::string_view text) {
+    return theShell && theShell->setClipboardText(text);
+}
+
+std::string LocalAppDelegate::loadFace(std::string_view customFaceId, int faceId) {
+    // An uploaded face is a file of the writable folder, named by an id that the centre gave out.
+    if (isSafeName(customFaceId)) {
+        const auto file = _writableFolder / "faces" / (std::string(customFaceId) + ".png");
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored))
+            return file.string();
+    }
+    return fmt::format("images/Face/{}-1.png", std::max(faceId, 0) + 1);
+}
+
+void LocalAppDelegate::loadGameReplay(int, std::string_view) {
+    // No table has been recorded at this centre yet, so every key is unknown.
+    theScheduler->post([replays = _replayDownloaded] {
+        for (const auto& [name, callback] : replays)
+            callback({});
+    });
+}
+
+void LocalAppDelegate::openWebDlg(std::string_view url, ConfigWebDlgType) {
+    if (theShell)
+        theShell->openUrl(url);
+}
+
+std::string LocalAppDelegate::replaceUrl(std::string_view url) const {
+    const auto& myself = _centre.myself;
+    auto filled = replaceAll(url, "$UserId$", std::to_string(myself.GetId()));
+    return replaceAll(filled, "$SessionKey$", encodeUrl(myself.GetSessionKey()));
+}
+
+void LocalAnalytics::LogEvent(std::string_view event, const StrStrMap& parameters, std::string_view screen) {
+    cclog("analytics {} on {} with {} parameters", event, screen, parameters.size());
+}
+
+} // namespace veruvu::local

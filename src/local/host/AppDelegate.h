@@ -1,0 +1,70 @@
+#pragma once
+
+#include "host/AppShell.h"
+#include "local/host/Centre.h"
+
+namespace veruvu::local {
+
+class LocalPlazaController;
+
+/// The app shell: its life-cycle callbacks by connection name, the device's identity, faces and links.
+class LocalAppDelegate final : public AppDelegateBase {
+public:
+    LocalAppDelegate(Centre centre, LocalPlazaController& controller, Path writableFolder);
+
+    /// What the device reports. Each calls the callbacks bound at that moment.
+    void appWillClose() { callAll(_close); }
+    void appDidEnterBackground() { callAll(_background); }
+    void appWillEnterForeground() { callAll(_foreground); }
+    void appReset() { callAll(_reset); }
+
+    void setCloseCallback(Callback callback, std::string_view connection) override;
+    void setCustomFaceDownloadedCallback(TextCallback callback, std::string_view connection) override;
+    void setAppDidEnterBackgroundCallback(Callback callback, std::string_view connection) override;
+    void setAppWillEnterForegroundCallback(Callback callback, std::string_view connection) override;
+    void setGameReplayDownloadedCallback(TextCallback callback, std::string_view connection) override;
+    void setAppResetCallback(Callback callback, std::string_view connection) override;
+    void removeConnection(std::string_view connection) override;
+
+    void login() override {}
+    void logout() override;
+    void thirdPlatformLogin() override;
+    void tryClose() override;
+    /// The local centre is never launched by a link, so nothing waits here.
+    void addNewScheme() override {}
+
+    std::string getDeviceId() const override;
+    std::string getVersion() const override;
+    std::string getAppChannel() const override;
+    int getNetWorkStatus() const override { return kWifi; }
+    int getBatteryLevel() const override { return kFullBattery; }
+    bool copyToClipboard(std::string_view text) override;
+    std::string loadFace(std::string_view customFaceId, int faceId) override;
+    void loadGameReplay(int gameId, std::string_view replayKey) override;
+    void openWebDlg(std::string_view url, ConfigWebDlgType kind) override;
+    std::string replaceUrl(std::string_view url) const override;
+
+private:
+    static constexpr int kWifi = 1;
+    static constexpr int kFullBattery = 100;
+
+    template <class F>
+    using Connections = std::map<std::string, F, std::less<>>;
+
+    static void callAll(const Connections<Callback>& callbacks);
+
+    Centre _centre;
+    LocalPlazaController& _controller;
+    Path _writableFolder;
+    Connections<Callback> _close, _background, _foreground, _reset;
+    Connections<TextCallback> _faceDownloaded, _replayDownloaded;
+};
+
+/// Writes analytics events to the log, without their parameters, which may name the player.
+class LocalAnalytics final : public AnalyticsMgr {
+public:
+    using AnalyticsMgr::LogEvent;
+    void LogEvent(std::string_view event, const StrStrMap& parameters, std::string_view screen) override;
+};
+
+} // namespace veruvu::local

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/Records.h"
+#include "local/store/Users.h"
+
+#include <map>
+#include <vector>
+
+namespace veruvu::local {
+
+/// What a room is beyond what the client reads of it.
+struct RoomRules {
+    int id = 0;
+    Amount baseScore = 0;
+    int roomOption = 0;
+
+    VERUVU_FIELDS(id, baseScore, roomOption)
+};
+
+/// The content of the centre, read once from res/local: the game tree and its rooms, item kinds, the
+/// scrolling system messages, the games' packages and the starter kit. Nodes and rooms keep their
+/// addresses for the whole run, as the client relies on.
+struct Catalogue {
+    GameTreeNode root;
+    std::map<int, RoomInfo> rooms;
+    std::map<int, RoomRules> roomRules;
+    std::map<int, CategoryInfo> categories;
+    std::map<int, GameInfo> games;
+    std::map<int, ItemPrototype> items;
+    std::vector<PlazaSysMsg> sysMsgs;
+    std::map<int, GameAppInfo> apps;
+    StarterKit starter;
+
+    /// The item kind that the shop sells under a mall id.
+    const ItemPrototype* itemOfMall(int mallId) const;
+};
+
+/// Throws, naming the file, when one is missing or malformed: the centre cannot run without its content.
+std::unique_ptr<Catalogue> loadCatalogue();
+
+} // namespace veruvu::local

@@ -1,0 +1,159 @@
+#include "local/host/LocalConfig.h"
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "local/host/Catalogue.h"
+
+#include <array>
+
+namespace veruvu::local {
+
+namespace {
+
+constexpr std::array kUrlNames = {"CONFIG_URL_CUSTOMFACE_DOWNLOAD",
+                                  "CONFIG_URL_AUTOUPDATE_CHECK",
+                                  "CONFIG_URL_CREATE_ORDER",
+                                  "CONFIG_URL_API_DOMAIN",
+                                  "CONFIG_URL_API_DOMAIN2",
+                                  "CONFIG_URL_ACTIVITY",
+                                  "CONFIG_URL_MARKET",
+                                  "CONFIG_URL_RANK",
+                                  "CONFIG_URL_GAMEREPLAY_DOWNLOAD",
+                                  "CONFIG_URL_RECHARGE",
+                                  "CONFIG_URL_CUSTOMER_SERVICE"};
+
+/// Switches that a deployment would turn off; everything else is on.
+bool switchedOffByDefault(ConfigBoolValues name) {
+    return name == CONFIG_BOOL_ONLY_GAME || name == CONFIG_BOOL_GOVEXAMINE;
+}
+
+std::string userSwitchKey(ConfigBoolValues name) {
+    return fmt::format("Host.Switch{}", static_cast<int>(name));
+}
+
+} // namespace
+
+LocalConfig::LocalConfig(Config settings, Path dataFolder, const Catalogue& catalogue, SecretStore& secrets)
+    : _settings(std::move(settings)), _dataFolder(std::move(dataFolder)), _catalogue(catalogue),
+      _secrets(secrets) {}
+
+void LocalConfig::setOwnApiUrl(std::string_view url) {
+    _ownApiUrl = url;
+}
+
+std::string LocalConfig::GetUrl(ConfigUrlIndex slot) const {
+    if (slot < 0 || slot >= std::ssize(kUrlNames))
+        return {};
+    auto url = _settings.GetStringDefault(fmt::format("Urls.{}", kUrlNames[slot]));
+    if (url.empty() && (slot == CONFIG_URL_API_DOMAIN || slot == CONFIG_URL_API_DOMAIN2))
+        return _ownApiUrl;
+    return url;
+}
+
+bool LocalConfig::GetBoolConfig(ConfigBoolValues name) const {
+    const bool fallback = !switchedOffByDefault(name);
+    return userConfig().GetBoolDefault(userSwitchKey(name), fallback);
+}
+
+void LocalConfig::WriteUserBoolConfig(ConfigBoolValues name, bool value) {
+    auto config = userConfig();
+    config.SetInt(userSwitchKey(name), value);
+    config.Save();
+}
+
+int LocalConfig::GetUInt32Config(ConfigUInt32Values name) const {
+    if (name == CONFIG_UINT32_UI_BEHAVE)
+        return _settings.GetIntDefault("App.UiBehave", UI_BEHAVE_BOTH);
+    return userConfig().GetIntDefault(fmt::format("Host.Value{}", static_cast<int>(name)), 0);
+}
+
+bool LocalConfig::HasSwitchOption(HallConstants::SwitchOption bit) const {
+    const auto options = std::stoull(_settings.GetStringDefault("Settings.switchOptions", "0"));
+    return (options & static_cast<unsigned>(bit)) != 0;
+}
+
+std::string LocalConfig::GetSetting(std::string_view name) const {
+    return _settings.GetStringDefault(fmt::format("Settings.{}", name));
+}
+
+int LocalConfig::GetAppId() const {
+    return _settings.GetIntDefault("App.AppId", 0);
+}
+
+std::string LocalConfig::GetAppName() const {
+    return _settings.GetStringDefault("App.AppName");
+}
+
+const RoomInfo* LocalConfig::GetRoom(int roomId) const {
+    const auto found = _catalogue.rooms.find(roomId);
+    return found == _catalogue.rooms.end() ? nullptr : &found->second;
+}
+
+std::string LocalConfig::GetCurrentUserDir() const {
+    const UserId user = theMyself ? theMyself->GetId() : 0;
+    const auto folder = _dataFolder / "users" / std::to_string(user);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder.string() + "/";
+}
+
+Config LocalConfig::userConfig() const {
+    Config config;
+    config.SetSource(Path(GetCurrentUserDir()) / "host.ini");
+    return config;
+}
+
+std::vector<AccountRecord> LocalConfig::GetAccountList() const {
+    const auto text = _secrets.getString(kAccountsKey);
+    if (text.empty())
+        return {};
+    auto accounts = decodeJsonText<std::vector<AccountRecord>>(text);
+    if (!accounts)
+        logWarning("the saved accounts could not be read");
+    return accounts.value_or(std::vector<AccountRecord>{});
+}
+
+std::optional<AccountRecord> LocalConfig::FindAccount(UserId user) const {
+    for (auto& account : GetAccountList())
+        if (account.userId == user)
+            return account;
+    return std::nullopt;
+}
+
+std::optional<AccountRecord> LocalConfig::FindAccount(std::string_view userName) const {
+    for (auto& account : GetAccountList())
+        if (!userName.empty() && account.userName == userName)
+            return account;
+    return std::nullopt;
+}
+
+std::optional<AccountRecord> LocalConfig::GetLastLoginAccount() const {
+    auto accounts = GetAccountList();
+    return accounts.empty() ? std::nullopt : std::optional(std::move(accounts.front()));
+}
+
+std::optional<AccountRecord> LocalConfig::GetLastLoginAccountByType(LoginType type) const {
+    for (auto& account : GetAccountList())
+        if (account.loginType == type)
+            return account;
+    return std::nullopt;
+}
+
+void LocalConfig::SaveAccount(const AccountRecord& account) {
+    auto accounts = GetAccountList();
+    std::erase_if(accounts, [&](const AccountRecord& saved) { return saved.userId == account.userId; });
+    accounts.insert(accounts.begin(), account);
+    saveAccounts(accounts);
+}
+
+void LocalConfig::RemoveAccount(UserId user) {
+    auto accounts = GetAccountList();
+    std::erase_if(accounts, [&](const AccountRecord& saved) { return saved.userId == user; });
+    saveAccounts(accounts);
+}
+
+void LocalConfig::saveAccounts(const std::vector<AccountRecord>& accounts) {
+    _secrets.setString(kAccountsKey, accounts.empty() ? std::string() : jsonText(Json(accounts)));
+}
+
+} // namespace veruvu::local

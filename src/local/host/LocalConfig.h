@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/storage/Config.h"
+#include "host/AppShell.h"
+#include "host/Myself.h"
+
+namespace veruvu::local {
+
+struct Catalogue;
+
+/// The host's half of the configuration: deployment settings (built-in defaults under an operator's ini
+/// file), every feature switched on, per-user switches in the user's folder, and the saved accounts,
+/// which are sealed.
+class LocalConfig final : public HostConfig {
+public:
+    /// The accounts are kept in `secrets` under this key.
+    static constexpr std::string_view kAccountsKey = "accounts";
+
+    LocalConfig(Config settings, Path dataFolder, const Catalogue& catalogue, SecretStore& secrets);
+
+    /// Where the centre's own web API answers, unless the settings name another.
+    void setOwnApiUrl(std::string_view url);
+
+    std::string GetUrl(ConfigUrlIndex slot) const override;
+    bool GetBoolConfig(ConfigBoolValues name) const override;
+    void WriteUserBoolConfig(ConfigBoolValues name, bool value) override;
+    int GetUInt32Config(ConfigUInt32Values name) const override;
+    bool HasSwitchOption(HallConstants::SwitchOption bit) const override;
+    std::string GetSetting(std::string_view name) const override;
+    int GetAppId() const override;
+    std::string GetAppName() const override;
+    HallConstants::AppEdition GetAppType() const override { return HallConstants::APP_CLIENT_NORMAL; }
+    int GetGameId() const override { return 0; }
+    bool IsOnlyGame() const override { return false; }
+    const RoomInfo* GetRoom(int roomId) const override;
+    std::string GetCurrentUserDir() const override;
+
+    std::vector<AccountRecord> GetAccountList() const override;
+    std::optional<AccountRecord> FindAccount(UserId user) const override;
+    std::optional<AccountRecord> FindAccount(std::string_view userName) const override;
+    std::optional<AccountRecord> GetLastLoginAccount() const override;
+    std::optional<AccountRecord> GetLastLoginAccountByType(LoginType type) const override;
+    void SaveAccount(const AccountRecord& account) override;
+    void RemoveAccount(UserId user) override;
+
+    const Config& settings() const { return _settings; }
+
+private:
+    void saveAccounts(const std::vector<AccountRecord>& accounts);
+    Config userConfig() const;
+
+    Config _settings;
+    Path _dataFolder;
+    const Catalogue& _catalogue;
+    SecretStore& _secrets;
+    std::string _ownApiUrl;
+};
+
+} // namespace veruvu::local

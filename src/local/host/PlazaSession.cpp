@@ -1,0 +1,280 @@
+#include "local/host/PlazaSession.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/core/Scheduler.h"
+
+namespace veruvu::local {
+
+namespace {
+
+using namespace ServiceString::UserDefine;
+using namespace ServiceString::UpdateDefine;
+using ServiceString::BuyItemResult::Code;
+
+constexpr int kMaxBuyCount = 99;
+constexpr int kMinBankPasswordLength = 6;
+constexpr int kMaxNicknameLength = 12;
+constexpr int kMinNicknameLength = 2;
+constexpr int kMaxHornLength = 50;
+constexpr int kMaxFaceId = 999;
+
+bool isFitNickname(std::string_view name) {
+    const auto letters = characters(name);
+    if (std::ssize(letters) < kMinNicknameLength)
+        return false;
+    return std::ranges::none_of(letters, [](std::string_view letter) {
+        return letter.size() == 1 && (std::iscntrl(static_cast<unsigned char>(letter[0])) ||
+                                      std::isspace(static_cast<unsigned char>(letter[0])));
+    });
+}
+
+} // namespace
+
+void LocalPlazaSession::request(std::string_view name,
+                                std::function<Callback(Transaction&, UserId)> request) {
+    theScheduler->post(whileAlive([this, name = std::string(name), request = std::move(request)] {
+        const UserId user = _centre.myself.GetId();
+        if (user == 0) {
+            logWarning("{} came before a login and was dropped", name);
+            return;
+        }
+        Callback answer;
+        const bool ran = guarded(name, [&] {
+            answer =
+                _centre.store.transact([&](Transaction& transaction) { return request(transaction, user); });
+        });
+        if (ran && answer)
+            answerLater(std::move(answer));
+    }));
+}
+
+void LocalPlazaSession::answerLater(Callback answer) {
+    theScheduler->post(whileAlive(std::move(answer)));
+}
+
+void LocalPlazaSession::push(const LedgerPush& change) {
+    if (change.user != _centre.myself.GetId())
+        return;
+    theScheduler->post(whileAlive([this, change] {
+        auto& myself = _centre.myself;
+        if (change.user != myself.GetId())
+            return;
+        _centre.store.transact(
+            [&](Transaction& transaction) { loadMyself(transaction, _centre, change.user, myself); });
+        if (!change.fields.empty()) {
+            myself.updatedFields = change.fields;
+            raise(EventType::EVENT_USER_UPDATE);
+            myself.updatedFields.clear();
+        }
+        for (const int item : change.items)
+            raise(EventType::EVENT_ITEM_UPDATE, item);
+    }));
+}
+
+void LocalPlazaSession::SendSysSync() {
+    request("SendSysSync", [this](Transaction&, UserId) -> Callback {
+        return [this, now = theClock->now()] { raise(EventType::EVENT_SERVER_TIME, now); };
+    });
+}
+
+void LocalPlazaSession::SendModifyPassword(std::string_view oldPassword, std::string_view newPassword) {
+    request("SendModifyPassword",
+            [this, old = std::string(oldPassword),
+             fresh = std::string(newPassword)](Transaction& transaction, UserId user) -> Callback {
+                int result = MODIFY_PWD_ERR_FAILED;
+                if (!fresh.empty())
+                    result = _centre.users.changePassword(transaction, user, old, fresh)
+                                 ? MODIFY_PWD_ERR_SUCCESS
+                                 : MODIFY_PWD_ERR_INCORRECT;
+                return [this, result] { raise(EventType::EVENT_MODIFY_PASSWORD, result); };
+            });
+}
+
+void LocalPlazaSession::SendModifyNickname(std::string_view nickname) {
+    request("SendModifyNickname",
+            [this, name = std::string(trim(nickname))](Transaction& transaction, UserId user) -> Callback {
+                const auto result = [&] {
+                    if (std::ssize(characters(name)) > kMaxNicknameLength)
+                        return MODIFY_NICKNAME_ERR_TOO_LONG;
+                    if (!isFitNickname(name))
+                        return MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR;
+                    if (transaction.row("SELECT 1 FROM users WHERE nickname = ? AND id <> ?", {name, user}))
+                        return MODIFY_NICKNAME_ERR_EXIST;
+                    if (!_centre.ledger.changeItem(transaction, user, HallConstants::ITEM_RENAME_CARD, -1,
+                                                   "rename"))
+                        return MODIFY_NICKNAME_ERR_NO_ITEM;
+                    transaction.run("UPDATE users SET nickname = ? WHERE id = ?", {name, user});
+                    _centre.ledger.touch(transaction, user, USER_FIELD_NICKNAME);
+                    return MODIFY_NICKNAME_ERR_SUCCESS;
+                }();
+                return [this, result] { raise(EventType::EVENT_MODIFY_NICKNAME, static_cast<int>(result)); };
+            });
+}
+
+void LocalPlazaSession::SendModifyProfile(const PropertyData& properties) {
+    request("SendModifyProfile", [this, properties](Transaction& transaction, UserId user) -> Callback {
+        for (const auto& [attribute, value] : properties.values) {
+            if (attribute == ServiceString::UserAttr::USER_ATTR_GENDER && value <= GENDER_FEMALE) {
+                transaction.run("UPDATE users SET gender = ? WHERE id = ?", {std::int64_t{value}, user});
+                _centre.ledger.touch(transaction, user, USER_FIELD_GENDER);
+            } else if (attribute == ServiceString::UserAttr::USER_ATTR_FACEID && value <= kMaxFaceId) {
+                transaction.run("UPDATE users SET face_id = ?, custom_face = '' WHERE id = ?",
+                                {std::int64_t{value}, user});
+                _centre.ledger.touch(transaction, user, USER_FIELD_FACE_ID);
+            } else {
+                logWarning("a profile change of attribute {} was refused", static_cast<int>(attribute));
+            }
+        }
+        return {};
+    });
+}
+
+void LocalPlazaSession::SendGetUserBankWealth(UserId asked) {
+    request("SendGetUserBankWealth", [this, asked](Transaction& transaction, UserId user) -> Callback {
+        if (asked != user)
+            return {};
+        return [this, bank = _centre.ledger.balance(transaction, user, Purse::Bank)] {
+            raise(EventType::EVENT_USER_GET_BANK_WEALTH, bank);
+        };
+    });
+}
+
+void LocalPlazaSession::SendCheckBankPassInit(UserId asked) {
+    request("SendCheckBankPassInit", [this, asked](Transaction& transaction, UserId user) -> Callback {
+        const auto row = _centre.users.find(transaction, user);
+        const bool set = asked == user && row && row->bankPasswordSet;
+        return [this, set] { raise(EventType::EVENT_CHECK_BANK_PASS_INIT, set); };
+    });
+}
+
+void LocalPlazaSession::SendLoginBank(std::string_view password, VerifyType) {
+    request("SendLoginBank",
+            [this, password = std::string(password)](Transaction& transaction, UserId user) -> Callback {
+                const bool right = _centre.users.checkBankPassword(
+                    transaction, user, password, _centre.config.GetSetting("DEFAULT_BANK_PASSWORD"));
+                _bankOpen = right;
+                const int result = right ? LOGIN_BANK_ERR_SUCCESS : LOGIN_BANK_ERR_PASSWORD_WRONG;
+                return [this, result, bank = _centre.ledger.balance(transaction, user, Purse::Bank)] {
+                    raise(EventType::EVENT_LOGIN_BANK, result, bank);
+                };
+            });
+}
+
+void LocalPlazaSession::SendDepositWealth(Amount amount) {
+    request("SendDepositWealth", [this, amount](Transaction& transaction, UserId user) -> Callback {
+        int result = DEPOSIT_WEALTH_ERR_FAILED;
+        if (amount > 0 && _bankOpen)
+            result = _centre.ledger.post(transaction, user, {{Purse::Wealth, -amount}, {Purse::Bank, amount}},
+                                         "deposit")
+                         ? DEPOSIT_WEALTH_ERR_SUCCESS
+                         : DEPOSIT_WEALTH_ERR_NOTENOUGH;
+        return [this, result] { raise(EventType::EVENT_DEPOSIT_WEALTH, result); };
+    });
+}
+
+void LocalPlazaSession::SendWithdrawWealth(std::string_view password, Amount amount, VerifyType) {
+    request(
+        "SendWithdrawWealth",
+        [this, password = std::string(password), amount](Transaction& transaction, UserId user) -> Callback {
+            int result = WITHDRAW_WEALTH_ERR_FAILED;
+            if (!_centre.users.checkBankPassword(transaction, user, password,
+                                                 _centre.config.GetSetting("DEFAULT_BANK_PASSWORD")))
+                result = WITHDRAW_WEALTH_ERR_PASSWORD_WRONG;
+            else if (amount > 0)
+                result = _centre.ledger.post(transaction, user,
+                                             {{Purse::Bank, -amount}, {Purse::Wealth, amount}}, "withdrawal")
+                             ? WITHDRAW_WEALTH_ERR_SUCCESS
+                             : WITHDRAW_WEALTH_ERR_WEALTH_NOTENOUGH;
+            return [this, result] { raise(EventType::EVENT_WITHDRAW_WEALTH, result); };
+        });
+}
+
+void LocalPlazaSession::SendModifyBankPass(std::string_view oldPassword, std::string_view newPassword) {
+    request("SendModifyBankPass",
+            [this, old = std::string(oldPassword),
+             fresh = std::string(newPassword)](Transaction& transaction, UserId user) -> Callback {
+                int result = MODIFY_BANK_PWD_ERR_INCORRECT;
+                if (std::ssize(fresh) < kMinBankPasswordLength)
+                    result = MODIFY_BANK_PWD_ERR_FAILED;
+                else if (_centre.users.checkBankPassword(
+                             transaction, user, old, _centre.config.GetSetting("DEFAULT_BANK_PASSWORD"))) {
+                    _centre.users.setBankPassword(transaction, user, fresh);
+                    result = MODIFY_BANK_PWD_ERR_SUCCESS;
+                }
+                return [this, result] { raise(EventType::EVENT_MODIFY_BANK_PASS, result); };
+            });
+}
+
+Callback LocalPlazaSession::buy(Transaction& transaction, UserId user, const ItemPrototype* item, int count,
+                                bool withGold, Event<int> answer) {
+    const auto result = [&] {
+        if (!item)
+            return Code::BUY_ITEM_ERR_CANT_FIND;
+        const Amount price = withGold ? item->vbPrice : item->price;
+        if (price <= 0 || count <= 0 || count > kMaxBuyCount)
+            return Code::BUY_ITEM_ERR_DENYED;
+        const auto purse = withGold ? Purse::Gold : Purse::Wealth;
+        if (!_centre.ledger.post(transaction, user, {{purse, -price * count}}, "purchase"))
+            return withGold ? Code::BUY_ITEM_ERR_NOT_ENOUGH_VB : Code::BUY_ITEM_ERR_NOT_ENOUGH_WEALTH;
+        if (!_centre.ledger.changeItem(transaction, user, item->itemId, count, "purchase"))
+            throw StoreError("a purchase credited a negative count");
+        return Code::BUY_ITEM_ERR_SUCCESS;
+    }();
+    return [this, answer, result] { raise(answer, static_cast<int>(result)); };
+}
+
+void LocalPlazaSession::SendBuyMallItem(int mallId, int count, PayType payType) {
+    request("SendBuyMallItem", [=, this](Transaction& transaction, UserId user) {
+        return buy(transaction, user, _centre.catalogue.itemOfMall(mallId), count, payType == PAY_WITH_VB,
+                   EventType::EVENT_BUY_MALL);
+    });
+}
+
+void LocalPlazaSession::SendBuyItemPacket(int itemId, int count) {
+    request("SendBuyItemPacket", [=, this](Transaction& transaction, UserId user) {
+        const auto found = _centre.catalogue.items.find(itemId);
+        return buy(transaction, user, found == _centre.catalogue.items.end() ? nullptr : &found->second,
+                   count, false, EventType::EVENT_BUY_ITEM);
+    });
+}
+
+void LocalPlazaSession::SendSpeakOverAll(std::string_view text) {
+    request("SendSpeakOverAll",
+            [this, text = std::string(trim(text))](Transaction& transaction, UserId user) -> Callback {
+                if (text.empty() || std::ssize(characters(text)) > kMaxHornLength) {
+                    logWarning("a broadcast of {} characters was refused", characters(text).size());
+                    return {};
+                }
+                if (!_centre.ledger.changeItem(transaction, user, HallConstants::ITEM_BIG_HORN, -1,
+                                               "broadcast")) {
+                    logWarning("a broadcast without a horn was refused");
+                    return {};
+                }
+                const auto line = fmt::format("{}：{}", _centre.myself.GetNickname(), text);
+                return [this, line] {
+                    raise(EventType::EVENT_PLAZA_MESSAGE,
+                          static_cast<int>(ServiceString::GameDefine::MSG_TYPE_ITEM_USE),
+                          static_cast<int>(ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER), line);
+                };
+            });
+}
+
+void LocalPlazaSession::SendUpdateBoxList() {
+    request("SendUpdateBoxList", [this](Transaction&, UserId) -> Callback {
+        return [this, boxes = _centre.myself.GetGameboxInfoMap()] {
+            for (const auto& [code, box] : boxes)
+                raise(EventType::EVENT_UPDATE_GAMEBOXINFO, box, true);
+        };
+    });
+}
+
+void LocalPlazaSession::SendQuestShareWechat(int questId) {
+    request("SendQuestShareWechat", [questId](Transaction& transaction, UserId user) -> Callback {
+        transaction.run("INSERT INTO shares (user_id, quest_id, time) VALUES (?, ?, ?)",
+                        {user, std::int64_t{questId}, theClock->now()});
+        return {};
+    });
+}
+
+} // namespace veruvu::local

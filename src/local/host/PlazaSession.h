@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/Tracked.h"
+#include "host/Plaza.h"
+#include "local/host/Centre.h"
+
+namespace veruvu::local {
+
+/// The plaza server's side of the session. Each request runs in one transaction of the store on a later
+/// frame, never inside the call, and is answered by its event after the user updates that it caused.
+class LocalPlazaSession final : public PlazaSession, public Tracked {
+public:
+    explicit LocalPlazaSession(Centre centre) : _centre(centre) {}
+
+    /// Brings a committed change of the ledger to the logged-in user, on a later frame.
+    void push(const LedgerPush& change);
+    /// Forgets the bank login with the plaza login.
+    void resetLogin() { _bankOpen = false; }
+
+    int GetNetworkLag() const override { return kLoopbackLagMs; }
+    void SendSysSync() override;
+    void SendModifyPassword(std::string_view oldPassword, std::string_view newPassword) override;
+    void SendModifyNickname(std::string_view nickname) override;
+    void SendModifyProfile(const PropertyData& properties) override;
+    void SendGetUserBankWealth(UserId user) override;
+    void SendCheckBankPassInit(UserId user) override;
+    void SendLoginBank(std::string_view password, VerifyType verifyType) override;
+    void SendDepositWealth(Amount amount) override;
+    void SendWithdrawWealth(std::string_view password, Amount amount, VerifyType verifyType) override;
+    void SendModifyBankPass(std::string_view oldPassword, std::string_view newPassword) override;
+    void SendBuyMallItem(int mallId, int count, PayType payType) override;
+    void SendBuyItemPacket(int itemId, int count) override;
+    void SendSpeakOverAll(std::string_view text) override;
+    void SendUpdateBoxList() override;
+    void SendQuestShareWechat(int questId) override;
+
+private:
+    static constexpr int kLoopbackLagMs = 1;
+
+    /// Runs the request between frames in a transaction, for the logged-in user only; `request` gives the
+    /// answer to raise, which waits for the pushes of its own changes.
+    void request(std::string_view name, std::function<Callback(Transaction&, UserId)> request);
+    void answerLater(Callback answer);
+    Callback buy(Transaction& transaction, UserId user, const ItemPrototype* item, int count, bool withGold,
+                 Event<int> answer);
+
+    Centre _centre;
+    bool _bankOpen = false;
+};
+
+} // namespace veruvu::local

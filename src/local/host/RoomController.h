@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/Tracked.h"
+#include "host/Rooms.h"
+#include "local/host/Centre.h"
+
+namespace veruvu::local {
+
+/// The hall's side of room entry: it checks the player's wealth against the room and picks the room of a
+/// fast start. The room's own session and its table belong to the room side of the centre.
+class LocalRoomController final : public RoomController, public Tracked {
+public:
+    explicit LocalRoomController(Centre centre) : _centre(centre) {}
+
+    /// The room that the last entry passed its checks for.
+    std::optional<int> enteredRoom() const { return _entered; }
+
+    void EnterRoom(const RoomInfo& room) override;
+    void FastStartGame(const GameTreeNode& game) override;
+    void TryEnterRoom(const GameTreeNode& room) override;
+    void Reset() override { _entered.reset(); }
+
+private:
+    /// The richest room of the game that the wealth admits; none when it admits none.
+    const RoomInfo* pickRoom(int gameId, Amount wealth) const;
+    void later(Callback callback);
+
+    Centre _centre;
+    std::optional<int> _entered;
+};
+
+} // namespace veruvu::local

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "host/ServiceString.h"
+#include "local/store/Store.h"
+
+#include <functional>
+#include <set>
+#include <string_view>
+
+namespace veruvu::local {
+
+using UserId = std::int64_t;
+using Amount = std::int64_t;
+
+/// The balances a user holds. The numbers are stored; do not renumber.
+enum class Purse : int {
+    Wealth = 1,
+    Bank = 2,
+    Diamond = 3,
+    Gold = 4,
+    AwardTicket = 5,
+    ActiveScore = 6,
+    WeeklyActiveScore = 7
+};
+
+/// The user field that a change of the purse touches; the bank is no field of the user.
+std::optional<ServiceString::UpdateDefine::UserField> userFieldOf(Purse purse);
+
+/// What a committed change of one user means to the client: the fields and the items that changed.
+struct LedgerPush {
+    UserId user = 0;
+    std::set<ServiceString::UpdateDefine::UserField> fields;
+    std::set<int> items;
+};
+
+/// One change in a posting: a purse and how much it goes up or down.
+struct Posting {
+    Purse purse;
+    Amount delta;
+};
+
+/// Every change of a balance or of an item goes through here. A posting is all or nothing: when any purse
+/// or item count would fall below 0 nothing changes. Each committed change is journalled and pushed, once
+/// per transaction and user, with its field flags.
+class Ledger {
+public:
+    using Pusher = std::function<void(const LedgerPush&)>;
+
+    explicit Ledger(Pusher push) : _push(std::move(push)) {}
+
+    Amount balance(Transaction& transaction, UserId user, Purse purse) const;
+    /// 0 when the user holds none.
+    Amount itemCount(Transaction& transaction, UserId user, int itemId) const;
+
+    /// False, and nothing changed, on an overdraft.
+    [[nodiscard]] bool post(Transaction& transaction, UserId user, const std::vector<Posting>& postings,
+                            std::string_view reason);
+    [[nodiscard]] bool changeItem(Transaction& transaction, UserId user, int itemId, Amount delta,
+                                  std::string_view reason);
+    /// For a change that is no balance, such as a nickname, which still has to reach the client.
+    void touch(Transaction& transaction, UserId user, ServiceString::UpdateDefine::UserField field);
+
+private:
+    LedgerPush& pending(Transaction& transaction, UserId user);
+    void journal(Transaction& transaction, UserId user, std::string_view kind, int what, Amount delta,
+                 std::string_view reason);
+
+    Pusher _push;
+    /// The pushes of the transaction that runs, by user.
+    std::map<UserId, LedgerPush> _pending;
+    std::uint64_t _pendingFor = 0;
+};
+
+} // namespace veruvu::local

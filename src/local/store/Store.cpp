@@ -1,0 +1,248 @@
+#include "local/store/Store.h"
+
+#include "base/Log.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace veruvu::local {
+
+namespace {
+
+/// The tables, created once; a later version adds its changes below the last line.
+constexpr std::string_view kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS users (
+    id INTEGER PRIMARY KEY,
+    account TEXT UNIQUE,
+    guest_serial TEXT UNIQUE,
+    password_hash TEXT,
+    nickname TEXT NOT NULL,
+    user_type INTEGER NOT NULL DEFAULT 0,
+    gender INTEGER NOT NULL DEFAULT 0,
+    face_id INTEGER NOT NULL DEFAULT 0,
+    custom_face TEXT NOT NULL DEFAULT '',
+    mobile TEXT NOT NULL DEFAULT '',
+    guardian_type INTEGER NOT NULL DEFAULT 0,
+    bank_password_hash TEXT,
+    logins INTEGER NOT NULL DEFAULT 0,
+    created INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS purses (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    purse INTEGER NOT NULL,
+    balance INTEGER NOT NULL CHECK (balance >= 0),
+    PRIMARY KEY (user_id, purse)
+);
+CREATE TABLE IF NOT EXISTS items (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    item_id INTEGER NOT NULL,
+    count INTEGER NOT NULL CHECK (count >= 0),
+    expires INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (user_id, item_id)
+);
+CREATE TABLE IF NOT EXISTS ledger (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    what INTEGER NOT NULL,
+    delta INTEGER NOT NULL,
+    reason TEXT NOT NULL,
+    time INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS sessions (
+    key_hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL,
+    created INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS tokens (
+    token_hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS game_boxes (
+    box_code INTEGER PRIMARY KEY,
+    owner_id INTEGER NOT NULL,
+    game_id INTEGER NOT NULL,
+    rounds INTEGER NOT NULL,
+    base_score INTEGER NOT NULL,
+    options TEXT NOT NULL,
+    chair_count INTEGER NOT NULL,
+    created INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS shares (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL,
+    quest_id INTEGER NOT NULL,
+    time INTEGER NOT NULL
+);
+)sql";
+
+} // namespace
+
+/// A prepared statement with its parameters bound, finalised however it ends.
+class Store::Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql, const std::vector<SqlValue>& parameters) : _db(db) {
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) !=
+            SQLITE_OK)
+            fail();
+        for (int index = 0; index < std::ssize(parameters); ++index) {
+            const int position = index + 1;
+            const int code = std::visit(
+                [&](const auto& value) {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::nullptr_t>)
+                        return sqlite3_bind_null(_statement, position);
+                    else if constexpr (std::is_same_v<T, std::int64_t>)
+                        return sqlite3_bind_int64(_statement, position, value);
+                    else
+                        return sqlite3_bind_text(_statement, position, value.data(),
+                                                 static_cast<int>(value.size()), SQLITE_TRANSIENT);
+                },
+                parameters[index]);
+            if (code != SQLITE_OK)
+                fail();
+        }
+    }
+    ~Statement() { sqlite3_finalize(_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    std::vector<Row> all() {
+        std::vector<Row> result;
+        for (;;) {
+            const int code = sqlite3_step(_statement);
+            if (code == SQLITE_DONE)
+                return result;
+            if (code != SQLITE_ROW)
+                fail();
+            std::vector<SqlValue> values;
+            for (int column = 0; column < sqlite3_column_count(_statement); ++column) {
+                switch (sqlite3_column_type(_statement, column)) {
+                case SQLITE_NULL:
+                    values.emplace_back(nullptr);
+                    break;
+                case SQLITE_INTEGER:
+                    values.emplace_back(std::int64_t{sqlite3_column_int64(_statement, column)});
+                    break;
+                default: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+                    values.emplace_back(std::string(text, sqlite3_column_bytes(_statement, column)));
+                }
+                }
+            }
+            result.emplace_back(std::move(values));
+        }
+    }
+
+private:
+    [[noreturn]] void fail() const { throw StoreError(sqlite3_errmsg(_db)); }
+
+    sqlite3* _db;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+std::int64_t Row::integer(int column) const {
+    const auto& value = _values.at(column);
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return *number;
+    if (const auto* text = std::get_if<std::string>(&value))
+        return std::stoll(*text);
+    return 0;
+}
+
+std::string Row::text(int column) const {
+    const auto& value = _values.at(column);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return std::to_string(*number);
+    return {};
+}
+
+void Transaction::run(std::string_view sql, const std::vector<SqlValue>& parameters) {
+    Store::Statement(_store._db, sql, parameters).all();
+}
+
+std::vector<Row> Transaction::rows(std::string_view sql, const std::vector<SqlValue>& parameters) {
+    return Store::Statement(_store._db, sql, parameters).all();
+}
+
+std::optional<Row> Transaction::row(std::string_view sql, const std::vector<SqlValue>& parameters) {
+    auto found = rows(sql, parameters);
+    if (found.empty())
+        return std::nullopt;
+    return std::move(found.front());
+}
+
+int Transaction::changes() const {
+    return sqlite3_changes(_store._db);
+}
+
+std::int64_t Transaction::lastInsertId() const {
+    return sqlite3_last_insert_rowid(_store._db);
+}
+
+Store::Store(const Path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (sqlite3_open_v2(file.c_str(), &_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string reason = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        throw StoreError(reason);
+    }
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+    execute("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    migrate();
+}
+
+Store::~Store() {
+    sqlite3_close(_db);
+}
+
+void Store::execute(std::string_view sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(_db, std::string(sql).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string reason = message ? message : "unknown";
+        sqlite3_free(message);
+        throw StoreError(reason);
+    }
+}
+
+void Store::migrate() {
+    execute(std::string("BEGIN;") + std::string(kSchema) + "COMMIT;");
+}
+
+void Store::begin() {
+    if (_inTransaction)
+        throw StoreError("a request ran inside another request");
+    execute("BEGIN IMMEDIATE;");
+    _inTransaction = true;
+}
+
+void Store::commit(Transaction& transaction) {
+    try {
+        execute("COMMIT;");
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    _inTransaction = false;
+    for (auto& callback : transaction._afterCommit)
+        callback();
+}
+
+void Store::rollback() {
+    _inTransaction = false;
+    char* message = nullptr;
+    if (sqlite3_exec(_db, "ROLLBACK;", nullptr, nullptr, &message) != SQLITE_OK) {
+        logError("the local store could not roll back: {}", message ? message : "unknown");
+        sqlite3_free(message);
+    }
+}
+
+} // namespace veruvu::local

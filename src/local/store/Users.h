@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Record.h"
+#include "local/store/Ledger.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veruvu::local {
+
+/// What a new player is given, so that every feature can be tried.
+struct StarterKit {
+    struct Item {
+        int itemId = 0;
+        Amount count = 0;
+        VERUVU_FIELDS(itemId, count)
+    };
+    Amount wealth = 0;
+    Amount diamond = 0;
+    Amount gold = 0;
+    Amount awardTicket = 0;
+    std::vector<Item> items;
+
+    VERUVU_FIELDS(wealth, diamond, gold, awardTicket, items)
+};
+
+/// A user as the store keeps it. Balances and items are the ledger's.
+struct UserRow {
+    UserId id = 0;
+    std::string account;
+    std::string nickname;
+    int userType = 0;
+    int gender = 0;
+    int faceId = 0;
+    std::string customFace;
+    std::string mobile;
+    int guardianType = 0;
+    bool bankPasswordSet = false;
+    int logins = 0;
+};
+
+/// Accounts, guests, sessions and tokens. Passwords and bank passwords are kept only as slow hashes,
+/// session keys and tokens only as digests.
+class Users {
+public:
+    static constexpr UserId kFirstUserId = 100001;
+    static constexpr int kSessionKeyBytes = 16;
+
+    Users(Ledger& ledger, StarterKit starter) : _ledger(ledger), _starter(std::move(starter)) {}
+
+    std::optional<UserRow> find(Transaction& transaction, UserId user) const;
+    /// Nothing when the name is taken. The password is in the form the client stores.
+    std::optional<UserId> createAccount(Transaction& transaction, std::string_view account,
+                                        std::string_view storedPassword, std::string_view nickname);
+    /// The guest of that device serial, made on its first visit.
+    UserId guest(Transaction& transaction, std::string_view serial);
+    std::optional<UserId> checkPassword(Transaction& transaction, std::string_view account,
+                                        std::string_view storedPassword) const;
+    bool changePassword(Transaction& transaction, UserId user, std::string_view oldStored,
+                        std::string_view newStored);
+
+    /// Counts the login, and gives a fresh session key; the user's earlier keys stop working.
+    std::string openSession(Transaction& transaction, UserId user);
+    bool checkSession(Transaction& transaction, UserId user, std::string_view key) const;
+
+    /// A token for a later login without the password, valid until `expires`.
+    std::string issueToken(Transaction& transaction, UserId user, UnixTime expires);
+    bool checkToken(Transaction& transaction, UserId user, std::string_view token) const;
+
+    /// An unset bank password is the default one of the settings.
+    bool checkBankPassword(Transaction& transaction, UserId user, std::string_view password,
+                           std::string_view defaultPassword) const;
+    void setBankPassword(Transaction& transaction, UserId user, std::string_view password);
+
+private:
+    UserId insertUser(Transaction& transaction, std::optional<std::string> account,
+                      std::optional<std::string> serial, std::optional<std::string> passwordHash,
+                      std::string_view nickname, int userType);
+
+    Ledger& _ledger;
+    StarterKit _starter;
+};
+
+/// What the web API asks of every request of a logged-in user. Runs a transaction of its own.
+bool checkSession(Store& store, const Users& users, UserId user, std::string_view key);
+
+} // namespace veruvu::local

@@ -1,0 +1,44 @@
+#include "local/web/FaultyNetwork.h"
+
+#include <ranges>
+
+namespace veruvu::local {
+
+using Kind = WebFaults::Kind;
+
+void FaultyNetwork::send(const HttpRequest& request, double timeoutSeconds, Completion done) {
+    const auto rule = _faults.take(pathOf(request.url), {Kind::Delay, Kind::Drop});
+    if (rule && rule->kind == Kind::Drop) {
+        // The server does its work; the client hears nothing until its own time-out.
+        _network.send(request, timeoutSeconds, [](const HttpResponse&) {});
+        return later(timeoutSeconds, [done = std::move(done)] { done({}); });
+    }
+    const double delay = rule ? rule->seconds : 0;
+    const bool reordered = _faults.takeReorderPlace();
+    _network.send(request, timeoutSeconds,
+                  whileAlive([this, delay, reordered, done = std::move(done)](const HttpResponse& response) {
+                      if (reordered)
+                          hold(response, done);
+                      else if (delay > 0)
+                          later(delay, [done, response] { done(response); });
+                      else
+                          done(response);
+                  }));
+}
+
+void FaultyNetwork::hold(HttpResponse response, Completion done) {
+    _held.emplace_back(std::move(response), std::move(done));
+    if (static_cast<int>(_held.size()) < _faults.reorderBatch())
+        return;
+    auto batch = std::move(_held);
+    _held.clear();
+    for (auto& [answer, deliver] : batch | std::views::reverse)
+        deliver(answer);
+}
+
+void FaultyNetwork::later(double seconds, Callback deliver) {
+    std::erase_if(_timers, [](const Timer& timer) { return !timer.active(); });
+    _timers.push_back(theScheduler->after(seconds, std::move(deliver)));
+}
+
+} // namespace veruvu::local

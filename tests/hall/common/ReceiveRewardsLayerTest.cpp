@@ -1,0 +1,109 @@
+#include "hall/ui/common/ReceiveRewardsLayer.h"
+
+#include "engine/widget/Widgets.h"
+#include "support/Driver.h"
+#include "support/SilentAudio.h"
+
+#include <gtest/gtest.h>
+
+namespace veruvu::testing {
+
+namespace {
+
+RewardList rewardsOf(int count) {
+    RewardList rewards;
+    for (int index = 1; index <= count; ++index)
+        rewardConfig(rewards, index * 100, "images/Task3/wealth.png", fmt::format("奖励{}", index));
+    return rewards;
+}
+
+class ReceiveRewardsLayerTest : public ::testing::Test {
+protected:
+    ReceiveRewardsLayer& open(RewardList rewards) {
+        auto& popup = addToScene<ReceiveRewardsLayer>(std::move(rewards));
+        popup.onAllSeen([this] { ++seen; });
+        driver.wait(0.1);
+        return popup;
+    }
+
+    /// The amounts of the page on screen.
+    std::vector<std::string> page() const {
+        std::vector<std::string> amounts;
+        driver.shown("rewards_scrollview").forEach([&](Node& node) {
+            if (node.name() == "wealth_atlas")
+                amounts.push_back(static_cast<AtlasLabel&>(node).text());
+        });
+        return amounts;
+    }
+
+    Driver driver;
+    int seen = 0;
+};
+
+TEST_F(ReceiveRewardsLayerTest, ShowsThreeRewardsAPageAndEveryOneBeforeItEnds) {
+    using Page = std::vector<std::string>;
+    const std::vector<std::pair<int, std::vector<Page>>> cases = {
+        {1, {{"/100"}}},
+        {3, {{"/100", "/200", "/300"}}},
+        {4, {{"/100", "/200", "/300"}, {"/400"}}},
+        {7, {{"/100", "/200", "/300"}, {"/400", "/500", "/600"}, {"/700"}}},
+    };
+    for (const auto& [count, pages] : cases) {
+        seen = 0;
+        open(rewardsOf(count));
+        for (const auto& expected : pages) {
+            EXPECT_EQ(page(), expected) << count;
+            EXPECT_EQ(seen, 0) << count;
+            driver.wait(1.5);
+        }
+        EXPECT_EQ(seen, 1) << count;
+        EXPECT_FALSE(driver.isShown("receive_rewards_panel")) << count;
+    }
+}
+
+TEST_F(ReceiveRewardsLayerTest, AnEmptyListEndsAtTheFirstAdvance) {
+    open({});
+    driver.wait(1.3);
+    EXPECT_EQ(seen, 0);
+    driver.wait(0.2);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(ReceiveRewardsLayerTest, ATapOutsideThePanelTurnsThePageAndRestartsTheWait) {
+    open(rewardsOf(7));
+    driver.tap("rewards_hint");
+    EXPECT_EQ(page().size(), 3u);
+    EXPECT_EQ(page().front(), "/100");
+
+    // The tap settles for half a second at most, so the wait for the next page has begun anew.
+    driver.tapAt({5, 5});
+    EXPECT_EQ(page().front(), "/400");
+    driver.wait(0.6);
+    EXPECT_EQ(page().front(), "/400");
+    driver.wait(1.0);
+    EXPECT_EQ(page().front(), "/700");
+    driver.back();
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(ReceiveRewardsLayerTest, FillsLinesFromTheirEntries) {
+    open({{.img = "images/Task3/diamond.png", .ignoreImg = true}});
+    EXPECT_EQ(page(), std::vector<std::string>{"/0"});
+    auto& picture = driver.shown<ImageView>("wealth_img");
+    EXPECT_EQ(picture.texturePath(), "images/Task3/diamond.png");
+    EXPECT_EQ(picture.size(), picture.image()->naturalSize());
+    // The caption keeps the template's.
+    EXPECT_EQ(driver.textOf("rewards_name"), "金蛋");
+}
+
+TEST_F(ReceiveRewardsLayerTest, PlaysTheRewardsSoundOnce) {
+    auto& audio = dynamic_cast<SilentAudio&>(*theAudio);
+    audio.effects.clear();
+    open(rewardsOf(4));
+    driver.wait(1.6);
+    EXPECT_EQ(std::ranges::count(audio.effects, "sound/rewards.mp3"), 1);
+}
+
+} // namespace
+
+} // namespace veruvu::testing

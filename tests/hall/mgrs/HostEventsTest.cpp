@@ -1,0 +1,164 @@
+#include "hall/core/VqClientLogic.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace veruvu::testing {
+
+namespace {
+
+namespace Ui = HallEventType;
+using Host = PlazaSession::EventType;
+
+struct Screen : Tracked {};
+
+class HostEventsTest : public ::testing::Test {
+protected:
+    HallHarness hall;
+    Screen screen;
+};
+
+TEST_F(HostEventsTest, ALoginSuccessClearsTheDataAnnouncesTheLoginThenAsksForWhatFollows) {
+    auto& data = *theHallDataMgr;
+    data.BankWealth = 900;
+    data.QuestCount = 3;
+    data.shareTeskId = 7;
+    data.autoEnterGameBox = true;
+    hall.config.popups = {{"signIn", "", 1}};
+    theHallEventMgr->registerUiHandler(Ui::EVENT_LOGIN_SUCCESS, screen, [&] {
+        hall.journal.push_back("EVENT_LOGIN_SUCCESS");
+        EXPECT_EQ(data.BankWealth, 0);
+        EXPECT_EQ(data.QuestCount, 0);
+        EXPECT_EQ(theHallEventMgr->popups().entries().size(), 1u);
+    });
+
+    hall.logIn();
+
+    EXPECT_EQ(hall.journal,
+              (Journal{"loadUserConfigValue", "loadConfig", "EVENT_LOGIN_SUCCESS", "requestActiveTaskInfo",
+                       "requestGetReliefWealthInfo", "requestIsRecharged", "SendGetUserBankWealth 42"}));
+    EXPECT_EQ(data.shareTeskId, 7);
+    EXPECT_EQ(data.autoEnterGameBox, true);
+
+    hall.session.raise(Host::EVENT_USER_GET_BANK_WEALTH, 5000);
+    EXPECT_EQ(data.BankWealth, 5000);
+}
+
+TEST_F(HostEventsTest, TheFirstPlazaInitOfTheRunLetsTheHostFollowTheAppLinkOutsideTheDefaultMode) {
+    hall.hostConfig.uiBehave = UI_BEHAVE_BOTH;
+    int inits = 0;
+    theHallEventMgr->registerUiHandler(Ui::EVENT_PLAZA_INIT_FINISHED, screen, [&] { ++inits; });
+    for (int login = 0; login < 2; ++login) {
+        hall.logIn();
+        hall.session.raise(Host::EVENT_PLAZA_INIT_FINISHED);
+    }
+    EXPECT_EQ(hall.linesStartingWith("addNewScheme").size(), 1u);
+    EXPECT_EQ(inits, 2);
+}
+
+TEST_F(HostEventsTest, UnreadLettersAreCountedAndAnnouncedOnlyWhenTheMessageFeatureShows) {
+    int announced = 0;
+    theHallEventMgr->registerUiHandler(Ui::EVENT_UNREAD_LETTER_COUNT, screen, [&] { ++announced; });
+    hall.hostConfig.switchedOff = {CONFIG_BOOL_SHOW_MESSAGE};
+    hall.session.raise(Host::EVENT_NEW_LETTER);
+    EXPECT_EQ(hall.config.unread, 1);
+    hall.session.raise(Host::EVENT_UNREAD_LETTER_COUNT, 3, 2);
+    EXPECT_EQ(hall.config.unread, 5);
+    EXPECT_EQ(announced, 1);
+    hall.session.raise(Host::EVENT_NEW_LETTER);
+    EXPECT_EQ(hall.config.unread, 6);
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(HostEventsTest, QuestCountsOfAnotherUserAreIgnored) {
+    int announced = 0;
+    theHallEventMgr->registerUiHandler(Ui::EVENT_QUEST_AWARD_COUNT_CHANGED, screen, [&] { ++announced; });
+    hall.session.raise(Host::EVENT_QUERY_QUEST_REWARD_COUNT, 42, 4);
+    hall.session.raise(Host::EVENT_QUEST_REWARD_COUNT_CHANGE, 42, -1);
+    hall.session.raise(Host::EVENT_QUEST_REWARD_COUNT_CHANGE, 7, 10);
+    EXPECT_EQ(theHallDataMgr->QuestCount, 3);
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(HostEventsTest, RelayedEventsCarryTheHostsPayload) {
+    std::vector<std::string> heard;
+    theHallEventMgr->registerUiHandler(Ui::EVENT_MODIFY_PASSWORD, screen, [&](int result) {
+        heard.push_back("password " + std::to_string(result));
+    });
+    theHallEventMgr->registerUiHandler(Ui::EVENT_START_APP, screen, [&](bool started, int room, int) {
+        heard.push_back(fmt::format("start {} {}", started, room));
+    });
+    theHallEventMgr->registerUiHandler(Ui::EVENT_CUSTOM_FACE_DOWNLOADED, screen,
+                                       [&](const std::string& face) { heard.push_back("face " + face); });
+    hall.session.raise(Host::EVENT_MODIFY_PASSWORD, 2);
+    hall.runtime.raise(GameAppRuntime::EventType::EVENT_START_APP, true, 301, 0);
+    hall.appShell.texts.at("Hall:CustomFaceDownloaded")("f9");
+    EXPECT_EQ(heard, (std::vector<std::string>{"password 2", "start true 301", "face f9"}));
+}
+
+TEST_F(HostEventsTest, ASystemPlazaMessageWaitsForTheScrollerOthersGoOutAtOnce) {
+    std::vector<std::string> heard;
+    theHallEventMgr->registerUiHandler(Ui::EVENT_PLAZA_MESSAGE, screen,
+                                       [&](int type, int flags, const std::string& text) {
+                                           heard.push_back(fmt::format("{} {} {}", type, flags, text));
+                                       });
+    hall.session.raise(Host::EVENT_PLAZA_MESSAGE, 2, 0, "hello");
+    hall.session.raise(Host::EVENT_PLAZA_MESSAGE, ServiceString::GameDefine::MSG_TYPE_SYSTEM, 4, "news");
+    EXPECT_EQ(heard, (std::vector<std::string>{"2 0 hello"}));
+
+    hall.wait(1.1);
+    EXPECT_EQ(heard.back(), "1 4 news");
+}
+
+TEST_F(HostEventsTest, AfterTheAppClosesNoHostEventReachesTheHall) {
+    hall.config.musicStarted = true;
+    hall.appShell.fire("Hall:AppDidEnterBackground");
+    EXPECT_EQ(hall.journal.back(), "stopBGM");
+
+    hall.appShell.fire("Hall:AppWillClose");
+    hall.journal.clear();
+    hall.appShell.fire("Hall:AppWillEnterForeground");
+    hall.logIn();
+    EXPECT_TRUE(hall.journal.empty());
+    EXPECT_TRUE(hall.appShell.plain.contains("Hall:AppWillClose"));
+}
+
+TEST_F(HostEventsTest, AWrongBankPasswordIsForgottenAndTheBankLoginComesBackAfterTheMessage) {
+    hall.myself.bankPasswd = "secret";
+    hall.registerScreen("BankLoginLayer");
+    theScreenOpeners->bankLoginLayer = [] { return theScreenOpeners->makeLayer("BankLoginLayer"); };
+    std::optional<int> published;
+    theHallEventMgr->registerUiHandler(Ui::EVENT_LOGIN_BANK, screen,
+                                       [&](int result, Amount) { published = result; });
+
+    hall.session.raise(Host::EVENT_LOGIN_BANK, ServiceString::UserDefine::LOGIN_BANK_ERR_PASSWORD_WRONG, 70);
+
+    EXPECT_FALSE(hall.popups.waitingShown);
+    EXPECT_EQ(hall.myself.bankPasswd, "");
+    EXPECT_EQ(hall.linesStartingWith("saveAccount").size(), 1u);
+    EXPECT_EQ(published, ServiceString::UserDefine::LOGIN_BANK_ERR_PASSWORD_WRONG);
+    EXPECT_EQ(theHallDataMgr->BankWealth, 70);
+    EXPECT_EQ(hall.shownLayer("BankLoginLayer"), nullptr);
+    hall.popups.answer(HallConstants::MSGBOX_RESULT_OK);
+    EXPECT_NE(hall.shownLayer("BankLoginLayer"), nullptr);
+}
+
+TEST_F(HostEventsTest, JoiningAPrivateTableEntersItsRoomOnlyWhenTheGameMayRun) {
+    hall.objects.rooms[5] = RoomInfo{.id = 5, .gameId = 9};
+    auto& app = hall.controller.apps[9] = GameAppInfo{.gameId = 9, .installed = true};
+    const GameBoxInfo box{.boxCode = 123456};
+    hall.session.raise(Host::EVENT_USER_JOIN_BOX, box, 5, 9);
+    EXPECT_EQ(hall.journal, (Journal{"checkUpdateGame 9"}));
+
+    app.appUpdateChecked = true;
+    hall.session.raise(Host::EVENT_USER_JOIN_BOX, box, 5, 9);
+    EXPECT_EQ(hall.journal.back(), "EnterRoom 5");
+
+    hall.session.raise(Host::EVENT_USER_JOIN_BOX, box, 6, 9);
+    EXPECT_EQ(hall.journal.back(), "EnterRoom 5");
+}
+
+} // namespace
+
+} // namespace veruvu::testing
