@@ -1,4 +1,5 @@
 #include "app/BuildInfo.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "engine/core/Desktop.h"
 #include "engine/core/Engine.h"
@@ -164,10 +165,15 @@ struct ResizeWatcher : Node {
 TEST_F(RealWindow, AnswersClicksTypingAndResizing) {
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
     std::filesystem::remove(journalPath);
-    const pid_t probe = spawn(
-        {"/proc/self/exe", "--gtest_also_run_disabled_tests",
-         "--gtest_filter=RealWindowProbe.DISABLED_Probe"},
-        {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}, {kJournalVariable, journalPath.string()}});
+    // The window's process also loads the X and message-bus client libraries, which keep memory for good.
+    const Path leaks = journalPath.string() + ".leaks";
+    ASSERT_TRUE(saveFile(leaks, "leak:libdbus-1\nleak:libxcb\nleak:libX11\n"));
+    const pid_t probe = spawn({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                               "--gtest_filter=RealWindowProbe.DISABLED_Probe"},
+                              {{"DISPLAY", display.name()},
+                               {"QT_QPA_PLATFORM", "xcb"},
+                               {"LSAN_OPTIONS", "print_suppressions=0:suppressions=" + leaks.string()},
+                               {kJournalVariable, journalPath.string()}});
     ASSERT_GT(probe, 0);
     const auto steps = [&] {
         ASSERT_TRUE(noted("ready"));
@@ -194,6 +200,7 @@ TEST_F(RealWindow, AnswersClicksTypingAndResizing) {
     steps();
     EXPECT_EQ(reap(probe, 10s), 0);
     std::filesystem::remove(journalPath);
+    std::filesystem::remove(leaks);
 }
 
 /// Runs only inside the test above.
