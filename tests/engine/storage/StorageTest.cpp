@@ -166,7 +166,8 @@ TEST_F(Storage, XmlKeepsStructureAndRejectsBrokenDocuments) {
 
 TEST(DamagedFiles, TheEngineStartsWithFreshPreferences) {
     const Path data = std::filesystem::temp_directory_path() / fmt::format("veruvu-damaged-{}", ::getpid());
-    ASSERT_TRUE(saveFile(data / "preferences.json", "\x00\xff{"));
+    using namespace std::string_view_literals;
+    ASSERT_TRUE(saveFile(data / "preferences.json", "\x00\xff{\"a\":"sv));
     RecordingLog log;
     FakeShell shell{Platform::Other};
     ServiceScope services;
