@@ -17,6 +17,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -32,6 +34,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* kJournalVariable = "VERUVU_WINDOW_JOURNAL";
 constexpr const char* kTitle = "veruvu-window-probe";
+/// How long a still window is watched, and the share of that time it may use. One that runs a frame whenever
+/// it may, with nothing to paint, uses about a twentieth.
+constexpr auto kStillWatch = 2s;
+constexpr long kStillShare = 100;
 
 bool onPath(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -79,6 +85,17 @@ int reap(pid_t pid, std::chrono::milliseconds patience) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     return -1;
+}
+
+/// The processor time that a process has used so far, in clock ticks.
+long processorTicks(pid_t pid) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string line;
+    std::getline(stat, line);
+    // The name in brackets may hold spaces; user and system time are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+    return words.size() > 12 ? parseInteger(words[11]).value_or(0) + parseInteger(words[12]).value_or(0) : 0;
 }
 
 /// A virtual display on a free number, for as long as the object lives.
@@ -186,6 +203,13 @@ TEST_F(RealWindow, AnswersClicksTypingAndResizing) {
                 values[line.substr(0, equals)] = parseInt(line.substr(equals + 1)).value_or(0);
         const int width = values["WIDTH"], height = values["HEIGHT"];
         ASSERT_GT(width, 0);
+
+        // Once the first frames are out, the still window waits without any timer, so it costs no time.
+        std::this_thread::sleep_for(500ms);
+        const auto before = processorTicks(probe);
+        std::this_thread::sleep_for(kStillWatch);
+        EXPECT_LE(processorTicks(probe) - before, ::sysconf(_SC_CLK_TCK) * kStillWatch.count() / kStillShare)
+            << "a still screen keeps painting";
 
         xdotool(fmt::format("mousemove --window {} {} {} click 1", window, width / 10, height / 2));
         EXPECT_TRUE(noted("tapped"));
