@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "base/Text.h"
+#include "engine/storage/Config.h"
 
 #include <fmt/format.h>
 
@@ -101,8 +102,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
             options.platform = *platform;
         } else if (option == "--config") {
             std::error_code error;
-            if (!std::filesystem::is_regular_file(value, error))
+            const auto text = std::filesystem::is_regular_file(value, error) ? readFile(value) : std::nullopt;
+            if (!text)
                 return failure(program, fmt::format("cannot read the settings file {}", value));
+            // Checked here, so that a mistake in it stops the program before anything starts.
+            if (Config settings; !settings.LoadText(*text))
+                return failure(program, fmt::format("the settings file {} holds lines that are not in "
+                                                    "[section] or key=value form",
+                                                    value));
             options.configFile = std::filesystem::absolute(value);
         } else {
             const auto seed = isDigits(value) ? parseInteger(value) : std::nullopt;

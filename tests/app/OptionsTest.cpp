@@ -18,6 +18,7 @@ struct OptionsTest : ::testing::Test {
     OptionsTest() {
         std::filesystem::create_directories(folder);
         std::ofstream(settings) << "[centre]\n";
+        std::ofstream(folder / "broken.ini") << "key=before any section\n";
     }
     ~OptionsTest() override { std::filesystem::remove_all(folder); }
 
@@ -81,6 +82,7 @@ TEST_F(OptionsTest, RefusesWhatItCannotUseInOneLine) {
         {{"--platform", "symbian"}, "unknown platform 'symbian'"},
         {{"--config", "@missing.ini"}, "cannot read the settings file"},
         {{"--config", "@"}, "cannot read the settings file"},
+        {{"--config", "@broken.ini"}, "broken.ini holds lines that are not in [section] or key=value form"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--data-dir", "@settings.ini/data"}, "cannot make the data folder"},
         {{"--data-dir", "/proc/veruvu"}, "cannot make the data folder /proc/veruvu"},
