@@ -25,7 +25,7 @@ App::App(const Desktop& desktop, Options options, AppLent lent) : _options(std::
     std::ranges::copy(resourceFolders(), std::back_inserter(roots));
     _engine = std::make_unique<Engine>(std::move(roots), _options.dataFolder);
     startServices(desktop, lent);
-    startLocalCentre(_services, _options);
+    _centre = &startLocalCentre(_services, _options);
     startHall(_services, _options);
 }
 

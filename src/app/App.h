@@ -10,6 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/net/Http.h"
 
+namespace veruvu::local {
+class LocalCentre;
+}
 namespace veruvu {
 
 /// Objects that a test lends in place of the real ones. Each outlives the App.
@@ -31,6 +34,8 @@ public:
     App& operator=(const App&) = delete;
 
     const Options& options() const { return _options; }
+    /// The centre that stands in for every server, for tests that spoil its answers or look into it.
+    local::LocalCentre& localCentre() const { return *_centre; }
 
     /// Shows the app in a window until it quits. Gives the exit code.
     int runWindow(Desktop& desktop);
@@ -43,6 +48,7 @@ private:
     ServiceScope _base;
     std::unique_ptr<Engine> _engine;
     ServiceScope _services;
+    local::LocalCentre* _centre = nullptr;
 };
 
 } // namespace veruvu

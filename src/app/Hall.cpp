@@ -1,10 +1,14 @@
 #include "app/Wiring.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Resources.h"
 #include "engine/widget/ImageView.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/AppShare.h"
+#include "hall/core/VqApiRequest.h"
 #include "hall/core/VqAppHelper.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
@@ -33,6 +37,34 @@ bool hostIsPresent() {
            theGameAppRuntime;
 }
 
+/// The name of the app's own game; nothing for a hall of many games.
+std::optional<std::string> ownGameName() {
+    const int gameId = theHostConfig->GetGameId();
+    const GameInfo* game = gameId != 0 && theObjectMgr ? theObjectMgr->GetGame(gameId) : nullptr;
+    return game ? std::optional(game->GetName()) : std::nullopt;
+}
+
+ConfigFiles::Sources configSources() {
+    return {.files = *theResources,
+            .clock = *theClock,
+            .appChannel = [] { return theVqAppHelper->getAppChannel(); },
+            .ownGameName = ownGameName};
+}
+
+/// What the web requests read of the app at each call. The phone bridge comes later in the order; it is
+/// asked only once requests are sent.
+ApiAppFacts apiAppFacts() {
+    return {.appChannel = [] { return theVqAppHelper->getAppChannel(); },
+            .spm = [] { return theVqAppHelper->getSpm(); },
+            .deviceId = [] { return theAppDelegateBase->getDeviceId(); },
+            .fullVersion =
+                [] {
+                    return theAppDelegateBase->getVersion() + "-" +
+                           thePlazaController->getPlazaAppInfo().GetAppVersion();
+                },
+            .signInClassId = [] { return parseInt(theConfigMgr->getSignInJson().SignInClassId); }};
+}
+
 void showFirstScene() {
     if (!switchToLoginScene(false))
         theDirector->replaceScene(make<BackdropScene>());
@@ -41,19 +73,24 @@ void showFirstScene() {
 } // namespace
 
 void startHall(ServiceScope& services, const Options&) {
-    // Each service may use those made before it while it is made.
+    // Each service may use those made before it while it is made. The text and constant tables are
+    // compiled in, and so is the JSON reader.
     services.add<ScreenOpeners>(theScreenOpeners);
+    services.add<ConfigMgr>(theConfigMgr, *theHostConfig, configSources());
+    services.add<VqApiClient>(theVqApiClient);
+    services.add<VqApiRequest>(theVqApiRequest, apiAppFacts());
     services.add<VqClientLogic>(theVqClientLogic);
     services.add<HallDataMgr>(theHallDataMgr);
     services.add<GameClientLibUtil>(theGameClientLibUtil);
     services.add<AudioMgr>(theAudioMgr).init();
     auto& hub = services.add<HallEventMgr>(theHallEventMgr);
+    services.bind(theAnswerBus, hub);
     if (hostIsPresent())
         hub.registPlazaHandler();
     else
         logWarning("the hall starts without a host layer; no host event reaches it");
     services.add<VqAppHelper>(theVqAppHelper);
-    services.add<ToastState>(theToastState);
+    ToastLayer::registerOpener();
     services.add<AppShare>(theAppShare);
 
     if (!guarded("showing the first scene", showFirstScene))

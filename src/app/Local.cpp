@@ -4,11 +4,12 @@
 
 namespace veruvu {
 
-void startLocalCentre(ServiceScope& services, const Options& options) {
+local::LocalCentre& startLocalCentre(ServiceScope& services, const Options& options) {
     startLocalPopups(services);
     auto& centre = services.own<local::LocalCentre>(
         local::CentreSetup{.dataFolder = options.dataFolder, .configFile = options.configFile});
     centre.bindHandles(services);
+    return centre;
 }
 
 } // namespace veruvu

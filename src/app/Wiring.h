@@ -3,11 +3,14 @@
 #include "app/Options.h"
 #include "base/Service.h"
 
+namespace veruvu::local {
+class LocalCentre;
+}
 namespace veruvu {
 
 /// Builds the local centre, which stands in for the host layer and every server, and points the host's
 /// handles at it. An operator with real servers replaces this one function.
-void startLocalCentre(ServiceScope& services, const Options& options);
+local::LocalCentre& startLocalCentre(ServiceScope& services, const Options& options);
 
 /// Builds the hall's services in their order and puts the first scene on the stage.
 void startHall(ServiceScope& services, const Options& options);

@@ -3,8 +3,13 @@
 #include "engine/storage/Config.h"
 #include "engine/storage/Resources.h"
 #include "local/host/AppDelegate.h"
+#include "local/host/GameAppRuntime.h"
 #include "local/host/PlazaController.h"
 #include "local/host/RoomController.h"
+#include "local/web/CentreGuard.h"
+#include "local/web/FaultyNetwork.h"
+#include "local/web/HallServices.h"
+#include "local/web/LocalWebApi.h"
 
 #include <stdexcept>
 
@@ -38,10 +43,11 @@ struct LocalCentre::Objects {
     LocalPlazaController controller;
     LocalAppDelegate appDelegate;
     LocalAnalytics analytics;
+    LocalGameAppRuntime runtime;
 
     Objects(Centre centre, const Path& writableFolder)
         : objects(centre.catalogue), session(centre), rooms(centre), controller(centre, session, objects),
-          appDelegate(centre, controller, writableFolder) {}
+          appDelegate(centre, controller, writableFolder), runtime(session) {}
 };
 
 LocalCentre::LocalCentre(const CentreSetup& setup) {
@@ -59,6 +65,19 @@ LocalCentre::LocalCentre(const CentreSetup& setup) {
         Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, setup.dataFolder);
     _controller = &_objects->controller;
     _appDelegate = &_objects->appDelegate;
+    startWebApi();
+}
+
+void LocalCentre::startWebApi() {
+    const auto& settings = _config->settings();
+    _guard = std::make_unique<CentreGuard>(*_store, *_users, _config->GetSetting("reliefWealthSignSalt"));
+    _web = std::make_unique<LocalWebApi>(*_guard);
+    _config->setOwnApiUrl(_web->baseUrl());
+    const Centre centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself};
+    auto& router = _web->router();
+    addTaskService(router, centre);
+    addReliefService(router, centre, reliefRulesOf(settings));
+    addRechargeService(router, centre);
 }
 
 LocalCentre::~LocalCentre() = default;
@@ -75,6 +94,9 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theRoomController, objects.rooms);
     scope.bind(theAppDelegateBase, objects.appDelegate);
     scope.bind(theAnalyticsMgr, objects.analytics);
+    scope.bind(theGameAppRuntime, objects.runtime);
+    _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());
+    scope.bind(theHttpClient, *_network);
 }
 
 bool LocalCentre::checkSession(std::int64_t user, std::string_view key) {

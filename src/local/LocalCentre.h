@@ -24,6 +24,9 @@ class LocalObjectMgr;
 class LocalAppDelegate;
 class LocalAnalytics;
 class LocalRoomController;
+class CentreGuard;
+class LocalWebApi;
+class FaultyNetwork;
 
 /// Where the centre keeps its state, and the operator's settings.
 struct CentreSetup {
@@ -31,8 +34,8 @@ struct CentreSetup {
     std::optional<Path> configFile;
 };
 
-/// The local centre's core: one store, one ledger, the users, the content, and the host objects on them.
-/// It owns them all; the host's handles point at them while it lives.
+/// The local centre's core: one store, one ledger, the users, the content, the host objects on them and
+/// the web API over real HTTP. It owns them all; the host's handles point at them while it lives.
 class LocalCentre {
 public:
     /// Throws when the data folder cannot hold the store or the content is broken.
@@ -41,7 +44,8 @@ public:
     LocalCentre(const LocalCentre&) = delete;
     LocalCentre& operator=(const LocalCentre&) = delete;
 
-    /// Points the host's `the...` handles at the centre's objects until the scope ends.
+    /// Points the host's `the...` handles at the centre's objects until the scope ends, and puts the way
+    /// to the web API, where tests make answers go wrong, in front of the network client bound now.
     void bindHandles(ServiceScope& scope);
 
     Store& store() { return *_store; }
@@ -51,11 +55,14 @@ public:
     LocalConfig& config() { return *_config; }
     LocalPlazaController& plazaController() { return *_controller; }
     LocalAppDelegate& appDelegate() { return *_appDelegate; }
+    LocalWebApi& web() { return *_web; }
     /// What the web API asks of each request of a logged-in user.
     bool checkSession(std::int64_t user, std::string_view key);
 
 private:
     struct Objects;
+
+    void startWebApi();
 
     std::unique_ptr<Catalogue> _catalogue;
     std::unique_ptr<SealedSecrets> _secrets;
@@ -67,6 +74,9 @@ private:
     std::unique_ptr<Objects> _objects;
     LocalPlazaController* _controller = nullptr;
     LocalAppDelegate* _appDelegate = nullptr;
+    std::unique_ptr<CentreGuard> _guard;
+    std::unique_ptr<LocalWebApi> _web;
+    std::unique_ptr<FaultyNetwork> _network;
 };
 
 } // namespace veruvu::local

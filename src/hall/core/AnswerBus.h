@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Service.h"
 
 #include <functional>
+#include <typeindex>
 
 namespace veruvu {
 
@@ -17,12 +19,18 @@ public:
 
     template <class... Payload>
     void publish(Event<Payload...> event, PayloadOf<Payload>... payload) {
-        deliver(event.id, [&](const EventHandler& handler) { handler.call<Payload...>(payload...); });
+        deliver(event.id, typeid(std::tuple<Payload...>),
+                [&](const EventHandler& handler) { handler.call<Payload...>(payload...); });
     }
 
 protected:
-    /// Hands `callEach` every handler subscribed to `eventId`, from a snapshot taken before the first call.
-    virtual void deliver(int eventId, const Delivery& callEach) = 0;
+    /// Hands `callEach` every handler subscribed to `eventId` with that payload type, from a snapshot taken
+    /// before the first call.
+    virtual void deliver(int eventId, std::type_index payload, const Delivery& callEach) = 0;
 };
+
+/// The hall's event bus, as the request builder sees it. It comes after the request builder in the order
+/// of start-up, so the builder looks it up at each answer.
+inline Service<AnswerBus> theAnswerBus;
 
 } // namespace veruvu

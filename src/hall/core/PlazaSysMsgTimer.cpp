@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 
@@ -20,7 +21,7 @@ bool usedUp(const PlazaSysMsgEntry& entry) {
 void VqClientLogic::startPlazaSysMsgTimer() {
     if (_tick.active())
         return;
-    _secondsSinceShown = theConfigAccess->publicSettings().plazaSysMsgDiffTime;
+    _secondsSinceShown = theConfigMgr->plazaSysMsgDiffTime();
     _shownIndex = 0;
     _tick = theScheduler->every(kTickSeconds, [this] { tickPlazaSysMsg(); });
 }
@@ -32,7 +33,7 @@ void VqClientLogic::stopPlazaSysMsgTimer() {
 void VqClientLogic::tickPlazaSysMsg() {
     if (theHallDataMgr->plazaSysMessage.empty())
         return stopPlazaSysMsgTimer();
-    if (_secondsSinceShown < theConfigAccess->publicSettings().plazaSysMsgDiffTime) {
+    if (_secondsSinceShown < theConfigMgr->plazaSysMsgDiffTime()) {
         ++_secondsSinceShown;
         return;
     }

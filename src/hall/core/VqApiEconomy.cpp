@@ -54,8 +54,8 @@ void VqApiRequest::requestIsRecharged() {
     send<IsRechargedAnswer>(Method::Get, "/v2/recharge/isrecharged", common(),
                             [this](const ApiAnswer<IsRechargedAnswer>& answer) {
                                 if (answer.succeeded())
-                                    _session.IsRecharged = answer.data->IsRecharged;
-                                _bus.publish(EVENT_CHECK_IS_RECHARGED, answer);
+                                    theHallDataMgr->IsRecharged = answer.data->IsRecharged;
+                                theAnswerBus->publish(EVENT_CHECK_IS_RECHARGED, answer);
                             });
 }
 
@@ -66,7 +66,7 @@ void VqApiRequest::requestAwardTicketList(int pageIndex, int pageSize) {
                              EVENT_AWARD_TICKET_LIST, EVENT_AWARD_TICKET_NEXT_LIST,
                              [this](const ApiAnswer<PagedAnswer<PrizeTemplate>>& answer) {
                                  if (answer.succeeded())
-                                     _session.awards = answer.data->Items;
+                                     theHallDataMgr->awards = answer.data->Items;
                              });
 }
 

@@ -26,18 +26,18 @@ void VqApiRequest::requestTaskInfo(std::optional<int> categoryId) {
                     [this, categoryId](const ApiAnswer<QuestList>& answer) {
                         if (categoryId) {
                             if (answer.succeeded())
-                                _session.taskInfo[*categoryId] = *answer.data;
+                                theHallDataMgr->taskInfo[*categoryId] = *answer.data;
                             else
-                                _session.taskInfo.erase(*categoryId);
+                                theHallDataMgr->taskInfo.erase(*categoryId);
                         }
-                        _bus.publish(EVENT_TASK, answer, categoryId);
+                        theAnswerBus->publish(EVENT_TASK, answer, categoryId);
                         // The share button reports a finished share under the id of the last share task of
                         // the first list.
-                        if (_session.shareTeskId || !answer.data)
+                        if (theHallDataMgr->shareTeskId || !answer.data)
                             return;
                         for (const auto& quest : *answer.data)
                             if (contains(quest.DoQuestUrl, kShareLink) && quest.TaskId)
-                                _session.shareTeskId = quest.TaskId;
+                                theHallDataMgr->shareTeskId = quest.TaskId;
                     });
 }
 
@@ -45,8 +45,8 @@ void VqApiRequest::requestActiveTaskInfo() {
     ApiForm form = common();
     form.add("Type", kActiveTaskType);
     send<QuestList>(Method::Get, "/v2/UserTasks", form, [this](const ApiAnswer<QuestList>& answer) {
-        _session.activeTaskInfo = answer.data;
-        _bus.publish(EVENT_TASK_ACITVE, answer);
+        theHallDataMgr->activeTaskInfo = answer.data;
+        theAnswerBus->publish(EVENT_TASK_ACITVE, answer);
     });
 }
 
@@ -54,19 +54,19 @@ void VqApiRequest::requestGiftTaskInfo(int questId) {
     ApiForm form = common();
     form.add("QuestId", questId);
     send<QuestRecord>(Method::Get, "/v2/UserQuest", form, [this](const ApiAnswer<QuestRecord>& answer) {
-        _session.giftTaskInfo = answer.data;
-        _bus.publish(EVENT_TASK_GIFT, answer);
+        theHallDataMgr->giftTaskInfo = answer.data;
+        theAnswerBus->publish(EVENT_TASK_GIFT, answer);
     });
 }
 
 void VqApiRequest::requestTaskReward(int questId, TaskRewardContext context) {
     send<TaskRewardAnswer>(Method::Post, "/v2/TaskReward/" + std::to_string(questId), common(),
                            [this, context = std::move(context)](const ApiAnswer<TaskRewardAnswer>& answer) {
-                               _bus.publish(EVENT_TASK_REWARD, answer, context);
+                               theAnswerBus->publish(EVENT_TASK_REWARD, answer, context);
                                if (!answer.succeeded())
                                    return;
-                               _session.QuestCount = std::max(0, _session.QuestCount - 1);
-                               _bus.publish(EVENT_QUEST_AWARD_COUNT_CHANGED);
+                               theHallDataMgr->QuestCount = std::max(0, theHallDataMgr->QuestCount - 1);
+                               theAnswerBus->publish(EVENT_QUEST_AWARD_COUNT_CHANGED);
                            });
 }
 
@@ -86,7 +86,7 @@ void VqApiRequest::requestSignInInfo(ApiCallback<SignInInfo> done) {
                          std::to_string(theMyself->GetId()),
                      form, [this, deliver = std::move(deliver)](const ApiAnswer<SignInInfo>& answer) {
                          if (answer.succeeded())
-                             _session.signInInfo = answer.data;
+                             theHallDataMgr->signInInfo = answer.data;
                          deliver(answer);
                      });
 }
@@ -107,8 +107,8 @@ void VqApiRequest::requestGetReliefWealthInfo() {
                                // The screens work from the stored state when the server says nothing new.
                                if (!answer.succeeded())
                                    return;
-                               _session.reliefWealthInfo = answer.data;
-                               _bus.publish(EVENT_GET_RELIEF_WEALTH_INFO, answer);
+                               theHallDataMgr->reliefWealthInfo = answer.data;
+                               theAnswerBus->publish(EVENT_GET_RELIEF_WEALTH_INFO, answer);
                            });
 }
 
@@ -116,8 +116,8 @@ void VqApiRequest::requestGetReliefWealth() {
     send<ReliefWealthInfo>(Method::Post, "/v2/Game/ReliefWealth", signedCommon(),
                            [this](const ApiAnswer<ReliefWealthInfo>& answer) {
                                if (answer.succeeded())
-                                   _session.reliefWealthInfo = answer.data;
-                               _bus.publish(EVENT_GET_RELIEF_WEALTH, answer);
+                                   theHallDataMgr->reliefWealthInfo = answer.data;
+                               theAnswerBus->publish(EVENT_GET_RELIEF_WEALTH, answer);
                            });
 }
 
@@ -150,10 +150,10 @@ void VqApiRequest::requestLottery(int lotteryId) {
 }
 
 void VqApiRequest::requestLotteryFeeType() {
-    if (!_session.collectionLotteryId)
+    if (!theHallDataMgr->collectionLotteryId)
         return;
     ApiForm form;
-    form.add("LotteryId", *_session.collectionLotteryId);
+    form.add("LotteryId", *theHallDataMgr->collectionLotteryId);
     send(Method::Get, "/v2/Activity/CurrentFeeValue", form, publisher(EVENT_LOTTERY_FEE_TYPE));
 }
 

@@ -19,9 +19,8 @@ constexpr int kSmsTypeLogin = 1;
 
 } // namespace
 
-VqApiRequest::VqApiRequest(AnswerBus& bus, ApiSessionData& session, ApiAppFacts facts)
-    : _bus(bus), _session(session), _facts(std::move(facts)),
-      _apiBase(theHostConfig->GetUrl(CONFIG_URL_API_DOMAIN)),
+VqApiRequest::VqApiRequest(ApiAppFacts facts)
+    : _facts(std::move(facts)), _apiBase(theHostConfig->GetUrl(CONFIG_URL_API_DOMAIN)),
       _updateTemplate(theHostConfig->GetUrl(CONFIG_URL_AUTOUPDATE_CHECK)) {}
 
 void VqApiRequest::sendJson(Method method, std::string_view path, const ApiForm& form,
@@ -126,10 +125,11 @@ void VqApiRequest::requestGetUerIds(std::string_view phone, std::string_view tok
 void VqApiRequest::requestRandomNickName() {
     ApiForm form = uidKey();
     form.add("AppId", appId());
-    theVqApiClient->getTextFromUrl(_apiBase + "/v2/User/RandomNick?" + form.text(),
-                                   whileAlive([this](bool ok, const std::optional<std::string>& name) {
-                                       _bus.publish(EVENT_RANDOM_NICK_NAME, ApiAnswer<std::string>{ok, name});
-                                   }));
+    theVqApiClient->getTextFromUrl(
+        _apiBase + "/v2/User/RandomNick?" + form.text(),
+        whileAlive([this](bool ok, const std::optional<std::string>& name) {
+            theAnswerBus->publish(EVENT_RANDOM_NICK_NAME, ApiAnswer<std::string>{ok, name});
+        }));
 }
 
 void VqApiRequest::requestSMS(std::string_view phone, ApiCallback<SmsSendAnswer> done) {
@@ -153,8 +153,8 @@ void VqApiRequest::requestGetBindMobile() {
     send<BoundMobileAnswer>(Method::Get, "/v2/User/UserBindMobile", form,
                             [this](const ApiAnswer<BoundMobileAnswer>& answer) {
                                 if (answer.data)
-                                    _session.mobilePhone = answer.data->MobileNum;
-                                _bus.publish(EVENT_GET_BIND_MOBILE, answer);
+                                    theHallDataMgr->mobilePhone = answer.data->MobileNum;
+                                theAnswerBus->publish(EVENT_GET_BIND_MOBILE, answer);
                             });
 }
 

@@ -4,8 +4,8 @@
 #include "hall/core/AccountAnswers.h"
 #include "hall/core/AnswerBus.h"
 #include "hall/core/ApiForm.h"
-#include "hall/core/ApiSessionData.h"
 #include "hall/core/VqApiClient.h"
+#include "hall/mgrs/HallDataMgr.h"
 
 namespace veruvu {
 
@@ -42,8 +42,9 @@ public:
     static constexpr std::string_view kReliefSaltSetting = "reliefWealthSignSalt";
     static constexpr int kDefaultPageSize = 20;
 
-    /// Reads the base URLs once, from the host's configuration.
-    VqApiRequest(AnswerBus& bus, ApiSessionData& session, ApiAppFacts facts);
+    /// Reads the base URLs once, from the host's configuration. Answers are stored in `theHallDataMgr` and
+    /// published on `theAnswerBus`, which need only exist once answers come.
+    explicit VqApiRequest(ApiAppFacts facts);
 
     // Login and account.
     void requestGuestRegister(std::string_view clientKey);
@@ -146,7 +147,7 @@ private:
     /// Hands the answer to the bus under that event.
     template <class T>
     ApiCallback<T> publisher(Event<ApiAnswer<T>> event) {
-        return [this, event](const ApiAnswer<T>& answer) { _bus.publish(event, answer); };
+        return [event](const ApiAnswer<T>& answer) { theAnswerBus->publish(event, answer); };
     }
     /// Publishes under the first event for page 1 and under the second for later pages; nothing below 1.
     template <class T>
@@ -162,7 +163,7 @@ private:
                              [this, event, store](const ApiAnswer<PagedAnswer<T>>& answer) {
                                  if (store)
                                      store(answer);
-                                 _bus.publish(event, answer);
+                                 theAnswerBus->publish(event, answer);
                              });
     }
 
@@ -179,8 +180,6 @@ private:
     std::string spm() const;
     int osType() const;
 
-    AnswerBus& _bus;
-    ApiSessionData& _session;
     ApiAppFacts _facts;
     std::string _apiBase;
     std::string _updateTemplate;

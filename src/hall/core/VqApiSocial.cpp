@@ -81,17 +81,17 @@ void VqApiRequest::requestEditSignATure(std::string_view motto, ApiCallback<Enve
 void VqApiRequest::requestBoxRecordList(std::string_view encodedGameIds) {
     ApiForm form = lowerUidKey();
     form.addEncoded("gameId", encodedGameIds).add("appId", appId());
-    form.add("TimeStamp", _session.lastRoundLog.value_or(0));
+    form.add("TimeStamp", theHallDataMgr->lastRoundLog.value_or(0));
     send<RoundLogAnswer>(Method::Get, "/v2/GameBox/RoundLogs", form,
                          [this](const ApiAnswer<RoundLogAnswer>& answer) {
                              if (answer.succeeded()) {
                                  if (answer.data->TimeStamp)
-                                     _session.lastRoundLog = answer.data->TimeStamp;
+                                     theHallDataMgr->lastRoundLog = answer.data->TimeStamp;
                                  // Each batch is stored newest first.
                                  std::ranges::copy(answer.data->Data | std::views::reverse,
-                                                   std::back_inserter(_session.gameBoxRecordList));
+                                                   std::back_inserter(theHallDataMgr->gameBoxRecordList));
                              }
-                             _bus.publish(EVENT_BOX_RECORD_LIST, answer.ok);
+                             theAnswerBus->publish(EVENT_BOX_RECORD_LIST, answer.ok);
                          });
 }
 
@@ -108,7 +108,8 @@ void VqApiRequest::requestCheckAppUpdate() {
                          std::to_string(theRandom->between(kLowestPercentile, kHighestPercentile)));
     theVqApiClient->getDataFromUrl(
         std::move(url), whileAlive([this](bool ok, const std::optional<Json>& data) {
-            _bus.publish(EVENT_CHECK_UPDATE, decode<UpdateCheckAnswer>(ok, data, "the update check"));
+            theAnswerBus->publish(EVENT_CHECK_UPDATE,
+                                  decode<UpdateCheckAnswer>(ok, data, "the update check"));
         }));
 }
 

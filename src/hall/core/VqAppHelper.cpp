@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "engine/core/Shell.h"
 #include "engine/storage/Preferences.h"
-#include "hall/mgrs/HallNeeds.h"
+#include "hall/config/ConfigMgr.h"
 #include "host/AppShell.h"
 #include "host/HallConstants.h"
 #include "host/Phone.h"
@@ -130,10 +130,10 @@ std::optional<bool> VqAppHelper::openWechat() {
 std::optional<bool> VqAppHelper::joinQQGroup() {
     if (!theShell->isPhone())
         return std::nullopt;
-    const auto& settings = theConfigAccess->publicSettings();
+    const auto& config = *theConfigMgr;
     return ask("joinQQGroup", [&](PhoneBridge& phone) {
-        return onApple() ? phone.joinQQGroup(settings.iOSQQGroupKey, settings.QQGroupNum)
-                         : phone.joinQQGroup(settings.androidQQGroupKey, {});
+        return onApple() ? phone.joinQQGroup(config.iOSQQGroupKey(), config.QQGroupNum())
+                         : phone.joinQQGroup(config.androidQQGroupKey(), {});
     });
 }
 

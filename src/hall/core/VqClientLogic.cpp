@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/AppShare.h"
 #include "hall/core/AppUrl.h"
@@ -155,7 +156,7 @@ std::optional<RechargePack> VqClientLogic::checkRightVbRechargePay(Amount vbNeed
         return std::nullopt;
     const RechargePack* choice = nullptr;
     const RechargePack* dearest = nullptr;
-    for (const auto& pack : theConfigAccess->getVBJson()) {
+    for (const auto& pack : theConfigMgr->getVBJson()) {
         if (pack.price <= 0)
             continue;
         const double vb = pack.price * kVbPerMoneyUnit;

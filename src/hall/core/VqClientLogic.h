@@ -2,8 +2,8 @@
 
 #include "base/Service.h"
 #include "engine/core/Scheduler.h"
+#include "hall/config/ConfigRecords.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/mgrs/HallNeeds.h"
 #include "host/Records.h"
 
 namespace veruvu {

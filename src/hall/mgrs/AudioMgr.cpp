@@ -7,6 +7,7 @@ namespace veruvu {
 namespace {
 
 constexpr double kEngineScale = 100;
+constexpr int kFullVolume = 100;
 
 } // namespace
 
@@ -46,6 +47,18 @@ void AudioMgr::stopBGM() {
 
 bool AudioMgr::isBGMStarted() const {
     return _musicOn.value_or(true) && _musicStarted;
+}
+
+void AudioMgr::restoreAfterGame() {
+    theAudio->stopAllEffects();
+    _loops.clear();
+    preloadAudio();
+    const bool musicOn = getBGMSwitch();
+    setBGMSwitch(musicOn);
+    setBGMVolume(musicOn ? kFullVolume : 0);
+    const bool effectsOn = getEffectSwitch();
+    setEffectSwitch(effectsOn);
+    setEffectVolume(effectsOn ? kFullVolume : 0);
 }
 
 void AudioMgr::playMusic(std::string_view path, bool loop) {

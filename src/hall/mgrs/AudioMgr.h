@@ -44,6 +44,9 @@ public:
     void stopBGM();
     /// True when music is on and the hall has asked for it.
     bool isBGMStarted() const;
+    /// After a game module: the game may have changed the engine's sounds and volumes; this puts the hall's
+    /// back, full or silent as the stored switches say.
+    void restoreAfterGame();
 
     /// An effect, despite the name. A looping one is remembered by path, for `stopMusic`.
     void playMusic(std::string_view path, bool loop = false);

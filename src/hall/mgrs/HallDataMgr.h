@@ -2,7 +2,10 @@
 
 #include "base/Service.h"
 #include "base/Tracked.h"
-#include "hall/mgrs/WebAnswers.h"
+#include "hall/core/AccountAnswers.h"
+#include "hall/core/EconomyAnswers.h"
+#include "hall/core/EngagementAnswers.h"
+#include "hall/core/SocialAnswers.h"
 #include "host/Records.h"
 #include "host/RoomRecords.h"
 
@@ -23,6 +26,12 @@ struct PlazaSysMsgEntry {
     /// Only for a plaza message of the system type.
     std::optional<int> msgFlag;
     std::optional<int> msgType;
+};
+
+/// A broadcast that the ticker has shown.
+struct PlazaMessageLogEntry {
+    int msgType = 0;
+    std::string context;
 };
 
 /// What the hall data needs of the controller of one match room, which keeps its own room session.
@@ -47,19 +56,37 @@ struct OpenRoomList {
 
 /// What the hall knows during one plaza login. It all goes back to these values at each login success.
 struct HallLoginData {
+    /// Nothing until asked; `IsSuccess` false when a code is bound already.
+    std::optional<InviteCodeInfo> inviteCodeInfo;
+    /// Kept only from a successful answer.
+    std::optional<SignInInfo> signInInfo;
     std::vector<const GameTreeNode*> hallMainGame;
     std::vector<const GameTreeNode*> hallSubGame;
     std::optional<OpenRoomList> lastRoom;
+    /// The bound phone number, as the last answer gave it.
     std::optional<std::string> mobilePhone;
+    /// Every private-table round record fetched since the login, each batch newest first.
+    std::vector<BoxRoundRecord> gameBoxRecordList;
+    /// Kept until their `ExpirationTime`.
+    RankBoardAnswer rankActiveList;
+    RankBoardAnswer rankWinnerList;
+    /// The broadcasts the ticker has shown, in arrival order.
+    std::vector<PlazaMessageLogEntry> plazaMessageLog;
     std::optional<int> lotteryId;
+    /// The lottery that costs a fee.
     std::optional<int> collectionLotteryId;
+    /// The prize templates of the page last fetched.
+    std::vector<PrizeTemplate> awards;
     std::optional<bool> bindedInviteCode;
     /// The wallet when the hall first filtered its games by wealth; winnings do not change the games shown.
     std::optional<Amount> originalWealth;
     std::vector<PlazaSysMsgEntry> plazaSysMessage;
     /// The text of the toast on screen, so that a repeat of it is dropped.
     std::optional<std::string> toastMsg;
-    std::optional<std::string> lastRoundLog;
+    /// The mark of the last round-log answer, sent with the next request so that only newer records come.
+    std::optional<std::int64_t> lastRoundLog;
+    /// The accounts bound to a phone number or a device.
+    std::optional<std::vector<LoginAccountEntry>> accountList;
     struct Extra {
         std::optional<MatchInstance> lastMatchInstance;
     } extra;
@@ -67,31 +94,38 @@ struct HallLoginData {
     std::vector<std::shared_ptr<MatchDaemon>> matchRoomDaemonList;
     std::map<int, std::shared_ptr<MatchDaemon>> matchRoomDaemonMap;
     std::vector<int> matchRoomsSigned;
+    std::optional<ReliefWealthInfo> reliefWealthInfo;
     Amount BankWealth = 0;
     /// Task rewards waiting to be claimed.
     int QuestCount = 0;
     std::optional<bool> IsRecharged;
-#ifdef VERUVU_HALL_SESSION_ANSWERS
-    std::optional<InviteCodeInfo> inviteCodeInfo;
-    SignInInfo signInInfo;
-    std::vector<BoxRoundRecord> gameBoxRecordList;
-    RankBoardAnswer rankActiveList;
-    RankBoardAnswer rankWinnerList;
-    std::vector<PlazaMessageLogEntry> plazaMessageLog;
-    std::vector<PrizeTemplate> awards;
-    std::optional<std::vector<LoginAccountEntry>> accountList;
-    ReliefWealthInfo reliefWealthInfo;
-    std::map<int, std::vector<QuestRecord>> taskInfo;
-    std::vector<QuestRecord> activeTaskInfo;
-#endif
+    /// The task lists by category id.
+    std::map<int, QuestList> taskInfo;
+    /// The activity-point tasks; nothing after a failed request.
+    std::optional<QuestList> activeTaskInfo;
 };
 
-/// What outlives a change of account. Features that keep a value across logins add it here.
+/// What outlives a change of account: values that screens set alone and keep.
 struct HallKeptData {
     /// Set at the first plaza init in a UI mode other than the default.
     std::optional<bool> autoEnterGameBox;
-    /// The last share task of the first task list that holds one.
+    /// The task id that a finished share is reported under: the last share task of the first task list
+    /// that holds one.
     std::optional<int> shareTeskId;
+    /// The new-player gift task.
+    std::optional<QuestRecord> giftTaskInfo;
+    /// The last positive update check.
+    std::optional<UpdateCheckAnswer> updateJson;
+    /// Set by the payment flow before each payment result.
+    bool replaceOrder = false;
+    /// The prize of the last prize detail dialog, its template and its detail.
+    std::optional<int> PrizeId;
+    std::optional<int> PrizeTempId;
+    std::optional<PrizeDetailAnswer> PrizeDetail;
+    /// The paging of the prize lists, shared by the prize pages.
+    int CurPageIndex = 0;
+    int TotalPageIndex = 0;
+    int BefPageIndex = 0;
 };
 
 /// The one shared record of the hall's per-login data. Its fields are public: the feature that owns a piece

@@ -1,9 +1,11 @@
 #include "hall/mgrs/HallEventMgr.h"
 
 #include "base/Clock.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/VqApiRequest.h"
 #include "hall/core/VqClientLogic.h"
+#include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/mgrs/HallNeeds.h"
 #include "host/AppShell.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
@@ -15,13 +17,13 @@ void HallEventMgr::onLoginSuccess() {
     theVqClientLogic->stopPlazaSysMsgTimer();
     cleanAllPopUpHandler();
     registerPopUpHandler();
-    theConfigAccess->loadUserConfigValue();
-    theConfigAccess->loadConfig();
+    theConfigMgr->loadUserConfigValue();
+    theConfigMgr->loadConfig();
     // The login scene replaces itself with a hall while this runs.
     sendUiHandler(HallEventType::EVENT_LOGIN_SUCCESS);
-    theLoginRequests->requestActiveTaskInfo();
-    theLoginRequests->requestGetReliefWealthInfo();
-    theLoginRequests->requestIsRecharged();
+    theVqApiRequest->requestActiveTaskInfo();
+    theVqApiRequest->requestGetReliefWealthInfo();
+    theVqApiRequest->requestIsRecharged();
     thePlazaSession->SendGetUserBankWealth(theMyself->GetId());
 }
 
@@ -70,12 +72,12 @@ void HallEventMgr::onMatchRoomSigned(const std::vector<int>& roomIds) {
 }
 
 void HallEventMgr::onNewLetter() {
-    theConfigAccess->setUnreadLetterCount(theConfigAccess->unreadLetterCount() + 1);
+    ++theConfigMgr->user().unreadLetterCount;
     sendUiHandler(HallEventType::EVENT_UNREAD_LETTER_COUNT);
 }
 
 void HallEventMgr::onUnreadLetterCount(int unread, int more) {
-    theConfigAccess->setUnreadLetterCount(unread + more);
+    theConfigMgr->user().unreadLetterCount = unread + more;
     if (theHostConfig->GetBoolConfig(CONFIG_BOOL_SHOW_MESSAGE))
         sendUiHandler(HallEventType::EVENT_UNREAD_LETTER_COUNT);
 }
@@ -95,17 +97,17 @@ void HallEventMgr::onQueryQuestRewardCountChanged(UserId user, int change) {
 }
 
 void HallEventMgr::onAppDidEnterBackground() {
-    if (theHallMusic->isBGMStarted())
-        theHallMusic->stopBGM();
+    if (theAudioMgr->isBGMStarted())
+        theAudioMgr->stopBGM();
 }
 
 void HallEventMgr::onAppWillEnterForeground() {
-    if (theHallMusic->isBGMStarted())
-        theHallMusic->playBGM();
+    if (theAudioMgr->isBGMStarted())
+        theAudioMgr->playBGM();
 }
 
 void HallEventMgr::onExitGameApp() {
-    theHallMusic->restoreAfterGame();
+    theAudioMgr->restoreAfterGame();
     sendUiHandler(HallEventType::EVENT_EXIT_APP);
 }
 

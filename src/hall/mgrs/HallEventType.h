@@ -1,7 +1,10 @@
 #pragma once
 
 #include "base/Event.h"
-#include "hall/mgrs/WebAnswers.h"
+#include "hall/core/AccountAnswers.h"
+#include "hall/core/EconomyAnswers.h"
+#include "hall/core/EngagementAnswers.h"
+#include "hall/core/SocialAnswers.h"
 #include "host/Records.h"
 #include "host/RoomRecords.h"
 
@@ -63,9 +66,7 @@ inline constexpr Event<const RoomInfo*, int> EVENT_MATCHER_COUNT_CHANGED{51};
 inline constexpr Event<const RoomInfo*> EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO{52};
 inline constexpr Event<> EVENT_EXCHANGE_RECORD_TEXT_CLICKED{53};
 inline constexpr Event<int /*templateId*/> EVENT_EXCHANGE_PRIZE_TEMPLATE_DETAIL_EXCHANGE_BTN_CLICKED{54};
-#ifdef VERUVU_HALL_WEB_ANSWERS
 inline constexpr Event<ApiAnswer<PrizeTemplateDetail>> EVENT_EXCHANGE_AWARD_DETAIL{55};
-#endif
 inline constexpr Event<> EVENT_MAIL_DETAIL_CLOSED{56};
 inline constexpr Event<std::string> EVENT_VERIFY_CODE_CALL_BACK{57};
 inline constexpr Event<const RoomInfo*> EVENT_CONNECT_CLOSED{58};
@@ -78,7 +79,6 @@ inline constexpr Event<UnixTime> EVENT_SERVER_TIME{64};
 inline constexpr Event<int /*result*/> EVENT_BUY_MALL{65};
 inline constexpr Event<> EVENT_CLOSE_PAY_LAYER{66};
 
-#ifdef VERUVU_HALL_WEB_ANSWERS
 // Answers of the web API.
 inline constexpr Event<ApiAnswer<std::string>> EVENT_RANDOM_NICK_NAME{1001};
 inline constexpr Event<ApiAnswer<LoginUserInfo>> EVENT_USER_LOGIN_INFO{1002};
@@ -130,7 +130,6 @@ inline constexpr Event<ApiAnswer<QuestList>> EVENT_TASK_ACITVE{1047};
 inline constexpr Event<ApiAnswer<QuestRecord>> EVENT_TASK_GIFT{1048};
 inline constexpr Event<ApiAnswer<Envelope>> EVENT_ACTIVITY_API_1{2001};
 inline constexpr Event<ApiAnswer<ExchangeCheckAnswer>> EVENT_ACTIVITY_API_1_WHETHER_EXCHANGE{2002};
-#endif
 
 // The connections to match rooms.
 inline constexpr Event<int /*roomId*/> EVENT_ROOM_CONNECT_SUCCESS{3001};

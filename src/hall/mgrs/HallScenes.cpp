@@ -1,4 +1,5 @@
 #include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -23,7 +24,7 @@ void addMade(const ScreenOpeners::Maker<Args...>& maker, std::string_view what, 
 } // namespace
 
 void HallEventMgr::onSwitchToHallScene() {
-    const auto last = theConfigAccess->getIntUserConfig(CONFIG_UINT32_LAST_HALL_SCENE);
+    const auto last = theConfigMgr->user().lastHallScene;
     switchToHallScene(last == GAME_BOX_HALL_SCENE ? GAME_BOX_HALL_SCENE : NORMAL_HALL_SCENE);
 }
 

@@ -1,6 +1,5 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "hall/mgrs/HallNeeds.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
 #include "host/Rooms.h"

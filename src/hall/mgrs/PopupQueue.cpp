@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/core/Shell.h"
 #include "engine/storage/Preferences.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqAppHelper.h"
 #include "host/AppShell.h"
@@ -57,7 +58,7 @@ void PopupQueue::cleanAllPopUpHandler() {
 void PopupQueue::registerPopUpHandler() {
     if (!theHostConfig->HasSwitchOption(SwitchOption::SWITCH_OPT_POPUP_HIDE))
         return;
-    auto entries = theConfigAccess->getPopupJson();
+    auto entries = theConfigMgr->getPopupJson();
     std::ranges::stable_sort(entries, {}, &PopupEntry::sortId);
     for (const auto& entry : entries) {
         if (leftOut(entry))
@@ -100,23 +101,21 @@ void PopupQueue::runHead() {
 
 void PopupQueue::checkOncePerDay(const PopupEntry& entry, ConfigStringValues dayMark,
                                  std::string_view defaultLayer) {
-    const auto today = theClock->today();
-    if (theConfigAccess->getStringUserConfig(dayMark) == today)
+    if (theConfigMgr->isToday(dayMark))
         return skip(entry.event);
-    theConfigAccess->writeStringUserConfig(dayMark, today);
+    theConfigMgr->markToday(dayMark);
     open(entry, defaultLayer);
 }
 
 void PopupQueue::checkGuide(const PopupEntry& entry) {
-    if (!theConfigAccess->getStringUserConfig(CONFIG_STRING_FIRST_LOGIN_DATE).empty())
+    if (!theConfigMgr->user().firstLoginDate.empty())
         return skip(kGuide);
-    theConfigAccess->writeStringUserConfig(CONFIG_STRING_FIRST_LOGIN_DATE, theClock->today());
+    theConfigMgr->markToday(CONFIG_STRING_FIRST_LOGIN_DATE);
     open(entry, "GuideLayer");
 }
 
 void PopupQueue::checkOther(const PopupEntry& entry) {
-    if (entry.src.empty() ||
-        theConfigAccess->getStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE) == theClock->today())
+    if (entry.src.empty() || theConfigMgr->isToday(CONFIG_STRING_LAST_POPUP_FINISH_DATE))
         return skip(entry.event);
     open(entry, {});
 }
@@ -137,9 +136,8 @@ void PopupQueue::skip(std::string_view kind) {
 }
 
 bool PopupQueue::drop(std::optional<std::string_view> kind) {
-    const auto today = theClock->today();
     if (_queue.empty()) {
-        theConfigAccess->writeStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE, today);
+        theConfigMgr->markToday(CONFIG_STRING_LAST_POPUP_FINISH_DATE);
         return true;
     }
     if (!kind || kind->empty()) {
@@ -149,7 +147,7 @@ bool PopupQueue::drop(std::optional<std::string_view> kind) {
         _queue.erase(found);
     }
     if (_queue.empty())
-        theConfigAccess->writeStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE, today);
+        theConfigMgr->markToday(CONFIG_STRING_LAST_POPUP_FINISH_DATE);
     return false;
 }
 
@@ -162,16 +160,16 @@ void PopupQueue::checkGuestGuide() {
     if (theMyself->GetUserType() != ServiceString::UserDefine::UT_GUEST ||
         theHostConfig->HasSwitchOption(SwitchOption::SWITCH_OPT_GUEST_GUIDE_HIDE))
         return;
-    const auto today = theClock->today();
-    if (theConfigAccess->getStringUserConfig(CONFIG_STRING_GUEST_LOGIN_DATE) == today)
+    auto& config = *theConfigMgr;
+    if (config.isToday(CONFIG_STRING_GUEST_LOGIN_DATE))
         return;
-    theConfigAccess->writeStringUserConfig(CONFIG_STRING_GUEST_LOGIN_DATE, today);
-    const int count = theConfigAccess->getIntUserConfig(CONFIG_UINT32_GUEST_LOGIN_COUNT);
-    if (count < kGuestDaysBetweenGuides) {
-        theConfigAccess->writeIntUserConfig(CONFIG_UINT32_GUEST_LOGIN_COUNT, count + 1);
+    config.markToday(CONFIG_STRING_GUEST_LOGIN_DATE);
+    int& count = config.user().guestLoginCount;
+    const bool guideIsDue = count >= kGuestDaysBetweenGuides;
+    count = guideIsDue ? 1 : count + 1;
+    config.writeIntUserConfig(CONFIG_UINT32_GUEST_LOGIN_COUNT);
+    if (!guideIsDue)
         return;
-    }
-    theConfigAccess->writeIntUserConfig(CONFIG_UINT32_GUEST_LOGIN_COUNT, 1);
     const auto& maker = theScreenOpeners->guestGuideLayer;
     if (!maker || !addToRunningScene(maker()))
         logWarning("no guest guide is registered");
@@ -190,7 +188,7 @@ void PopupQueue::checkStoreRating() {
         return;
     preferences.setString(kLastLoginDate, today);
     const int count = preferences.getInt(kLoginCount);
-    if (count < theConfigAccess->publicSettings().loginDaytoStoreRating) {
+    if (count < theConfigMgr->loginDaytoStoreRating()) {
         preferences.setInt(kLoginCount, count + 1);
         return;
     }

@@ -2,7 +2,8 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
-#include "hall/mgrs/HallNeeds.h"
+#include "hall/config/ConfigRecords.h"
+#include "host/ConfigEnums.h"
 
 #include <deque>
 

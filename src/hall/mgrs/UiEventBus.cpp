@@ -27,6 +27,12 @@ void UiEventBus::removeUiHandler(const Tracked& owner, std::optional<int> eventI
         _owners.erase(found);
 }
 
+void UiEventBus::deliver(int eventId, std::type_index payload, const Delivery& callEach) {
+    for (const auto& subscriber : collect(eventId, payload))
+        if (!subscriber.owner.expired())
+            callEach(subscriber.handler);
+}
+
 std::size_t UiEventBus::subscriberCount(int eventId) const {
     return std::ranges::count_if(_owners, [&](const auto& entry) {
         return !entry.second.lifetime.expired() && entry.second.byEvent.contains(eventId);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Event.h"
 #include "base/Log.h"
+#include "hall/core/AnswerBus.h"
 
 #include <map>
 #include <optional>
@@ -17,7 +17,7 @@ namespace veruvu {
 /// An owner holds at most one callback per event; the first stays. Publishing calls the callbacks that were
 /// subscribed when it began, also those that an earlier callback of the same publication unsubscribed, but
 /// never one whose owner no longer exists.
-class UiEventBus {
+class UiEventBus : public AnswerBus {
 public:
     UiEventBus() = default;
     UiEventBus(const UiEventBus&) = delete;
@@ -32,9 +32,7 @@ public:
 
     template <class... Payload>
     void sendUiHandler(Event<Payload...> event, PayloadOf<Payload>... payload) {
-        for (const auto& subscriber : collect(event.id, typeid(std::tuple<Payload...>)))
-            if (!subscriber.owner.expired())
-                subscriber.handler.template call<Payload...>(payload...);
+        publish(event, payload...);
     }
 
     /// Drops every subscription of the owner, or only the one to `eventId`.
@@ -43,6 +41,9 @@ public:
 
     /// For tests and logs.
     std::size_t subscriberCount(int eventId) const;
+
+protected:
+    void deliver(int eventId, std::type_index payload, const Delivery& callEach) override;
 
 private:
     struct Subscription {

@@ -23,6 +23,14 @@ enum class Purse : int {
     WeeklyActiveScore = 7
 };
 
+/// Reasons of the journal that services look up later.
+namespace LedgerReason {
+/// Money paid in through a payment plug-in or a web order.
+inline constexpr std::string_view Recharge = "recharge";
+/// One claim of the daily relief money.
+inline constexpr std::string_view ReliefWealth = "relief money";
+} // namespace LedgerReason
+
 /// The user field that a change of the purse touches; the bank is no field of the user.
 std::optional<ServiceString::UpdateDefine::UserField> userFieldOf(Purse purse);
 

@@ -137,7 +137,7 @@ TEST_F(ClientLogicTest, TheVbPackChosenIsTheCheapestThatCoversTheNeedElseTheDear
         {{4, 3}, 30, 4},      {{3, 4}, 30, 3},     {{9}, 0, {}},
     };
     for (const auto& [prices, need, chosen] : cases) {
-        hall.config.vbPacks = packs(prices);
+        hall.setVbPacks(packs(prices));
         const auto pack = theVqClientLogic->checkRightVbRechargePay(need);
         EXPECT_EQ(pack ? std::optional(pack->price) : std::nullopt, chosen) << "need " << need;
     }
@@ -164,7 +164,8 @@ TEST_F(ClientLogicTest, AFastStartTakesTheCoinRoomThatFitsElseAFreeRoomElseTheFi
 }
 
 TEST_F(ClientLogicTest, SystemMessagesScrollInTurnAndLeaveWhenShownOften) {
-    hall.config.settings.plazaSysMsgDiffTime = 3;
+    hall.setAppSettings("[Public]\nPlazaSysMsgDiffTime=3\n");
+    theConfigMgr->loadConfig();
     std::vector<std::string> shown;
     struct Screen : Tracked {
     } screen;

@@ -53,7 +53,7 @@ TEST(VqApiAnswer, EachCallEndsInExactlyOneAnswerWhateverComesBack) {
 TEST(VqApiAnswer, AnUnreachableServerGivesOneFailure) {
     WebLoop loop;
     loop.config.urls[CONFIG_URL_API_DOMAIN] = "http://127.0.0.1:9";
-    VqApiRequest api(loop.bus, loop.session, {});
+    VqApiRequest api(ApiAppFacts{});
     int answers = 0;
     api.requestBindInviteCode("x", [&](const ApiAnswer<Envelope>& answer) {
         ++answers;

@@ -56,7 +56,7 @@ public:
     std::vector<int> published;
 
 private:
-    void deliver(int eventId, const Delivery& callEach) override {
+    void deliver(int eventId, std::type_index, const Delivery& callEach) override {
         published.push_back(eventId);
         const auto snapshot = _handlers[eventId];
         for (const auto& handler : snapshot)
@@ -90,7 +90,7 @@ public:
 
     VqApiRequest& api() { return *_api; }
     TestBus bus;
-    ApiSessionData session;
+    HallDataMgr session;
     Myself myself{.id = kUser, .sessionKey = std::string(kSessionKey)};
     TestHostConfig config;
     FakeShell shell{Platform::Android};
@@ -115,6 +115,8 @@ inline WebLoop::WebLoop(std::function<HttpClient&(HttpClient& network)> wrap) {
     _services.bind(theShell, shell);
     _services.bind(theMyself, myself);
     _services.bind(theHostConfig, config);
+    _services.bind(theHallDataMgr, session);
+    _services.bind(theAnswerBus, bus);
     _server = HttpServer::listenOnLoopback([this](const HttpRequest& request) { return serve(request); });
     _network = makeNetworkHttpClient();
     _services.bind(theHttpClient, wrap ? wrap(*_network) : *_network);
@@ -123,8 +125,7 @@ inline WebLoop::WebLoop(std::function<HttpClient&(HttpClient& network)> wrap) {
     config.urls[CONFIG_URL_AUTOUPDATE_CHECK] =
         _server->baseUrl() + "/check?v=$appversion$&app=$app$&c=$channel$&again=$channel$&p=$percentile$";
     config.settings[std::string(VqApiRequest::kReliefSaltSetting)] = kSalt;
-    _api = std::make_unique<VqApiRequest>(bus, session,
-                                          ApiAppFacts{.appChannel = [] { return "release"; },
+    _api = std::make_unique<VqApiRequest>(ApiAppFacts{.appChannel = [] { return "release"; },
                                                       .spm = [] { return "tag 1"; },
                                                       .deviceId = [] { return "dev-1"; },
                                                       .fullVersion = [] { return "1.2.0-3"; },

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "hall/mgrs/HallNeeds.h"
+#include "engine/net/Http.h"
+#include "hall/core/VqApiClient.h"
 #include "host/AppShell.h"
 #include "host/Myself.h"
 #include "host/Phone.h"
@@ -180,7 +181,9 @@ private:
 
 class FakeHostConfig final : public HostConfig {
 public:
-    std::string GetUrl(ConfigUrlIndex) const override { return {}; }
+    std::string GetUrl(ConfigUrlIndex slot) const override {
+        return slot == CONFIG_URL_API_DOMAIN ? "http://centre.test" : "";
+    }
     const RoomInfo* GetRoom(int) const override { return nullptr; }
     bool GetBoolConfig(ConfigBoolValues name) const override { return !switchedOff.contains(name); }
     void WriteUserBoolConfig(ConfigBoolValues, bool) override {}
@@ -198,7 +201,7 @@ public:
     HallConstants::AppEdition GetAppType() const override { return {}; }
     int GetGameId() const override { return 0; }
     bool IsOnlyGame() const override { return false; }
-    std::string GetCurrentUserDir() const override { return {}; }
+    std::string GetCurrentUserDir() const override { return userDir; }
     std::vector<AccountRecord> GetAccountList() const override { return {}; }
     std::optional<AccountRecord> FindAccount(UserId) const override { return {}; }
     std::optional<AccountRecord> FindAccount(std::string_view) const override { return {}; }
@@ -207,6 +210,8 @@ public:
     void SaveAccount(const AccountRecord&) override {}
     void RemoveAccount(UserId) override {}
 
+    /// Ends with a separator.
+    std::string userDir;
     int switchOptions = HallConstants::SWITCH_OPT_POPUP_HIDE;
     std::set<ConfigBoolValues> switchedOff;
     int uiBehave = UI_BEHAVE_DEFAULT;
@@ -267,48 +272,20 @@ public:
     std::map<std::string, std::string> values;
 };
 
-/// The per-user ini values in memory, the app settings and the data files as a test sets them.
-class FakeConfig final : public ConfigAccess, public LoginRequests, public HallMusic {
+/// The network as the hall's tests see it: each request is noted as "METHOD /path" and never answered.
+class JournalingHttpClient final : public HttpClient {
 public:
-    explicit FakeConfig(Journal& journal) : _journal(journal) {}
+    explicit JournalingHttpClient(Journal& journal) : _journal(journal) {}
 
-    void loadUserConfigValue() override { _journal.push_back("loadUserConfigValue"); }
-    void loadConfig() override { _journal.push_back("loadConfig"); }
-    std::string getStringUserConfig(ConfigStringValues selector) const override {
-        return strings.contains(selector) ? strings.at(selector) : "";
+    void send(const HttpRequest& request, double, Completion done) override {
+        _journal.push_back(request.method + " " + loggablePath(request.url));
+        _unanswered.push_back(std::move(done));
     }
-    void writeStringUserConfig(ConfigStringValues selector, std::string_view value) override {
-        strings[selector] = value;
-    }
-    int getIntUserConfig(ConfigUInt32Values selector) const override {
-        return ints.contains(selector) ? ints.at(selector) : 0;
-    }
-    void writeIntUserConfig(ConfigUInt32Values selector, int value) override { ints[selector] = value; }
-    const PublicSettings& publicSettings() const override { return settings; }
-    int unreadLetterCount() const override { return unread; }
-    void setUnreadLetterCount(int count) override { unread = count; }
-    const std::vector<PopupEntry>& getPopupJson() override { return popups; }
-    const std::vector<RechargePack>& getVBJson() override { return vbPacks; }
-
-    void requestActiveTaskInfo() override { _journal.push_back("requestActiveTaskInfo"); }
-    void requestGetReliefWealthInfo() override { _journal.push_back("requestGetReliefWealthInfo"); }
-    void requestIsRecharged() override { _journal.push_back("requestIsRecharged"); }
-
-    bool isBGMStarted() const override { return musicStarted; }
-    void playBGM() override { _journal.push_back("playBGM"); }
-    void stopBGM() override { _journal.push_back("stopBGM"); }
-    void restoreAfterGame() override { _journal.push_back("restoreAfterGame"); }
-
-    std::map<ConfigStringValues, std::string> strings;
-    std::map<ConfigUInt32Values, int> ints;
-    PublicSettings settings;
-    int unread = 0;
-    std::vector<PopupEntry> popups;
-    std::vector<RechargePack> vbPacks;
-    bool musicStarted = false;
+    int pending() const override { return 0; }
 
 private:
     Journal& _journal;
+    std::vector<Completion> _unanswered;
 };
 
 } // namespace veruvu::testing

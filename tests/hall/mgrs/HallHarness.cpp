@@ -1,5 +1,9 @@
 #include "hall/mgrs/HallHarness.h"
 
+#include "base/Json.h"
+#include "engine/storage/Resources.h"
+#include "hall/core/VqAppHelper.h"
+
 #include <cstdlib>
 
 namespace veruvu::testing {
@@ -28,9 +32,8 @@ HallHarness::HallHarness(Platform platform) : shell(platform) {
     host.bind(theSecrets, secrets);
     host.bind(thePluginAgent, plugins);
     host.bind(theMyself, myself);
-    host.bind(theConfigAccess, config);
-    host.bind(theLoginRequests, config);
-    host.bind(theHallMusic, config);
+    host.bind(theHttpClient, network);
+    hostConfig.userDir = (folder / "user" / "").string();
 
     startHall(hall, Options{});
     theScreenOpeners->toast = [this](std::string_view text, double) { toasts.emplace_back(text); };
@@ -38,8 +41,49 @@ HallHarness::HallHarness(Platform platform) : shell(platform) {
 
 HallHarness::~HallHarness() {
     engine->clearStage();
+    _config.reset();
     std::error_code error;
     std::filesystem::remove_all(folder, error);
+}
+
+void HallHarness::writeFile(const Path& file, std::string_view text) {
+    if (!saveFile(file, text))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void HallHarness::freshConfig() {
+    _config.reset();
+    _config = std::make_unique<ServiceScope>();
+    _config->add<ConfigMgr>(theConfigMgr, hostConfig,
+                            ConfigFiles::Sources{.files = *theResources,
+                                                 .clock = clock,
+                                                 .appChannel = [] { return theVqAppHelper->getAppChannel(); },
+                                                 .ownGameName = [] { return std::nullopt; }});
+}
+
+void HallHarness::setPopups(const std::vector<PopupEntry>& popups) {
+    Json list = Json::array();
+    for (const auto& popup : popups)
+        list.push_back({{"event", popup.event}, {"src", popup.src}, {"sortId", popup.sortId}});
+    writeFile(theResources->writableFolder() / "config" / "popup.json", jsonText(Json{{"popups", list}}));
+    freshConfig();
+}
+
+void HallHarness::setVbPacks(const std::vector<RechargePack>& packs) {
+    Json list = Json::array();
+    for (const auto& pack : packs)
+        list.push_back({{"id", pack.id}, {"price", pack.price}});
+    writeFile(theResources->writableFolder() / "recharge" / "vb.json", jsonText(Json{{"recharges", list}}));
+    freshConfig();
+}
+
+void HallHarness::setAppSettings(std::string_view ini) {
+    writeFile(theResources->writableFolder() / "config" / "config.ini", ini);
+    freshConfig();
+}
+
+void HallHarness::setUserSettings(std::string_view ini) {
+    writeFile(folder / "user" / "config.ini", ini);
 }
 
 void HallHarness::wait(double seconds) {

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/FakeHost.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -45,6 +46,15 @@ public:
     void moveToNextDay() { clock.advance(kSecondsPerDay); }
     void logIn() { session.raise(PlazaSession::EventType::EVENT_LOGIN_SUCCESS); }
 
+    // The data files of the hall's configuration. Each call writes its file and makes the configuration
+    // afresh, as at a new run, since it reads each file once.
+    void setPopups(const std::vector<PopupEntry>& popups);
+    void setVbPacks(const std::vector<RechargePack>& packs);
+    /// The app's "config/config.ini", read at the next login.
+    void setAppSettings(std::string_view ini);
+    /// The logged-in user's "config.ini".
+    void setUserSettings(std::string_view ini);
+
     Journal journal;
     FakeClock clock;
     RecordingLog log;
@@ -62,13 +72,19 @@ public:
     FakeObjectMgr objects;
     FakePopups popups;
     FakeSecrets secrets;
-    FakeConfig config{journal};
+    JournalingHttpClient network{journal};
     FakeSharePlugin sharePlugin;
     PluginAgent plugins{.sharePlugin = &sharePlugin};
     Myself myself{.id = 42};
     std::vector<std::string> toasts;
     ServiceScope host;
     ServiceScope hall;
+
+private:
+    void writeFile(const Path& file, std::string_view text);
+    void freshConfig();
+
+    std::unique_ptr<ServiceScope> _config;
 };
 
 } // namespace veruvu::testing

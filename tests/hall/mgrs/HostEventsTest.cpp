@@ -1,4 +1,5 @@
 #include "hall/core/VqClientLogic.h"
+#include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallHarness.h"
 
@@ -25,19 +26,33 @@ TEST_F(HostEventsTest, ALoginSuccessClearsTheDataAnnouncesTheLoginThenAsksForWha
     data.QuestCount = 3;
     data.shareTeskId = 7;
     data.autoEnterGameBox = true;
-    hall.config.popups = {{"signIn", "", 1}};
+    data.giftTaskInfo = QuestRecord{.TaskId = 8};
+    data.PrizeId = 5;
+    data.CurPageIndex = 2;
+    data.toastMsg = "金币不足";
+    data.activeTaskInfo = QuestList{};
+    hall.setUserSettings("[Hall]\nLastHallScene=1\n");
+    hall.setAppSettings("[Public]\nPlazaSysMsgDiffTime=7\n");
+    hall.setPopups({{"signIn", "", 1}});
     theHallEventMgr->registerUiHandler(Ui::EVENT_LOGIN_SUCCESS, screen, [&] {
         hall.journal.push_back("EVENT_LOGIN_SUCCESS");
         EXPECT_EQ(data.BankWealth, 0);
         EXPECT_EQ(data.QuestCount, 0);
+        EXPECT_FALSE(data.toastMsg);
+        EXPECT_FALSE(data.activeTaskInfo);
         EXPECT_EQ(theHallEventMgr->popups().entries().size(), 1u);
+        // The user's and the app's settings are read before the login is announced.
+        EXPECT_EQ(theConfigMgr->user().lastHallScene, GAME_BOX_HALL_SCENE);
+        EXPECT_EQ(theConfigMgr->plazaSysMsgDiffTime(), 7);
     });
 
     hall.logIn();
 
-    EXPECT_EQ(hall.journal,
-              (Journal{"loadUserConfigValue", "loadConfig", "EVENT_LOGIN_SUCCESS", "requestActiveTaskInfo",
-                       "requestGetReliefWealthInfo", "requestIsRecharged", "SendGetUserBankWealth 42"}));
+    EXPECT_EQ(hall.journal, (Journal{"EVENT_LOGIN_SUCCESS", "GET /v2/UserTasks", "GET /v2/Game/ReliefWealth",
+                                     "GET /v2/recharge/isrecharged", "SendGetUserBankWealth 42"}));
+    EXPECT_EQ(data.giftTaskInfo->TaskId, 8);
+    EXPECT_EQ(data.PrizeId, 5);
+    EXPECT_EQ(data.CurPageIndex, 2);
     EXPECT_EQ(data.shareTeskId, 7);
     EXPECT_EQ(data.autoEnterGameBox, true);
 
@@ -62,12 +77,12 @@ TEST_F(HostEventsTest, UnreadLettersAreCountedAndAnnouncedOnlyWhenTheMessageFeat
     theHallEventMgr->registerUiHandler(Ui::EVENT_UNREAD_LETTER_COUNT, screen, [&] { ++announced; });
     hall.hostConfig.switchedOff = {CONFIG_BOOL_SHOW_MESSAGE};
     hall.session.raise(Host::EVENT_NEW_LETTER);
-    EXPECT_EQ(hall.config.unread, 1);
+    EXPECT_EQ(theConfigMgr->user().unreadLetterCount, 1);
     hall.session.raise(Host::EVENT_UNREAD_LETTER_COUNT, 3, 2);
-    EXPECT_EQ(hall.config.unread, 5);
+    EXPECT_EQ(theConfigMgr->user().unreadLetterCount, 5);
     EXPECT_EQ(announced, 1);
     hall.session.raise(Host::EVENT_NEW_LETTER);
-    EXPECT_EQ(hall.config.unread, 6);
+    EXPECT_EQ(theConfigMgr->user().unreadLetterCount, 6);
     EXPECT_EQ(announced, 2);
 }
 
@@ -112,15 +127,19 @@ TEST_F(HostEventsTest, ASystemPlazaMessageWaitsForTheScrollerOthersGoOutAtOnce) 
 }
 
 TEST_F(HostEventsTest, AfterTheAppClosesNoHostEventReachesTheHall) {
-    hall.config.musicStarted = true;
+    theAudioMgr->playBGM();
     hall.appShell.fire("Hall:AppDidEnterBackground");
-    EXPECT_EQ(hall.journal.back(), "stopBGM");
+    EXPECT_TRUE(hall.audio.music.empty());
+    hall.appShell.fire("Hall:AppWillEnterForeground");
+    EXPECT_EQ(hall.audio.music, Sound::BGM);
 
+    hall.appShell.fire("Hall:AppDidEnterBackground");
     hall.appShell.fire("Hall:AppWillClose");
     hall.journal.clear();
     hall.appShell.fire("Hall:AppWillEnterForeground");
     hall.logIn();
     EXPECT_TRUE(hall.journal.empty());
+    EXPECT_TRUE(hall.audio.music.empty());
     EXPECT_TRUE(hall.appShell.plain.contains("Hall:AppWillClose"));
 }
 

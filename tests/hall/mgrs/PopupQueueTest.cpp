@@ -15,7 +15,7 @@ protected:
             hall.registerScreen(name);
         theScreenOpeners->guestGuideLayer = [] { return theScreenOpeners->makeLayer("GuestGuideLayer"); };
         // Out of order: the queue follows sortId.
-        hall.config.popups = {{"lottery", "", 3}, {"signIn", "", 1}, {"activity", "", 2}};
+        hall.setPopups({{"lottery", "", 3}, {"signIn", "", 1}, {"activity", "", 2}});
     }
 
     /// A login, and the hall coming up.
@@ -35,7 +35,7 @@ TEST_F(PopupQueueTest, ThePopUpsComeOneAfterAnotherOnceADayInTheOrderOfTheirSort
     hall.closePopup("ActivityLayer", "activity");
     hall.closePopup("LotteryLayer", "lottery");
     EXPECT_EQ(opened(), (Journal{"open SignInLayer", "open ActivityLayer", "open LotteryLayer"}));
-    EXPECT_EQ(hall.config.getStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE), hall.clock.today());
+    EXPECT_EQ(theConfigMgr->user().lastPopupFinishDate, hall.clock.today());
 
     hall.journal.clear();
     logInAndEnterHall();
@@ -47,6 +47,7 @@ TEST_F(PopupQueueTest, ThePopUpsComeOneAfterAnotherOnceADayInTheOrderOfTheirSort
 }
 
 TEST_F(PopupQueueTest, WithoutBit256OrWithAFeatureOffItsPopUpNeverQueues) {
+    hall.setPopups({{"lottery", "", 3}, {"signIn", "", 1}, {"activity", "", 2}, {"task", "", 4}});
     hall.hostConfig.switchOptions = 0;
     logInAndEnterHall();
     EXPECT_TRUE(theHallEventMgr->popups().entries().empty());
@@ -54,7 +55,6 @@ TEST_F(PopupQueueTest, WithoutBit256OrWithAFeatureOffItsPopUpNeverQueues) {
     hall.hostConfig.switchOptions =
         HallConstants::SWITCH_OPT_POPUP_HIDE | HallConstants::SWITCH_OPT_SIGN_HIDE;
     hall.hostConfig.switchedOff = {CONFIG_BOOL_SHOW_LOTTERY};
-    hall.config.popups.push_back({"task", "", 4});
     hall.hostConfig.switchedOff.insert(CONFIG_BOOL_SHOW_TASK);
     hall.logIn();
     const auto& entries = theHallEventMgr->popups().entries();
@@ -63,7 +63,7 @@ TEST_F(PopupQueueTest, WithoutBit256OrWithAFeatureOffItsPopUpNeverQueues) {
 }
 
 TEST_F(PopupQueueTest, AnOpenPopUpIsNotOpenedAgainNorCoveredWhenAnotherDialogCloses) {
-    hall.config.popups = {{"message", "MessageLayer", 1}, {"signIn", "", 2}};
+    hall.setPopups({{"message", "MessageLayer", 1}, {"signIn", "", 2}});
     logInAndEnterHall();
     EXPECT_EQ(opened(), (Journal{"open MessageLayer"}));
 
@@ -77,7 +77,7 @@ TEST_F(PopupQueueTest, AnOpenPopUpIsNotOpenedAgainNorCoveredWhenAnotherDialogClo
 }
 
 TEST_F(PopupQueueTest, TheGuideIsShownOncePerUserAndAnUnregisteredScreenDoesNotStopTheQueue) {
-    hall.config.popups = {{"guide", "", 1}, {"extra", "hall.ui.NoSuchLayer", 2}, {"task", "", 3}};
+    hall.setPopups({{"guide", "", 1}, {"extra", "hall.ui.NoSuchLayer", 2}, {"task", "", 3}});
     logInAndEnterHall();
     hall.closePopup("GuideLayer", "guide");
     EXPECT_EQ(opened(), (Journal{"open GuideLayer", "open TaskLayer"}));
@@ -91,7 +91,7 @@ TEST_F(PopupQueueTest, TheGuideIsShownOncePerUserAndAnUnregisteredScreenDoesNotS
 
 TEST_F(PopupQueueTest, AGuestSeesTheGuestGuideOnTheThirdDayThenEverySecondDay) {
     hall.myself.userType = ServiceString::UserDefine::UT_GUEST;
-    hall.config.popups.clear();
+    hall.setPopups({});
     std::vector<int> days;
     for (int day = 1; day <= 5; ++day) {
         hall.journal.clear();

@@ -38,8 +38,7 @@ protected:
             return WebReply::success({{"Wealth", 3000}});
         });
         loop.config.urls[CONFIG_URL_API_DOMAIN] = web.baseUrl();
-        api = std::make_unique<VqApiRequest>(loop.bus, loop.session,
-                                             ApiAppFacts{.signInClassId = [] { return 5; }});
+        api = std::make_unique<VqApiRequest>(ApiAppFacts{.signInClassId = [] { return 5; }});
     }
 
     std::vector<ApiAnswer<Envelope>> bindInvite(std::string_view code = "AB") {

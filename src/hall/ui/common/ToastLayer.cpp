@@ -3,6 +3,8 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Label.h"
+#include "hall/controller/Openers.h"
+#include "hall/mgrs/HallDataMgr.h"
 
 #include <cmath>
 
@@ -26,7 +28,7 @@ constexpr double kSlideInSeconds = 0.5;
 constexpr double kSlideOutSeconds = 0.6;
 
 bool isShownAlready(std::string_view text) {
-    return theToastState && theToastState->toastMsg == text;
+    return theHallDataMgr && theHallDataMgr->toastMsg == text;
 }
 
 } // namespace
@@ -34,9 +36,13 @@ bool isShownAlready(std::string_view text) {
 void ToastLayer::show(std::string_view text, double seconds) {
     if (isShownAlready(text))
         return;
-    if (theToastState)
-        theToastState->toastMsg = std::string(text);
+    if (theHallDataMgr)
+        theHallDataMgr->toastMsg = std::string(text);
     addToScene<ToastLayer>(std::string(text), seconds);
+}
+
+void ToastLayer::registerOpener() {
+    theScreenOpeners->toast = [](std::string_view text, double seconds) { show(text, seconds); };
 }
 
 void ToastLayer::onCreate() {
@@ -70,8 +76,8 @@ void ToastLayer::onCreate() {
 }
 
 void ToastLayer::onExit() {
-    if (theToastState)
-        theToastState->toastMsg.reset();
+    if (theHallDataMgr)
+        theHallDataMgr->toastMsg.reset();
 }
 
 } // namespace veruvu

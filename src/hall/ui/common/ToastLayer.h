@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Service.h"
 #include "engine/scene/Node.h"
 
 #include <optional>
@@ -8,20 +7,16 @@
 
 namespace veruvu {
 
-/// What the toasts remember between them: the text of the latest one, until any toast ends.
-struct ToastState {
-    std::optional<std::string> toastMsg;
-};
-
-inline Service<ToastState> theToastState;
-
 /// The short notice that slides down from the top edge, stays a few seconds and slides back. Notices do
 /// not queue: a new text slides in over the one on screen, and a repeat of the latest text is dropped.
 class ToastLayer final : public Node {
 public:
     static constexpr double kDefaultSeconds = 3;
 
+    /// The latest text is kept as `toastMsg` of the hall data until any toast ends.
     static void show(std::string_view text, double seconds = kDefaultSeconds);
+    /// Lets services show toasts through their opener.
+    static void registerOpener();
 
     ToastLayer(std::string text, double seconds) : _text(std::move(text)), _seconds(seconds) {}
 
