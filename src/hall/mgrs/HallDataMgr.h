@@ -71,6 +71,8 @@ struct HallLoginData {
     /// Task rewards waiting to be claimed.
     int QuestCount = 0;
     std::optional<bool> IsRecharged;
+    /// The accounts of this device or of a phone number, as the last login answer gave them.
+    std::optional<std::vector<LoginAccountEntry>> accountList;
 #ifdef VERUVU_HALL_SESSION_ANSWERS
     std::optional<InviteCodeInfo> inviteCodeInfo;
     SignInInfo signInInfo;
@@ -79,7 +81,6 @@ struct HallLoginData {
     RankBoardAnswer rankWinnerList;
     std::vector<PlazaMessageLogEntry> plazaMessageLog;
     std::vector<PrizeTemplate> awards;
-    std::optional<std::vector<LoginAccountEntry>> accountList;
     ReliefWealthInfo reliefWealthInfo;
     std::map<int, std::vector<QuestRecord>> taskInfo;
     std::vector<QuestRecord> activeTaskInfo;
