@@ -9,7 +9,9 @@ namespace veruvu {
 
 namespace {
 constexpr std::string_view kLayout = "ui/ui_3/account_list_layer";
-}
+/// Rows of accounts that may not log in stay readable but plainly out of reach.
+constexpr int kDisabledOpacity = 120;
+} // namespace
 
 std::shared_ptr<AccountListLayer> AccountListLayer::createWithData(std::optional<std::string> token) {
     return make<AccountListLayer>(std::move(token));
@@ -50,6 +52,8 @@ void AccountListLayer::fill() {
         row->find<Label>("item_text").setText(entry.NickName);
         const bool allowed = entry.mayLogIn();
         row->setEnabled(allowed);
+        if (!allowed)
+            row->setOpacity(kDisabledOpacity);
         if (allowed)
             row->onTap([this, entry] { pick(entry); });
         _list->insertItem(row, allowed ? selectable++ : _list->itemCount());
