@@ -15,6 +15,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/common/ToastLayer.h"
+#include "hall/ui/login/LoginScreens.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
 #include "host/Rooms.h"
@@ -92,6 +93,7 @@ void startHall(ServiceScope& services, const Options&) {
     services.add<VqAppHelper>(theVqAppHelper);
     ToastLayer::registerOpener();
     services.add<AppShare>(theAppShare);
+    registerLoginScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

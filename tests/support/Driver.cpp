@@ -125,6 +125,11 @@ Driver& Driver::settle(double limit) {
     return *this;
 }
 
+Driver& Driver::showBlankScene() {
+    theDirector->replaceScene(make<Scene>());
+    return settle();
+}
+
 Driver& Driver::resize(Size screen) {
     _settings.screen = screen;
     theDirector->setScreenSize(screen);

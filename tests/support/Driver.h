@@ -64,6 +64,8 @@ public:
     Driver& wait(double seconds);
     /// Runs frames until nothing more is due, for at most `limit` seconds of virtual time.
     Driver& settle(double limit = 5);
+    /// Puts an empty scene on the stage, for a test of one widget or dialog away from the app's own screens.
+    Driver& showBlankScene();
     /// Gives the window another shape: the stage stays 768 high.
     Driver& resize(Size screen);
 

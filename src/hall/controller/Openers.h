@@ -34,6 +34,10 @@ public:
     Maker<> bankLoginLayer;
     Maker<int /*gameId*/> downloadProgressLayer;
     Maker<> guestGuideLayer;
+    /// A web view of that size, to embed in a screen.
+    Maker<std::string /*url*/, Size> webView;
+    /// The full-screen web page.
+    Maker<std::string /*url*/> webViewLayer;
     std::function<void(std::string_view text, double seconds)> toast;
 
     /// For screens that data files name, such as the daily pop-ups. A later registration replaces one.

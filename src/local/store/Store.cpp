@@ -70,6 +70,11 @@ CREATE TABLE IF NOT EXISTS game_boxes (
     chair_count INTEGER NOT NULL,
     created INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS phone_tokens (
+    token_hash TEXT PRIMARY KEY,
+    mobile TEXT NOT NULL,
+    expires INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS shares (
     id INTEGER PRIMARY KEY,
     user_id INTEGER NOT NULL,

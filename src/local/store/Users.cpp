@@ -130,6 +130,24 @@ bool Users::checkToken(Transaction& transaction, UserId user, std::string_view t
     return row && row->integer(0) == user && row->integer(1) >= now;
 }
 
+std::string Users::issuePhoneToken(Transaction& transaction, std::string_view mobile, UnixTime expires) {
+    const auto token = randomHex(kSessionKeyBytes);
+    transaction.run("INSERT INTO phone_tokens (token_hash, mobile, expires) VALUES (?, ?, ?)",
+                    {digestHex(token), std::string(mobile), expires});
+    return token;
+}
+
+std::optional<std::string> Users::phoneOfToken(Transaction& transaction, std::string_view token) const {
+    if (token.empty())
+        return std::nullopt;
+    const auto row =
+        transaction.row("SELECT mobile, expires FROM phone_tokens WHERE token_hash = ?", {digestHex(token)});
+    const UnixTime now = theClock ? theClock->now() : UnixTime{0};
+    if (!row || row->integer(1) < now)
+        return std::nullopt;
+    return row->text(0);
+}
+
 bool Users::checkBankPassword(Transaction& transaction, UserId user, std::string_view password,
                               std::string_view defaultPassword) const {
     const auto row = transaction.row("SELECT bank_password_hash FROM users WHERE id = ?", {user});

@@ -69,6 +69,11 @@ public:
     std::string issueToken(Transaction& transaction, UserId user, UnixTime expires);
     bool checkToken(Transaction& transaction, UserId user, std::string_view token) const;
 
+    /// A token of a phone number, proven by an SMS code: it logs in to every account of that number.
+    std::string issuePhoneToken(Transaction& transaction, std::string_view mobile, UnixTime expires);
+    /// The number whose live token this is.
+    std::optional<std::string> phoneOfToken(Transaction& transaction, std::string_view token) const;
+
     /// An unset bank password is the default one of the settings.
     bool checkBankPassword(Transaction& transaction, UserId user, std::string_view password,
                            std::string_view defaultPassword) const;

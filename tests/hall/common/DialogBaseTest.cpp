@@ -37,6 +37,8 @@ private:
 
 class DialogBaseTest : public ::testing::Test {
 protected:
+    DialogBaseTest() { driver.showBlankScene(); }
+
     Driver driver;
 };
 
