@@ -10,7 +10,9 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/common/ToastLayer.h"
+#include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
 #include "host/Rooms.h"
@@ -55,6 +57,8 @@ void startHall(ServiceScope& services, const Options&) {
     services.add<VqAppHelper>(theVqAppHelper);
     services.add<ToastState>(theToastState);
     services.add<AppShare>(theAppShare);
+    registerAccountScreens();
+    registerWebScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -1,3 +1,4 @@
+#include "gallery/AccountPages.h"
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
@@ -8,6 +9,7 @@ std::vector<Page> allPages() {
     std::vector<Page> pages;
     addEnginePages(pages);
     addCommonPages(pages);
+    addAccountPages(pages);
     return pages;
 }
 

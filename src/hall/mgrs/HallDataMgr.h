@@ -54,6 +54,8 @@ struct HallLoginData {
     std::optional<int> lotteryId;
     std::optional<int> collectionLotteryId;
     std::optional<bool> bindedInviteCode;
+    /// The answer of the invite-code check; `IsSuccess` false once the user has bound a code.
+    std::optional<InviteCodeInfo> inviteCodeInfo;
     /// The wallet when the hall first filtered its games by wealth; winnings do not change the games shown.
     std::optional<Amount> originalWealth;
     std::vector<PlazaSysMsgEntry> plazaSysMessage;
@@ -72,7 +74,6 @@ struct HallLoginData {
     int QuestCount = 0;
     std::optional<bool> IsRecharged;
 #ifdef VERUVU_HALL_SESSION_ANSWERS
-    std::optional<InviteCodeInfo> inviteCodeInfo;
     SignInInfo signInInfo;
     std::vector<BoxRoundRecord> gameBoxRecordList;
     RankBoardAnswer rankActiveList;
@@ -92,6 +93,13 @@ struct HallKeptData {
     std::optional<bool> autoEnterGameBox;
     /// The last share task of the first task list that holds one.
     std::optional<int> shareTeskId;
+    /// The won prize that the prize detail shows, and its details.
+    std::optional<int> PrizeId;
+    PrizeDetailAnswer PrizeDetail;
+    /// The paging of the won-prize list: pages in all, the page last received and the one before it.
+    std::optional<int> TotalPageIndex;
+    std::optional<int> CurPageIndex;
+    std::optional<int> BefPageIndex;
 };
 
 /// The one shared record of the hall's per-login data. Its fields are public: the feature that owns a piece
