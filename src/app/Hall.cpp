@@ -14,8 +14,10 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/login/LoginScreens.h"
+#include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
 #include "host/Rooms.h"
@@ -94,6 +96,8 @@ void startHall(ServiceScope& services, const Options&) {
     ToastLayer::registerOpener();
     services.add<AppShare>(theAppShare);
     registerLoginScreens();
+    registerAccountScreens();
+    registerWebScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -1,3 +1,4 @@
+#include "gallery/AccountPages.h"
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
@@ -10,6 +11,7 @@ std::vector<Page> allPages() {
     addEnginePages(pages);
     addCommonPages(pages);
     addLoginPages(pages);
+    addAccountPages(pages);
     return pages;
 }
 

@@ -36,8 +36,23 @@ public:
     Maker<> guestGuideLayer;
     /// A web view of that size, to embed in a screen.
     Maker<std::string /*url*/, Size> webView;
-    /// The full-screen web page.
-    Maker<std::string /*url*/> webViewLayer;
+    /// The user centre, on its profile page or on its package page.
+    Maker<bool /*packagePage*/> userInfoLayer;
+    Maker<> inviteCodeLayer;
+    Maker<> bindMobileLayer;
+    /// The in-app web view on one of the centre's pages or any address.
+    Maker<std::string /*url*/, std::string /*title*/> webViewLayer;
+    /// The item's details, where it can be bought.
+    Maker<int /*itemId*/> propDetailsLayer;
+    /// The prize exchange on its award page.
+    Maker<> exchangeAwardLayer;
+    /// The prize exchange on its record of exchanges.
+    Maker<> exchangeRecordLayer;
+    Maker<int /*prizeId*/, int /*prizeTemplateId*/> prizeDetailLayer;
+    /// The delivery address of a won prize.
+    Maker<int /*prizeId*/> addresseeInfoLayer;
+    /// The horn broadcast.
+    Maker<> plazaMessageLayer;
     std::function<void(std::string_view text, double seconds)> toast;
 
     /// For screens that data files name, such as the daily pop-ups. A later registration replaces one.

@@ -57,7 +57,6 @@ struct OpenRoomList {
 /// What the hall knows during one plaza login. It all goes back to these values at each login success.
 struct HallLoginData {
     /// Nothing until asked; `IsSuccess` false when a code is bound already.
-    std::optional<InviteCodeInfo> inviteCodeInfo;
     /// Kept only from a successful answer.
     std::optional<SignInInfo> signInInfo;
     std::vector<const GameTreeNode*> hallMainGame;
@@ -78,6 +77,8 @@ struct HallLoginData {
     /// The prize templates of the page last fetched.
     std::vector<PrizeTemplate> awards;
     std::optional<bool> bindedInviteCode;
+    /// The answer of the invite-code check; `IsSuccess` false once the user has bound a code.
+    std::optional<InviteCodeInfo> inviteCodeInfo;
     /// The wallet when the hall first filtered its games by wealth; winnings do not change the games shown.
     std::optional<Amount> originalWealth;
     std::vector<PlazaSysMsgEntry> plazaSysMessage;
@@ -123,9 +124,10 @@ struct HallKeptData {
     std::optional<int> PrizeTempId;
     std::optional<PrizeDetailAnswer> PrizeDetail;
     /// The paging of the prize lists, shared by the prize pages.
-    int CurPageIndex = 0;
-    int TotalPageIndex = 0;
-    int BefPageIndex = 0;
+    /// Pages in all, the page last received and the one before it; nothing until a list has answered.
+    std::optional<int> CurPageIndex;
+    std::optional<int> TotalPageIndex;
+    std::optional<int> BefPageIndex;
 };
 
 /// The one shared record of the hall's per-login data. Its fields are public: the feature that owns a piece

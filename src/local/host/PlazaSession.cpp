@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/core/Scheduler.h"
+#include "engine/storage/Codecs.h"
 
 namespace veruvu::local {
 
@@ -83,8 +84,9 @@ void LocalPlazaSession::SendModifyPassword(std::string_view oldPassword, std::st
             [this, old = std::string(oldPassword),
              fresh = std::string(newPassword)](Transaction& transaction, UserId user) -> Callback {
                 int result = MODIFY_PWD_ERR_FAILED;
+                // The client sends the texts; the store keeps the form that logins send.
                 if (!fresh.empty())
-                    result = _centre.users.changePassword(transaction, user, old, fresh)
+                    result = _centre.users.changePassword(transaction, user, MD5String(old), MD5String(fresh))
                                  ? MODIFY_PWD_ERR_SUCCESS
                                  : MODIFY_PWD_ERR_INCORRECT;
                 return [this, result] { raise(EventType::EVENT_MODIFY_PASSWORD, result); };

@@ -398,9 +398,9 @@ void LoginLayer::openAccountUserList(const std::vector<LoginAccountEntry>& accou
 void LoginLayer::onForgetPassBtnClick() {
     theAudioMgr->playClick();
     const auto& opener = theScreenOpeners->webViewLayer;
-    if (auto page = opener
-                        ? opener(theHostConfig->GetSetting(kSecurityHostSetting) + std::string(kSecurityPath))
-                        : nullptr)
+    if (auto page =
+            opener ? opener(theHostConfig->GetSetting(kSecurityHostSetting) + std::string(kSecurityPath), {})
+                   : nullptr)
         addChild(page);
 }
 

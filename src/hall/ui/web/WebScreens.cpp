@@ -1,0 +1,19 @@
+#include "hall/controller/Openers.h"
+#include "hall/ui/web/GuideLayer.h"
+#include "hall/ui/web/ShareSelectLayer.h"
+#include "hall/ui/web/WebViewLayer.h"
+
+namespace veruvu {
+
+void registerWebScreens() {
+    auto& openers = *theScreenOpeners;
+    openers.webViewLayer = [](std::string url, std::string title) {
+        auto view = make<WebViewLayer>();
+        view->loadURL(url, title);
+        return view;
+    };
+    openers.registerLayer("GuideLayer", [] { return make<GuideLayer>(); });
+    openers.registerLayer("ShareSelectLayer", [] { return make<ShareSelectLayer>(); });
+}
+
+} // namespace veruvu

@@ -1,0 +1,77 @@
+#include "gallery/AccountPages.h"
+
+#include "hall/controller/Openers.h"
+#include "hall/ui/account/BindMobileLayer.h"
+#include "hall/ui/account/BindTipLayer.h"
+#include "hall/ui/account/GuestGuideLayer.h"
+#include "hall/ui/account/HeadInfoLayer.h"
+#include "hall/ui/account/InviteCodeLayer.h"
+#include "hall/ui/account/ModifyPwdLayer.h"
+#include "hall/ui/account/RenameLayer.h"
+#include "hall/ui/account/UpGradeAccountLayer.h"
+#include "hall/ui/account/UserInfoLayer.h"
+#include "hall/ui/web/ShareSelectLayer.h"
+#include "hall/ui/web/WebViewLayer.h"
+#include "host/AppShell.h"
+#include "host/Plaza.h"
+
+namespace veruvu::gallery {
+
+namespace {
+
+/// A guest of the centre, so that the screens show a real user.
+void logInAsGuest(testing::Driver& driver) {
+    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
+    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0a:01"));
+    thePlazaController->connectPlaza();
+    driver.settle();
+}
+
+template <class Screen, class... Args>
+std::function<void(testing::Driver&)> opened(Args... args) {
+    return [=](testing::Driver& driver) {
+        logInAsGuest(driver);
+        addToRunningScene(make<Screen>(args...));
+        driver.settle();
+    };
+}
+
+} // namespace
+
+void addAccountPages(std::vector<Page>& pages) {
+    pages.push_back({"account/user_info", opened<UserInfoLayer>()});
+    pages.push_back({"account/rename", opened<RenameLayer>()});
+    pages.push_back({"account/modify_pwd", opened<ModifyPwdLayer>()});
+    pages.push_back({"account/invite_code", opened<InvateCodeLayer>()});
+    pages.push_back({"account/guest_guide", opened<GuestGuideLayer>()});
+    pages.push_back({"account/upgrade_account", opened<UpGradeAccountLayer>()});
+    pages.push_back({"account/bind_mobile", opened<BindMobileLayer>()});
+    pages.push_back({"account/bind_tip", [](testing::Driver& driver) {
+                         logInAsGuest(driver);
+                         auto panels = make<BindTipLayer>(
+                             PrizeDetailAnswer{.IsSuccess = true, .PrizeName = "10元话费", .PrizeNum = 1}, 7);
+                         panels->showConfirmPanel();
+                         addToRunningScene(panels);
+                         driver.settle();
+                     }});
+    pages.push_back({"account/head_info", [](testing::Driver& driver) {
+                         logInAsGuest(driver);
+                         auto head = make<HeadInfoLayer>();
+                         head->setAnchor({0, 1});
+                         head->setPosition({24, 760});
+                         head->updateInfo();
+                         addToRunningScene(head);
+                         driver.settle();
+                     }});
+    pages.push_back({"web/share_select", opened<ShareSelectLayer>()});
+    pages.push_back({"web/webview", [](testing::Driver& driver) {
+                         logInAsGuest(driver);
+                         auto view = make<WebViewLayer>();
+                         view->loadURL(theHostConfig->GetSetting("mobileSiteUrl") +
+                                       "/notice/userargeement.html");
+                         addToRunningScene(view);
+                         driver.settle();
+                     }});
+}
+
+} // namespace veruvu::gallery
