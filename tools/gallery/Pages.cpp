@@ -1,6 +1,7 @@
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
+#include "gallery/VazPages.h"
 
 namespace veruvu::gallery {
 
@@ -8,6 +9,7 @@ std::vector<Page> allPages() {
     std::vector<Page> pages;
     addEnginePages(pages);
     addCommonPages(pages);
+    addVazPages(pages);
     return pages;
 }
 
