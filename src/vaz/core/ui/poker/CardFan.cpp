@@ -18,7 +18,9 @@ int cardsPerRowAtMost(int count, double cardWidth, const FanSettings& settings) 
         step = settings.maxStep;
     if (step <= 0)
         return count; // without a step every card fits on the same spot
-    return static_cast<int>(std::floor(room / step)) + 1;
+    // room / (room / (n - 1)) can come out a hair below n - 1, which would push the last card to a new row.
+    constexpr double kRounding = 1e-9;
+    return static_cast<int>(std::floor(room / step + kRounding)) + 1;
 }
 
 } // namespace
