@@ -1,6 +1,7 @@
 #include "gallery/VazPages.h"
 
 #include "engine/widget/Widgets.h"
+#include "vaz/core/ui/mjui/MjHandView.h"
 #include "vaz/core/ui/poker/CardView.h"
 
 namespace veruvu::gallery {
@@ -80,11 +81,47 @@ void openBacks(testing::Driver& driver) {
     driver.settle();
 }
 
+/// Every side of the table with melds and a row of tiles: the own hand at the bottom with a new tile and a
+/// chosen one, the others lying open or standing with their backs to the player.
+void openTiles(testing::Driver& driver) {
+    using namespace vaz::MjCardDef;
+    constexpr std::string_view kTiles = "vaz/mjui/mjcard.cfg";
+    auto& felt = addFelt("");
+    const Size screen = theDirector->screenSize();
+
+    auto& bottom = felt.addChild(vaz::MjHandView::create(BOTTOM));
+    bottom.setPosition({70, 40});
+    bottom.addCardViewChi(kTiles, false, 0x23);
+    bottom.addCardViewPeng(kTiles, false, 0x45, 2, PENG_HOR);
+    bottom.addCardViewGang(kTiles, false, 0x19, -1, GANG_DOUBLE1);
+    auto& own = bottom.addCardViewHand(kTiles, FRONT, STAND_VER,
+                                       {0x11, 0x12, 0x13, 0x27, 0x28, 0x29, 0x34, 0x34, 0x41, 0x47}, true);
+    own.addOneCard(0x56, FRONT, STAND_VER, true);
+    own.sellectCard(4);
+
+    auto& top = felt.addChild(vaz::MjHandView::create(TOP));
+    top.setPosition({screen.width - 330, screen.height - 150});
+    top.addCardViewGang(kTiles, false, 0x31, 2, GANG_HOR2);
+    top.addCardViewHand(kTiles, BACK, STAND_VER, std::vector<vaz::MjCode>(10, 0x11), false);
+
+    auto& right = felt.addChild(vaz::MjHandView::create(RIGHT));
+    right.setPosition({screen.width - 140, 200});
+    right.addCardViewPeng(kTiles, false, 0x46, 1, PENG_NORMAL);
+    right.addCardViewHand(kTiles, FRONT, FALL_VER, {0x21, 0x22, 0x23, 0x37, 0x38, 0x44}, false);
+
+    auto& left = felt.addChild(vaz::MjHandView::create(LEFT));
+    left.setPosition({140, screen.height - 210});
+    left.addCardViewGang(kTiles, false, 0x15, 3, GANG_DOUBLE2);
+    left.addCardViewHand(kTiles, FRONT, FALL_VER, {0x16, 0x17, 0x18, 0x42, 0x43, 0x52}, false);
+    driver.settle();
+}
+
 } // namespace
 
 void addVazPages(std::vector<Page>& pages) {
     pages.push_back({"vaz/hand_cards", openHand});
     pages.push_back({"vaz/card_backs", openBacks});
+    pages.push_back({"vaz/tiles", openTiles});
 }
 
 } // namespace veruvu::gallery
