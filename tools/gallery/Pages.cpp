@@ -3,6 +3,7 @@
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
 #include "gallery/LoginPages.h"
+#include "gallery/VazPages.h"
 
 namespace veruvu::gallery {
 
@@ -12,6 +13,7 @@ std::vector<Page> allPages() {
     addCommonPages(pages);
     addLoginPages(pages);
     addAccountPages(pages);
+    addVazPages(pages);
     return pages;
 }
 
