@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace veruvu::vaz {
 
@@ -150,44 +151,82 @@ std::vector<Cards> GameLogic::promptOutCard(const Cards& hand, const Trick& tric
     return out;
 }
 
-std::vector<Cards> GameLogic::beatingRuns(const Cards& sortedHand, const Trick& trick) const {
-    std::size_t per = trick.type == CARD_TYPE_LINK ? 1 : 2;
-    int length = static_cast<int>(trick.cards.size() / per);
-    std::vector<Play> found;
-    auto tryValues = [&](const std::vector<int>& values) {
-        Cards cards;
-        for (int value : values) {
-            Cards some = cardsOfFace(sortedHand, value == HIGH_ACE ? Card::VALUE_A : value, per);
-            if (some.size() < per)
-                return;
-            cards.insert(cards.end(), some.begin(), some.end());
-        }
-        Play play = getCardType(cards);
-        if (play.type == trick.type && canBeat(play, trick))
-            found.push_back(std::move(play));
-    };
-    if (length < 2)
-        return {};
-    // Every run is either consecutive run values or consecutive once the missing five is skipped.
+namespace {
+
+/// Calls `visit` with the run values of every run of `length` values: consecutive ones, and those that
+/// are consecutive once the missing five is skipped.
+template <class Visit>
+void forEachRunValues(int length, Visit visit) {
     for (int low = 1; low + length - 1 <= HIGH_ACE; ++low) {
         std::vector<int> values;
         for (int value = low; value < low + length; ++value)
             values.push_back(value);
-        tryValues(values);
+        visit(values);
         int high = low + length - 1;
-        if (low <= Card::VALUE_5 && high > Card::VALUE_5 && low >= 2) {
+        if (low >= 2 && low <= Card::VALUE_5 && high > Card::VALUE_5) {
             std::vector<int> skipped;
             for (int value : values)
                 if (value != Card::VALUE_5)
                     skipped.push_back(value < Card::VALUE_5 ? value - 1 : value);
-            tryValues(skipped);
+            visit(skipped);
         }
     }
+}
+
+/// The hand's run of those values, `per` cards of each, the highest suits first; nothing when one is missing.
+std::optional<Cards> runCards(const Cards& sortedHand, const std::vector<int>& values, std::size_t per) {
+    Cards cards;
+    for (int value : values) {
+        Cards some = cardsOfFace(sortedHand, faceOf(value), per);
+        if (some.size() < per)
+            return std::nullopt;
+        cards.insert(cards.end(), some.begin(), some.end());
+    }
+    return cards;
+}
+
+} // namespace
+
+std::vector<Cards> GameLogic::beatingRuns(const Cards& sortedHand, const Trick& trick) const {
+    std::size_t per = trick.type == CARD_TYPE_LINK ? 1 : 2;
+    int length = static_cast<int>(trick.cards.size() / per);
+    std::vector<Play> found;
+    if (length >= 2)
+        forEachRunValues(length, [&](const std::vector<int>& values) {
+            if (auto cards = runCards(sortedHand, values, per)) {
+                Play play = getCardType(*cards);
+                if (play.type == trick.type && canBeat(play, trick))
+                    found.push_back(std::move(play));
+            }
+        });
     std::stable_sort(found.begin(), found.end(), [](const Play& a, const Play& b) { return a.key < b.key; });
     std::vector<Cards> out;
     for (auto& play : found)
         out.push_back(std::move(play.cards));
     return out;
+}
+
+std::vector<Play> GameLogic::possiblePlays(const Cards& hand) const {
+    Cards sorted = hand;
+    sortCardList(sorted);
+    std::vector<Play> plays;
+    auto add = [&](const Cards& cards) {
+        Play play = getCardType(cards);
+        if (play.type != CARD_TYPE_NULL)
+            plays.push_back(std::move(play));
+    };
+    for (int value = 0; value <= MAX_LOGIC_VALUE; ++value)
+        for (std::size_t size = 1; size <= 4; ++size)
+            if (Cards same = cardsOfLogicValue(sorted, value, size); same.size() == size)
+                add(same);
+    for (std::size_t per = 1; per <= 2; ++per)
+        for (int length = per == 1 ? 3 : 2; length * static_cast<int>(per) <= static_cast<int>(sorted.size());
+             ++length)
+            forEachRunValues(length, [&](const std::vector<int>& values) {
+                if (auto cards = runCards(sorted, values, per))
+                    add(*cards);
+            });
+    return plays;
 }
 
 } // namespace veruvu::vaz

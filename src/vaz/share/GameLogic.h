@@ -58,6 +58,9 @@ public:
     /// The suggested plays for the hand against the trick, weakest kinds first.
     std::vector<Cards> promptOutCard(const Cards& hand, const Trick& trick) const;
 
+    /// Every play that the hand holds, one choice of cards for each: for tests and computer players.
+    std::vector<Play> possiblePlays(const Cards& hand) const;
+
 private:
     /// Runs of the trick's length that beat it, for when the usual hints find nothing.
     std::vector<Cards> beatingRuns(const Cards& sortedHand, const Trick& trick) const;
