@@ -166,8 +166,7 @@ void forEachRunValues(int length, Visit visit) {
         if (low >= 2 && low <= Card::VALUE_5 && high > Card::VALUE_5) {
             std::vector<int> skipped;
             for (int value : values)
-                if (value != Card::VALUE_5)
-                    skipped.push_back(value < Card::VALUE_5 ? value - 1 : value);
+                skipped.push_back(value <= Card::VALUE_5 ? value - 1 : value);
             visit(skipped);
         }
     }
