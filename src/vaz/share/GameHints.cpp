@@ -218,11 +218,16 @@ std::vector<Play> GameLogic::possiblePlays(const Cards& hand) const {
         for (std::size_t size = 1; size <= 4; ++size)
             if (Cards same = cardsOfLogicValue(sorted, value, size); same.size() == size)
                 add(same);
-    for (std::size_t per = 1; per <= 2; ++per)
-        for (int length = per == 1 ? 3 : 2; length * static_cast<int>(per) <= static_cast<int>(sorted.size());
-             ++length)
+    std::array<int, HIGH_ACE + 1> faces{};
+    for (CardCode code : sorted)
+        if (Card::value(code) <= Card::VALUE_K)
+            ++faces[Card::value(code)];
+    faces[HIGH_ACE] = faces[Card::VALUE_A];
+    for (int per = 1; per <= 2; ++per)
+        for (int length = per == 1 ? 3 : 2; length * per <= static_cast<int>(sorted.size()); ++length)
             forEachRunValues(length, [&](const std::vector<int>& values) {
-                if (auto cards = runCards(sorted, values, per))
+                bool held = std::all_of(values.begin(), values.end(), [&](int v) { return faces[v] >= per; });
+                if (auto cards = held ? runCards(sorted, values, per) : std::nullopt)
                     add(*cards);
             });
     return plays;
