@@ -6,16 +6,12 @@ namespace veruvu::vaz {
 
 using namespace GameShare;
 
+using detail::Overload;
 using detail::Parser;
 using detail::writeCards;
 using detail::writeEach;
 
 namespace {
-
-template <class... Ts>
-struct Overload : Ts... {
-    using Ts::operator()...;
-};
 
 template <class Message>
 std::optional<ServerMessage> finish(Parser& parser, std::uint16_t subOpcode, Message message) {

@@ -1,19 +1,14 @@
 #include "vaz/share/GameState.h"
 
+#include "vaz/share/MessageParser.h"
+
 #include <algorithm>
 
 namespace veruvu::vaz {
 
 using namespace GameShare;
 
-namespace {
-
-template <class... Ts>
-struct Overload : Ts... {
-    using Ts::operator()...;
-};
-
-} // namespace
+using detail::Overload;
 
 void GameState::reset() {
     _banker = _black5 = _current = _trickWinner = INVALID_CHAIR_ID;

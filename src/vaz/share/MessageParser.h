@@ -9,6 +9,12 @@ namespace veruvu::vaz::detail {
 
 using namespace GameShare;
 
+/// Visits a variant with one lambda per alternative.
+template <class... Ts>
+struct Overload : Ts... {
+    using Ts::operator()...;
+};
+
 inline void writeCards(ByteWriter& out, const Cards& cards) {
     out.u16(static_cast<std::uint16_t>(cards.size()));
     for (CardCode code : cards)
