@@ -43,13 +43,13 @@ void ComputerPlayer::receive(const Outgoing& message) {
 
 std::optional<ClientMessage> ComputerPlayer::decide() const {
     if (_state.phase() == GAME_SCENE_LIANG_5)
-        return _state.showBlack5(strongHand());
+        return _state.showBlack5Request(strongHand());
     if (_state.phase() != GAME_SCENE_OUT_CARD || _state.currentChair() != _state.localChair() ||
         _state.userRank(_state.localChair()) != USER_RANK_NULL)
         return std::nullopt;
     if (auto play = choosePlay())
         return play;
-    return _state.pass();
+    return _state.passRequest();
 }
 
 std::optional<ClientMessage> ComputerPlayer::choosePlay() const {
@@ -62,7 +62,7 @@ std::optional<ClientMessage> ComputerPlayer::choosePlay() const {
             plays.push_back(std::move(play));
     for (const Play& play : plays)
         if (play.cards.size() == hand.size())
-            return _state.outCard(play);
+            return _state.outCardRequest(play);
     if (!trick.isLead() && isPartner(_state.trickWinner()))
         return std::nullopt;
 
@@ -83,12 +83,12 @@ std::optional<ClientMessage> ComputerPlayer::choosePlay() const {
                                 [&](const Play& a, const Play& b) { return cost(a) < cost(b); });
     };
     if (!plain.empty())
-        return _state.outCard(trick.isLead() ? *cheapest(plain, leadCost) : *cheapest(plain, highest));
+        return _state.outCardRequest(trick.isLead() ? *cheapest(plain, leadCost) : *cheapest(plain, highest));
     if (bombs.empty())
         return std::nullopt;
     bool danger = !trick.isLead() && _state.handCardCount(_state.trickWinner()) <= DANGER_CARDS;
     if (trick.isLead() || danger || static_cast<int>(hand.size()) <= ENDGAME_CARDS)
-        return _state.outCard(*cheapest(bombs, highest));
+        return _state.outCardRequest(*cheapest(bombs, highest));
     return std::nullopt;
 }
 

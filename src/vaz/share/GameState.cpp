@@ -143,7 +143,7 @@ bool GameState::onTurn() const {
            _seats[_localChair].rank == USER_RANK_NULL;
 }
 
-std::optional<ClientMessage> GameState::outCard(const Play& play) const {
+std::optional<ClientMessage> GameState::outCardRequest(const Play& play) const {
     if (!onTurn() || !canOutCards(play))
         return std::nullopt;
     Cards hand = _seats[_localChair].hand;
@@ -158,19 +158,19 @@ std::optional<ClientMessage> GameState::outCard(const Play& play) const {
     return request;
 }
 
-std::optional<ClientMessage> GameState::pass() const {
+std::optional<ClientMessage> GameState::passRequest() const {
     if (!onTurn() || _trickWinner == INVALID_CHAIR_ID)
         return std::nullopt;
     return PassRequest{};
 }
 
-std::optional<ClientMessage> GameState::tuoGuan(bool on) const {
+std::optional<ClientMessage> GameState::tuoGuanRequest(bool on) const {
     if (_phase == GAME_SCENE_FREE || on == tuoGuan(_localChair))
         return std::nullopt;
     return TuoGuanRequest{on};
 }
 
-std::optional<ClientMessage> GameState::showBlack5(bool show) const {
+std::optional<ClientMessage> GameState::showBlack5Request(bool show) const {
     if (_phase != GAME_SCENE_LIANG_5 || !canShowBlack5())
         return std::nullopt;
     return ShowBlack5Request{show};

@@ -35,10 +35,10 @@ public:
     bool receiveScene(std::uint16_t phase, std::span<const std::uint8_t> body);
 
     // Requests, or nothing when the rules forbid them now.
-    std::optional<ClientMessage> outCard(const Play& play) const;
-    std::optional<ClientMessage> pass() const;
-    std::optional<ClientMessage> tuoGuan(bool on) const;
-    std::optional<ClientMessage> showBlack5(bool show) const;
+    std::optional<ClientMessage> outCardRequest(const Play& play) const;
+    std::optional<ClientMessage> passRequest() const;
+    std::optional<ClientMessage> tuoGuanRequest(bool on) const;
+    std::optional<ClientMessage> showBlack5Request(bool show) const;
 
     bool canOutCards(const Play& play) const { return canBeat(play, trick()); }
     bool isCardsMatched(const Cards& cards) const;

@@ -18,12 +18,12 @@ using namespace vaz::GameShare;
 /// A player that picks any legal move at random, to measure the computer players against.
 inline std::optional<ClientMessage> randomMove(const GameState& state, Random& random) {
     if (state.phase() == GAME_SCENE_LIANG_5)
-        return state.showBlack5(random.chance(0.5));
+        return state.showBlack5Request(random.chance(0.5));
     std::vector<ClientMessage> moves;
     for (const Play& play : state.logic().possiblePlays(state.handCards(state.localChair())))
-        if (auto request = state.outCard(play))
+        if (auto request = state.outCardRequest(play))
             moves.push_back(*request);
-    if (auto pass = state.pass())
+    if (auto pass = state.passRequest())
         moves.push_back(*pass);
     if (moves.empty())
         return std::nullopt;

@@ -136,33 +136,33 @@ TEST(GameState, AppliesPlaysPassesAndTheSceneOfEachPhase) {
     EXPECT_TRUE(fresh.tuoGuan(1));
     EXPECT_EQ(fresh.leftTime(), 17);
     EXPECT_EQ(fresh.black5Chair(), INVALID_CHAIR_ID);
-    EXPECT_TRUE(fresh.showBlack5(true));
+    EXPECT_TRUE(fresh.showBlack5Request(true));
 }
 
 TEST(GameState, GuardsSendNothingThatTheRulesForbid) {
     GameState state = playing();
     GameLogic logic;
-    EXPECT_TRUE(state.outCard(logic.getCardType(cards("c2"))));
-    EXPECT_FALSE(state.outCard(logic.getCardType(cards("d4")))) << "does not beat the nine";
-    EXPECT_FALSE(state.outCard(logic.getCardType(cards("h2")))) << "a card the hand lacks";
-    EXPECT_TRUE(state.pass());
-    EXPECT_FALSE(state.showBlack5(true)) << "the five's phase is over";
-    EXPECT_TRUE(state.tuoGuan(true));
-    EXPECT_FALSE(state.tuoGuan(false));
+    EXPECT_TRUE(state.outCardRequest(logic.getCardType(cards("c2"))));
+    EXPECT_FALSE(state.outCardRequest(logic.getCardType(cards("d4")))) << "does not beat the nine";
+    EXPECT_FALSE(state.outCardRequest(logic.getCardType(cards("h2")))) << "a card the hand lacks";
+    EXPECT_TRUE(state.passRequest());
+    EXPECT_FALSE(state.showBlack5Request(true)) << "the five's phase is over";
+    EXPECT_TRUE(state.tuoGuanRequest(true));
+    EXPECT_FALSE(state.tuoGuanRequest(false));
 
-    auto positions = std::get<OutCardRequest>(*state.outCard(logic.getCardType(cards("s5"))));
+    auto positions = std::get<OutCardRequest>(*state.outCardRequest(logic.getCardType(cards("s5"))));
     EXPECT_EQ(positions.positions, std::vector<std::uint8_t>{0});
 
     ASSERT_TRUE(state.receive(SUB_S_PASS, Bytes{2, 0, 1, 0, 0, 0}));
-    EXPECT_FALSE(state.pass()) << "not the local turn";
+    EXPECT_FALSE(state.passRequest()) << "not the local turn";
     ASSERT_TRUE(state.receive(SUB_S_PASS, Bytes{1, 0, 3, 0, 0xFF, 0xFF}));
-    EXPECT_FALSE(state.pass()) << "a leader cannot pass";
+    EXPECT_FALSE(state.passRequest()) << "a leader cannot pass";
     state.checkPrompts();
     EXPECT_EQ(state.prompts()->index, 0);
     EXPECT_TRUE(state.prompts()->cards.empty());
-    EXPECT_TRUE(state.outCard(logic.getCardType(cards("d4"))));
+    EXPECT_TRUE(state.outCardRequest(logic.getCardType(cards("d4"))));
     ASSERT_TRUE(state.receive(SUB_S_UPDATE_RANK, Bytes{1, 0, 1}));
-    EXPECT_FALSE(state.outCard(logic.getCardType(cards("d4")))) << "a finished player plays no more";
+    EXPECT_FALSE(state.outCardRequest(logic.getCardType(cards("d4")))) << "a finished player plays no more";
 }
 
 TEST(GameState, HintsFollowTheTrickWinnersPlay) {
