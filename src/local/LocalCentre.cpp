@@ -5,6 +5,7 @@
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
 #include "local/host/RoomController.h"
+#include "local/room/LocalGameAppRuntime.h"
 
 #include <stdexcept>
 
@@ -38,10 +39,11 @@ struct LocalCentre::Objects {
     LocalPlazaController controller;
     LocalAppDelegate appDelegate;
     LocalAnalytics analytics;
+    LocalGameAppRuntime runtime;
 
     Objects(Centre centre, const Path& writableFolder)
         : objects(centre.catalogue), session(centre), rooms(centre), controller(centre, session, objects),
-          appDelegate(centre, controller, writableFolder) {}
+          appDelegate(centre, controller, writableFolder), runtime(session) {}
 };
 
 LocalCentre::LocalCentre(const CentreSetup& setup) {
@@ -75,6 +77,7 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theRoomController, objects.rooms);
     scope.bind(theAppDelegateBase, objects.appDelegate);
     scope.bind(theAnalyticsMgr, objects.analytics);
+    scope.bind(theGameAppRuntime, objects.runtime);
 }
 
 bool LocalCentre::checkSession(std::int64_t user, std::string_view key) {
