@@ -27,7 +27,7 @@ void exitGame() {
 } // namespace
 
 void GameScene::onCreate() {
-    _dataCenter = theVq->gameInstance->getDataInstance();
+    _game = theVq->gameInstance;
     registModule("GameConfig");
     for (const auto name : GameConfig::Modules)
         registModuleAs<DeviceModule>("core.module." + std::string(name))->initModule();
@@ -38,22 +38,30 @@ void GameScene::onCreate() {
     EventModule::addEvent(EventDefine::E_USER_LEFT, this, &GameScene::onUserLeft);
 }
 
+DataCenter* GameScene::dataCenter() const {
+    const auto game = _game.lock();
+    return game ? game->getDataInstance() : nullptr;
+}
+
 void GameScene::onEnter() {
     cclog("the play scene enters");
 }
 
 void GameScene::onEnterTransitionFinish() {
     // By now every layer of the table has entered and listens.
-    if (_dataCenter->getMyself().InFree())
-        _dataCenter->sendSitDown();
+    auto* centre = dataCenter();
+    if (!centre)
+        return;
+    if (centre->getMyself().InFree())
+        centre->sendSitDown();
     else
-        _dataCenter->sendInitGame();
+        centre->sendInitGame();
 }
 
 void GameScene::onExit() {
     EventModule::removeEventsForTarget(*this);
-    if (theVq && theVq->gameInstance)
-        theVq->gameInstance->release();
+    if (const auto game = _game.lock())
+        game->release();
 }
 
 void GameScene::onUserKicked(const std::string& text, bool isMe) {
@@ -81,11 +89,12 @@ void GameScene::onRoomMessage(int, int flags, const std::string& text) {
 }
 
 void GameScene::onUserLeft(const RoomUser&) {
-    if (_dataCenter->getMyself().GetChairId() != GameTable::INVALID_CHAIR_ID ||
-        _dataCenter->isInChangeTable())
+    auto* centre = dataCenter();
+    if (!centre || centre->getMyself().GetChairId() != GameTable::INVALID_CHAIR_ID ||
+        centre->isInChangeTable())
         return;
-    if (_dataCenter->isInBoxRoom()) {
-        if (!_dataCenter->isInResultLayer())
+    if (centre->isInBoxRoom()) {
+        if (!centre->isInResultLayer())
             showExitMsg();
         return;
     }

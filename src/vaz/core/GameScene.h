@@ -9,6 +9,7 @@
 namespace veruvu::vaz {
 
 class DataCenter;
+class GameApp;
 
 /// The base layer of the play scene: it starts the device modules, makes the game's first request to the
 /// table once the scene is on screen, shows failed sit-downs and room messages, keeps the text of a kick,
@@ -34,7 +35,11 @@ private:
     void onRoomMessage(int type, int flags, const std::string& text);
     void onUserLeft(const RoomUser& user);
 
-    DataCenter* _dataCenter = nullptr;
+    /// Null once the game is released.
+    DataCenter* dataCenter() const;
+
+    /// The game this scene was built for: its exit releases that one, whatever has started since.
+    std::weak_ptr<GameApp> _game;
     std::optional<std::string> _kickText;
 };
 
