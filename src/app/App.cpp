@@ -5,6 +5,7 @@
 #include "app/Wiring.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "vaz/VazMain.h"
 
 #include <random>
 
@@ -27,6 +28,7 @@ App::App(const Desktop& desktop, Options options, AppLent lent) : _options(std::
     startServices(desktop, lent);
     _centre = &startLocalCentre(_services, _options);
     startHall(_services, _options);
+    vaz::startGameModule(_services);
 }
 
 App::~App() {

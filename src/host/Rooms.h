@@ -160,6 +160,10 @@ public:
     virtual void Reset() = 0;
 };
 
+/// The entry of a game module that the app is built with. The runtime runs it at every start of the game,
+/// in the hall's state and on the main thread; it throws when the game could not be started.
+using GameModuleEntry = std::function<void()>;
+
 /// Starts and ends game modules.
 class GameAppRuntime : public EventSource {
 public:
@@ -178,6 +182,21 @@ public:
     virtual void StartReplay(const GameAppInfo& app, std::string_view file) = 0;
     virtual void Exit() = 0;
     virtual void _Reset() = 0;
+
+    /// Game modules are compiled in and found by their folder word ("vaz"); no code comes from files.
+    void RegisterGameModule(std::string folder, GameModuleEntry entry) {
+        _modules.insert_or_assign(std::move(folder), std::move(entry));
+    }
+
+protected:
+    /// Null for a folder word that no module was registered under.
+    const GameModuleEntry* FindGameModule(std::string_view folder) const {
+        const auto found = _modules.find(folder);
+        return found == _modules.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<std::string, GameModuleEntry, std::less<>> _modules;
 };
 
 inline Service<SessionMgr> theSessionMgr;

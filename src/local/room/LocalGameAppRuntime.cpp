@@ -1,0 +1,51 @@
+#include "local/room/LocalGameAppRuntime.h"
+
+#include "base/Log.h"
+
+namespace veruvu::local {
+
+bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules,
+                                    RoomUser me) {
+    const auto* entry = FindGameModule(folder);
+    if (!entry) {
+        logWarning("no game module is built in under the name {}", folder);
+        return false;
+    }
+    if (_started)
+        Exit();
+    auto referee = _referees ? _referees(rules) : nullptr;
+    _retired = std::move(_session);
+    _session =
+        std::make_unique<LocalRoomSession>(std::move(room), roomId, rules, std::move(me), std::move(referee));
+    _started = true;
+    raise(EventType::EVENT_START_APP, true, roomId, 0);
+    (*entry)();
+    return _started;
+}
+
+void LocalGameAppRuntime::StartCustomRoomScene(const GameAppInfo& app, const GameTreeNode&) {
+    logWarning("game {} has no room scene of its own", app.GetGameId());
+}
+
+void LocalGameAppRuntime::StartReplay(const GameAppInfo& app, std::string_view) {
+    logWarning("game {} has no replays here", app.GetGameId());
+}
+
+void LocalGameAppRuntime::Exit() {
+    if (!_started)
+        return;
+    _started = false;
+    if (_session)
+        _session->table().leaveQuietly();
+    raise(EventType::EVENT_EXIT_APP);
+    if (thePlazaController)
+        thePlazaController->swithToHallScene();
+}
+
+void LocalGameAppRuntime::_Reset() {
+    _started = false;
+    _session.reset();
+    _retired.reset();
+}
+
+} // namespace veruvu::local

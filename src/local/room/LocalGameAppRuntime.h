@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Tracked.h"
+#include "host/Rooms.h"
+#include "local/room/LocalRoomSession.h"
+
+#include <functional>
+
+namespace veruvu::local {
+
+/// Makes the referee of a new table.
+using RefereeFactory = std::function<std::unique_ptr<TableReferee>(const TableRules&)>;
+
+/// Starts the game of a room in this process, on a fresh room session, and ends it again: on exit it
+/// raises the exit event and has the plaza controller switch to the hall.
+class LocalGameAppRuntime final : public GameAppRuntime, public Tracked {
+public:
+    explicit LocalGameAppRuntime(PlazaSession& plaza) : _plaza(plaza) {}
+
+    /// Who judges the hands at the tables of the games started from now on.
+    void setRefereeFactory(RefereeFactory factory) { _referees = std::move(factory); }
+    /// Enters the room and runs the entry of the game module of its folder word. False when no such module
+    /// is built in, or the game could not be started.
+    bool startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules, RoomUser me);
+
+    PlazaSession& GetPlazaSession() override { return _plaza; }
+    bool IsStarted() const override { return _started; }
+    RoomSession* GetRoomSession() override { return _session.get(); }
+    void StartCustomRoomScene(const GameAppInfo& app, const GameTreeNode& game) override;
+    void StartReplay(const GameAppInfo& app, std::string_view file) override;
+    void Exit() override;
+    void _Reset() override;
+
+private:
+    PlazaSession& _plaza;
+    RefereeFactory _referees;
+    /// Kept after an exit until the next start: the play scene's release still clears callbacks on it.
+    std::unique_ptr<LocalRoomSession> _session;
+    /// The session before, which a previous game that is still being released may yet touch.
+    std::unique_ptr<LocalRoomSession> _retired;
+    bool _started = false;
+};
+
+} // namespace veruvu::local

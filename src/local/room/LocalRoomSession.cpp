@@ -1,0 +1,70 @@
+#include "local/room/LocalRoomSession.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+
+namespace veruvu::local {
+
+namespace {
+
+using Room = RoomSession::EventType;
+constexpr int kSitDownSuccess = 0;
+constexpr int kSitDownNoChair = 2;
+/// A position far outside the earth's range is no position.
+constexpr double kMaxLatitude = 90;
+constexpr double kMaxLongitude = 180;
+
+} // namespace
+
+LocalRoomSession::LocalRoomSession(GameRoom room, int roomId, TableRules rules, RoomUser me,
+                                   std::unique_ptr<TableReferee> referee)
+    : _room(std::move(room)), _roomId(roomId), _table(rules, std::move(me), std::move(referee)) {}
+
+void LocalRoomSession::later(std::function<void()> work) {
+    theScheduler->post(whileAlive(std::move(work)));
+}
+
+void LocalRoomSession::Connect() {
+    _closed = false;
+    later([this] { raise(Room::EVENT_CONNECT_SUCCESS); });
+}
+
+void LocalRoomSession::logIn() {
+    later([this] {
+        raise(Room::EVENT_LOGIN_SUCCESS);
+        raise(Room::EVENT_INFO_INIT_FINISHED);
+    });
+}
+
+void LocalRoomSession::refuseMatch() {
+    logWarning("room {} holds no match", _roomId);
+}
+
+UnixTime LocalRoomSession::GetServerTime() const {
+    return theClock ? theClock->now() : 0;
+}
+
+void LocalRoomSession::SendSitdown(int tableId, int chairId, std::string_view) {
+    // The room has one table for the local player; any table and any chair are all it takes.
+    if (tableId != GameTable::INVALID_TABLE_ID || chairId != GameTable::INVALID_CHAIR_ID)
+        logWarning("a sit-down at a given place is seated anywhere");
+    const bool seated = _table.sitDown();
+    later([this, seated] {
+        raise(Room::USER_SITDOWN, seated ? kSitDownSuccess : kSitDownNoChair);
+        if (seated)
+            _table.arrive();
+    });
+}
+
+void LocalRoomSession::SendDismissBox() {
+    if (!_table.rules().privateTable)
+        return logWarning("a dismissal outside a private table was refused");
+    later([this] { raise(Room::EVENT_USER_DISMISSBOX, 0); });
+}
+
+void LocalRoomSession::SendUpdateGeolocation(double latitude, double longitude) {
+    if (std::abs(latitude) > kMaxLatitude || std::abs(longitude) > kMaxLongitude)
+        logWarning("a position outside the earth's range was ignored");
+}
+
+} // namespace veruvu::local

@@ -1,0 +1,89 @@
+#include "GameHarness.h"
+#include "vaz/core/control/DataCenter.h"
+#include "vaz/core/module/AudioModule.h"
+
+namespace veruvu::testing {
+
+namespace {
+
+TEST_F(GameFixture, AFirstSitDownBringsTheSceneAndTheFrameInitialisationUnasked) {
+    ASSERT_TRUE(start());
+    ASSERT_NE(rootView(), nullptr);
+    EXPECT_EQ(rootView()->heard, (std::vector<std::string>{"sit 0", "come", "frame init"}));
+    EXPECT_EQ(theVq->gameInstance->getDataInstance()->getMyChairId(), 0);
+}
+
+TEST_F(GameFixture, StartsAndExitsRepeatedlyWithNothingCarriedOver) {
+    std::weak_ptr<vaz::Module> lastAudio;
+    std::weak_ptr<vaz::GameApp> lastGame;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(start());
+        auto game = theVq->gameInstance;
+        auto audio = vaz::registModule("core.module.AudioModule");
+        EXPECT_NE(game, lastGame.lock());
+        EXPECT_TRUE(lastAudio.expired()) << "a module value outlived its game";
+        EXPECT_EQ(rootView()->heard.front(), "sit 0");
+        lastAudio = audio;
+        lastGame = game;
+        audio.reset();
+
+        game->exitGame();
+        EXPECT_FALSE(runtime().IsStarted());
+        driver.settle();
+        EXPECT_EQ(rootView(), nullptr) << "the hall did not replace the play scene";
+        EXPECT_EQ(game->getDataInstance(), nullptr);
+        for (const auto& [name, loaded] : game->loadRecords())
+            EXPECT_FALSE(loaded) << name;
+        EXPECT_FALSE(theVq->isLoaded("vaz.core.module.AudioModule"));
+    }
+    EXPECT_EQ(exits, 3);
+    EXPECT_EQ(switches, 3);
+    driver.checkLog();
+}
+
+TEST_F(GameFixture, LeavingRaisesTheExitEventAndTheSwitchToTheHall) {
+    ASSERT_TRUE(start());
+    theVq->gameInstance->exitGame();
+    EXPECT_EQ(exits, 1) << "the exit event comes at once";
+    driver.settle();
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(rootView(), nullptr);
+}
+
+TEST_F(GameFixture, AFailedStartIsLoggedReleasedAndEndsTheGameApp) {
+    theVq->provide("vaz.game.views.RootLayer",
+                   []() -> std::shared_ptr<vaz::Module> { throw std::runtime_error("no table view"); });
+    driver.log().expectError("starting the card game");
+    EXPECT_FALSE(start());
+    EXPECT_FALSE(runtime().IsStarted());
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(driver.log().contains("no table view"));
+    auto& game = *theVq->gameInstance;
+    EXPECT_EQ(game.getDataInstance(), nullptr);
+    EXPECT_EQ(game.getEventInstance(), nullptr);
+    for (const auto& [name, loaded] : game.loadRecords())
+        EXPECT_FALSE(loaded) << name;
+    // The room's callbacks went with the event centre.
+    runtime().GetRoomSession()->raise(RoomSession::EventType::USER_SITDOWN, 0);
+    driver.checkLog();
+}
+
+TEST_F(GameFixture, AGameEventHandlersErrorIsContainedAndLogged) {
+    ASSERT_TRUE(start());
+    auto& client = theVq->gameInstance->getDataInstance()->getClient();
+    client.registerGameEventHandler(vaz::GameClient::GameEvent::GAME_EVENT_UPDATE_RANK,
+                                    [](std::uint16_t) { throw std::runtime_error("a view broke"); });
+    const vaz::ServerMessage rank =
+        vaz::UpdateRankMessage{.chair = 2, .rank = vaz::GameShare::USER_RANK_FIRST};
+    driver.log().expectError("a view broke");
+    runtime().GetRoomSession()->GetGameFrame().raise(
+        GameFrame::EventType::EVENT_GAME_OPCODE,
+        GamePacket{.subOpcode = vaz::subOpcodeOf(rank), .body = vaz::encode(rank)});
+    EXPECT_TRUE(driver.log().contains("a view broke"));
+    EXPECT_EQ(client.state().userRank(2), vaz::GameShare::USER_RANK_FIRST) << "the message's change stays";
+    driver.checkLog();
+}
+
+} // namespace
+
+} // namespace veruvu::testing
