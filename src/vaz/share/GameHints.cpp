@@ -157,14 +157,17 @@ namespace {
 /// are consecutive once the missing five is skipped.
 template <class Visit>
 void forEachRunValues(int length, Visit visit) {
+    std::vector<int> values, skipped;
+    values.reserve(HIGH_ACE);
+    skipped.reserve(HIGH_ACE);
     for (int low = 1; low + length - 1 <= HIGH_ACE; ++low) {
-        std::vector<int> values;
+        values.clear();
         for (int value = low; value < low + length; ++value)
             values.push_back(value);
         visit(values);
         int high = low + length - 1;
         if (low >= 2 && low <= Card::VALUE_5 && high > Card::VALUE_5) {
-            std::vector<int> skipped;
+            skipped.clear();
             for (int value : values)
                 skipped.push_back(value <= Card::VALUE_5 ? value - 1 : value);
             visit(skipped);
