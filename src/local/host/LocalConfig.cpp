@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "local/host/Catalogue.h"
 
 #include <array>
@@ -31,11 +32,24 @@ std::string userSwitchKey(ConfigBoolValues name) {
     return fmt::format("Host.Switch{}", static_cast<int>(name));
 }
 
+/// The switch options of the settings, or every feature on when they name none or no number.
+std::uint64_t switchOptionsOf(const Config& settings) {
+    const auto text = settings.GetStringDefault("Settings.switchOptions");
+    if (text.empty())
+        return LocalConfig::kEveryFeatureOn;
+    const auto options = parseInteger(text);
+    if (!options || *options < 0) {
+        logWarning("the setting Settings.switchOptions is no whole number; every feature stays on");
+        return LocalConfig::kEveryFeatureOn;
+    }
+    return static_cast<std::uint64_t>(*options);
+}
+
 } // namespace
 
 LocalConfig::LocalConfig(Config settings, Path dataFolder, const Catalogue& catalogue, SecretStore& secrets)
     : _settings(std::move(settings)), _dataFolder(std::move(dataFolder)), _catalogue(catalogue),
-      _secrets(secrets) {}
+      _secrets(secrets), _switchOptions(switchOptionsOf(_settings)) {}
 
 void LocalConfig::setOwnApiUrl(std::string_view url) {
     _ownApiUrl = url;
@@ -68,8 +82,7 @@ int LocalConfig::GetUInt32Config(ConfigUInt32Values name) const {
 }
 
 bool LocalConfig::HasSwitchOption(HallConstants::SwitchOption bit) const {
-    const auto options = std::stoull(_settings.GetStringDefault("Settings.switchOptions", "0"));
-    return (options & static_cast<unsigned>(bit)) != 0;
+    return (_switchOptions & static_cast<std::uint64_t>(bit)) != 0;
 }
 
 std::string LocalConfig::GetSetting(std::string_view name) const {

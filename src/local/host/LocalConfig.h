@@ -15,6 +15,13 @@ class LocalConfig final : public HostConfig {
 public:
     /// The accounts are kept in `secrets` under this key.
     static constexpr std::string_view kAccountsKey = "accounts";
+    /// The switch options that turn a feature on, the daily pop-ups among them; every bit that hides one
+    /// is clear. What the centre uses when the settings give no valid "Settings.switchOptions".
+    static constexpr std::uint64_t kEveryFeatureOn =
+        HallConstants::SWITCH_OPT_COLLECTION_LOTTERY_SHOW | HallConstants::SWITCH_OPT_FIRST_RECHARGE |
+        HallConstants::SWITCH_OPT_3RD_LOGIN_PRESENT | HallConstants::SWITCH_OPT_POPUP_HIDE |
+        HallConstants::SWITCH_OPT_ONE_KEY_JOIN_GROUP_SHOW | HallConstants::SWITCH_OPT_MONTHCARD_BTN_SHOW |
+        HallConstants::SWITCH_OPT_STORE_RATING_OPEN | HallConstants::SWITCH_OPT_REPLACE_ORDER_SHOW;
 
     LocalConfig(Config settings, Path dataFolder, const Catalogue& catalogue, SecretStore& secrets);
 
@@ -54,6 +61,7 @@ private:
     const Catalogue& _catalogue;
     SecretStore& _secrets;
     std::string _ownApiUrl;
+    std::uint64_t _switchOptions = kEveryFeatureOn;
 };
 
 } // namespace veruvu::local
