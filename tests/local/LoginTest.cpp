@@ -124,6 +124,32 @@ TEST(Login, APurchasePushesTheUserAndItemBeforeItsAnswer) {
     driver.checkLog();
 }
 
+TEST(Login, EachPrivateTableGetsACodeOfItsOwnOrAToast) {
+    Driver driver;
+    EventLog log;
+    logInAsGuest("host of tables");
+    log.frames(driver, 20);
+    log.listen();
+    std::set<int> codes;
+    thePlazaSession->RegisterScriptHandler(
+        Plaza::EVENT_UPDATE_GAMEBOXINFO,
+        [&](const GameBoxInfo& box, bool) { codes.insert(box.GetBoxCode()); });
+    constexpr int kTables = 12;
+    for (int i = 0; i < kTables; ++i)
+        thePlazaController->tryCreateGameBox(299, 8, 1, "", 0, 0, 4, false);
+    thePlazaController->tryCreateGameBox(299, 0, 1, "", 0, 0, 4, false);
+    log.frames(driver, 5);
+    EXPECT_EQ(codes.size(), static_cast<std::size_t>(kTables));
+    for (const int code : codes) {
+        EXPECT_GE(code, 100000);
+        EXPECT_LE(code, 999999);
+        EXPECT_NE(theMyself->FindGameBoxInfo(code), nullptr);
+    }
+    EXPECT_EQ(log.names(), std::vector<std::string>{"创建房间失败，请检查房间设置"})
+        << "only the table of no rounds";
+    driver.checkLog();
+}
+
 TEST(Login, ARestartKeepsTheBalancesAndTheSavedAccountButNoSecretInTheClear) {
     Driver driver;
     EventLog log;

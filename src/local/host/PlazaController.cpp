@@ -249,12 +249,14 @@ void LocalPlazaController::tryCreateGameBox(int gameId, int rounds, int baseScor
             return;
         }
         GameBoxInfo box;
-        guarded("creating a private table", [&] {
+        const bool made = guarded("creating a private table", [&] {
             _centre.store.transact([&](Transaction& transaction) {
-                constexpr int kLowestCode = 100000, kHighestCode = 999999;
+                constexpr std::uint64_t kLowestCode = 100000, kHighestCode = 999999;
                 int code = 0;
                 do
-                    code = std::stoi(randomHex(4), nullptr, 16) % (kHighestCode - kLowestCode) + kLowestCode;
+                    code = static_cast<int>(std::stoull(randomHex(4), nullptr, 16) %
+                                                (kHighestCode - kLowestCode + 1) +
+                                            kLowestCode);
                 while (transaction.row("SELECT 1 FROM game_boxes WHERE box_code = ?", {std::int64_t{code}}));
                 transaction.run(
                     "INSERT INTO game_boxes (box_code, owner_id, game_id, rounds, base_score, options, "
@@ -265,8 +267,9 @@ void LocalPlazaController::tryCreateGameBox(int gameId, int rounds, int baseScor
                 box = _centre.myself.gameboxInfoMap.at(code);
             });
         });
-        if (box.boxCode != 0)
-            _session.raise(Plaza::EVENT_UPDATE_GAMEBOXINFO, box, true);
+        if (!made || box.boxCode == 0)
+            return refuse("创建房间失败，请稍后再试");
+        _session.raise(Plaza::EVENT_UPDATE_GAMEBOXINFO, box, true);
     }));
 }
 
