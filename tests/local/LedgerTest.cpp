@@ -52,6 +52,16 @@ TEST_F(LedgerTest, RefusesAnOverdraftWholeAndPushesNothingForIt) {
     EXPECT_EQ(balance(user, Purse::Wealth), 1000);
     EXPECT_EQ(balance(user, Purse::Bank), 0);
     EXPECT_FALSE(store->transact([&](Transaction& t) { return ledger->changeItem(t, user, 2, -4, "test"); }));
+    constexpr Amount kLargest = std::numeric_limits<Amount>::max();
+    EXPECT_FALSE(store->transact([&](Transaction& t) {
+        return ledger->post(t, user, {{Purse::Wealth, kLargest}}, "test");
+    })) << "no balance wraps round";
+    EXPECT_FALSE(store->transact([&](Transaction& t) {
+        return ledger->post(t, user, {{Purse::Wealth, std::numeric_limits<Amount>::min()}}, "test");
+    }));
+    EXPECT_FALSE(
+        store->transact([&](Transaction& t) { return ledger->changeItem(t, user, 2, kLargest, "test"); }));
+    EXPECT_EQ(balance(user, Purse::Wealth), 1000);
     EXPECT_TRUE(pushes.empty());
 }
 
@@ -119,6 +129,12 @@ TEST_F(LedgerTest, PasswordsSessionsAndTokensAreCheckedAndNeverStoredAsGiven) {
         readFile(_folder / "centre.db").value_or("") + readFile(_folder / "centre.db-wal").value_or("");
     EXPECT_EQ(file.find(stored), std::string::npos);
     EXPECT_EQ(file.find("654321"), std::string::npos);
+}
+
+TEST_F(LedgerTest, AFileThatIsNoStoreIsRefusedWithoutLeakingIt) {
+    const auto file = _folder / "other.db";
+    ASSERT_TRUE(saveFile(file, std::string(4096, 'x')));
+    EXPECT_THROW(Store{file}, StoreError);
 }
 
 } // namespace

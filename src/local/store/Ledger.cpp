@@ -46,9 +46,9 @@ bool Ledger::post(Transaction& transaction, UserId user, const std::vector<Posti
         auto [entry, fresh] = after.try_emplace(posting.purse, 0);
         if (fresh)
             entry->second = balance(transaction, user, posting.purse);
-        if (posting.delta < 0 && entry->second < -posting.delta)
+        // Refused as well: a change that would take a balance past what an amount can hold.
+        if (__builtin_add_overflow(entry->second, posting.delta, &entry->second) || entry->second < 0)
             return false;
-        entry->second += posting.delta;
     }
     for (const auto& posting : postings) {
         if (posting.delta == 0)
@@ -67,13 +67,14 @@ bool Ledger::post(Transaction& transaction, UserId user, const std::vector<Posti
 bool Ledger::changeItem(Transaction& transaction, UserId user, int itemId, Amount delta,
                         std::string_view reason) {
     const Amount count = itemCount(transaction, user, itemId);
-    if (delta < 0 && count < -delta)
+    Amount after = 0;
+    if (__builtin_add_overflow(count, delta, &after) || after < 0)
         return false;
     if (delta == 0)
         return true;
     transaction.run("INSERT INTO items (user_id, item_id, count) VALUES (?, ?, ?) "
                     "ON CONFLICT (user_id, item_id) DO UPDATE SET count = excluded.count",
-                    {user, std::int64_t{itemId}, count + delta});
+                    {user, std::int64_t{itemId}, after});
     journal(transaction, user, "item", itemId, delta, reason);
     pending(transaction, user).items.insert(itemId);
     return true;

@@ -48,8 +48,8 @@ struct Posting {
 };
 
 /// Every change of a balance or of an item goes through here. A posting is all or nothing: when any purse
-/// or item count would fall below 0 nothing changes. Each committed change is journalled and pushed, once
-/// per transaction and user, with its field flags.
+/// or item count would fall below 0, or grow past the largest amount, nothing changes. Each committed change
+/// is journalled and pushed, once per transaction and user, with its field flags.
 class Ledger {
 public:
     using Pusher = std::function<void(const LedgerPush&)>;

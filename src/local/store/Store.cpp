@@ -201,8 +201,14 @@ Store::Store(const Path& file) {
     }
     std::filesystem::permissions(
         file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
-    execute("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-    migrate();
+    try {
+        execute("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+        migrate();
+    } catch (...) {
+        // No destructor runs for a store that failed to open.
+        sqlite3_close(_db);
+        throw;
+    }
 }
 
 Store::~Store() {
