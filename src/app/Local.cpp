@@ -1,5 +1,8 @@
 #include "app/Wiring.h"
+#include "engine/scene/Director.h"
+#include "hall/ui/web/WebViewLayer.h"
 #include "local/LocalCentre.h"
+#include "local/host/AppDelegate.h"
 #include "local/widgets/LocalPopups.h"
 
 namespace veruvu {
@@ -9,6 +12,16 @@ local::LocalCentre& startLocalCentre(ServiceScope& services, const Options& opti
     auto& centre = services.own<local::LocalCentre>(
         local::CentreSetup{.dataFolder = options.dataFolder, .configFile = options.configFile});
     centre.bindHandles(services);
+    // The desktop web dialog is the hall's web view, over whatever scene runs.
+    centre.appDelegate().setWebDialog([](std::string_view url) {
+        if (!theDirector)
+            return false;
+        auto dialog = make<WebViewLayer>();
+        dialog->serveAsWebDialog();
+        dialog->loadURL(url);
+        theDirector->runningScene().addChild(std::move(dialog));
+        return true;
+    });
     return centre;
 }
 

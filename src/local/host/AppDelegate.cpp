@@ -118,8 +118,9 @@ void LocalAppDelegate::loadGameReplay(int, std::string_view) {
 }
 
 void LocalAppDelegate::openWebDlg(std::string_view url, ConfigWebDlgType) {
-    if (theShell)
-        theShell->openUrl(url);
+    // The dialog shows the centre's own pages and sends other web pages on to the system browser itself.
+    if (!_webDialog || !_webDialog(url))
+        logWarning("the web dialog could not open its page");
 }
 
 std::string LocalAppDelegate::replaceUrl(std::string_view url) const {

@@ -10,7 +10,14 @@ class LocalPlazaController;
 /// The app shell: its life-cycle callbacks by connection name, the device's identity, faces and links.
 class LocalAppDelegate final : public AppDelegateBase {
 public:
+    /// Shows a page in a dialog of the app; false when it cannot.
+    using WebDialog = std::function<bool(std::string_view url)>;
+
     LocalAppDelegate(Centre centre, LocalPlazaController& controller, Path writableFolder);
+
+    /// How the desktop web dialog is shown. Without one, no page opens: the URL may carry the session key,
+    /// which is not for the system browser.
+    void setWebDialog(WebDialog dialog) { _webDialog = std::move(dialog); }
 
     /// What the device reports. Each calls the callbacks bound at that moment.
     void appWillClose() { callAll(_close); }
@@ -58,6 +65,7 @@ private:
     Path _writableFolder;
     Connections<Callback> _close, _background, _foreground, _reset;
     Connections<TextCallback> _faceDownloaded, _replayDownloaded;
+    WebDialog _webDialog;
 };
 
 /// Writes analytics events to the log, without their parameters, which may name the player.

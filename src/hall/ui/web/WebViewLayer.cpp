@@ -65,7 +65,7 @@ void WebViewLayer::onCreate() {
 }
 
 bool WebViewLayer::hasPageView() const {
-    return theShell->isPhone();
+    return _webDialog || theShell->isPhone();
 }
 
 void WebViewLayer::loadURL(std::string_view url, std::string_view title, std::string_view content) {

@@ -18,6 +18,8 @@ public:
 
     WebViewLayer() : DialogBase() {}
 
+    /// Shows pages on any platform, as the desktop's web dialog does; before `loadURL`.
+    void serveAsWebDialog() { _webDialog = true; }
     /// May come before the dialog is added. Title and content are what a share of the page would say.
     void loadURL(std::string_view url, std::string_view title = {}, std::string_view content = {});
     /// Brings the buttons up to date after a load.
@@ -45,6 +47,7 @@ private:
     RichText* _page = nullptr;
     std::vector<std::string> _history;
     std::size_t _at = 0;
+    bool _webDialog = false;
 };
 
 /// Where the markup of one of the centre's pages lies: its path under the centre's page folder, without
