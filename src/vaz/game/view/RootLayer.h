@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "host/RoomRecords.h"
+#include "vaz/core/ui/LayoutLayerBase.h"
+
+#include <array>
+#include <optional>
+
+namespace veruvu::vaz {
+
+class GameClockNode;
+class GameDataCenter;
+
+/// The card table: it stacks the standing layers in a fixed order, opens the pop-ups when their events
+/// arrive, and runs the one turn clock at the seat whose move the table waits for.
+class RootLayer final : public LayoutLayerBase {
+public:
+    static constexpr int kStandingZ = 1;
+    static constexpr int kPopupZ = 10;
+    /// The own seat's clock stands this far left of its marker during play, clear of the buttons.
+    static constexpr double kOwnClockShift = 108;
+    static constexpr std::string_view kRuleLayerName = "RuleLayer";
+
+    static std::shared_ptr<RootLayer> create() { return make<RootLayer>(); }
+
+    RootLayer();
+
+    GameClockNode& clock() const { return *_clockNode; }
+
+private:
+    void onInit() override;
+    void onMemberAsigned() override;
+    void onNodeLoaded() override;
+    void registEvent() override;
+
+    void addStandingLayers();
+    void addPopup(std::string_view name);
+    void startClock(int view, int seconds);
+    void closeClock();
+    void fixClockPos(int view);
+    /// The clock at the seat of the chair to move, for `seconds`, shifted at the own seat.
+    void clockAtCurrentChair(int seconds);
+    void gameDismissed();
+    void exitToHall();
+
+    void onFrameInit();
+    void onFrameReinit();
+    void onGameContinue();
+    void openRules();
+    void openPersonInfo(int view);
+    void openDismissVote(const RoomUser& requester, int secondsLeft, int answers);
+
+    GameDataCenter* _data = nullptr;
+    std::array<Vec2, 6> _pos_clock{};
+    GameClockNode* _clockNode = nullptr;
+    Node* _sp_bg = nullptr;
+    std::optional<UnixTime> _endTimeTick;
+};
+
+} // namespace veruvu::vaz

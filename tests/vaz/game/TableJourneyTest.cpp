@@ -1,0 +1,93 @@
+#include "../GameHarness.h"
+#include "vaz/game/view/GameMainLayer.h"
+#include "vaz/game/view/HandCardsView.h"
+
+namespace veruvu::testing {
+
+namespace {
+
+/// The real table on the stand-in referee: the test queues what the referee says next.
+class TableJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver.startApp();
+        runtime().setRefereeFactory([shared = referee](const local::TableRules&) {
+            return std::make_unique<StandInReferee>(shared);
+        });
+        runtime().RegisterScriptHandler(GameAppRuntime::EventType::EVENT_EXIT_APP, [this] { ++exits; });
+        thePlazaController->RegisterScriptHandler(PlazaController::EventType::EVENT_SWITCH_HALL_SCENE,
+                                                  [] { theDirector->replaceScene(make<Scene>()); });
+    }
+
+    local::LocalGameAppRuntime& runtime() {
+        return dynamic_cast<local::LocalGameAppRuntime&>(*theGameAppRuntime);
+    }
+
+    void sitDown() {
+        RoomUser me{.id = 7, .nickName = "清风明月", .wealth = 125800};
+        ASSERT_TRUE(runtime().startGame("vaz", GameRoom{.gameId = 299}, 101, {}, me));
+        driver.settle();
+    }
+
+    /// Queues a message for the local chair, delivered after the next request.
+    void says(const vaz::ServerMessage& message) {
+        referee->outbox.push_back(
+            {.chair = 0, .subOpcode = vaz::subOpcodeOf(message), .body = vaz::encode(message)});
+    }
+
+    Driver driver;
+    int exits = 0;
+    std::shared_ptr<StandInReferee::Shared> referee = std::make_shared<StandInReferee::Shared>();
+};
+
+TEST(TableHud, NetworkLevelsAndClockText) {
+    for (const auto& [lag, level] :
+         std::vector<std::pair<int, int>>{{0, 4}, {1, 1}, {200, 1}, {201, 2}, {300, 2}, {301, 3}})
+        EXPECT_EQ(vaz::networkLevel(lag), level) << lag;
+    EXPECT_EQ(vaz::clockText(9, 5), "9:05");
+    EXPECT_EQ(vaz::clockText(21, 30), "21:30");
+}
+
+TEST_F(TableJourney, SitDownReadyAndTheDealShowsTheHandAndTheBlackFiveChoice) {
+    sitDown();
+    EXPECT_EQ(driver.textOf("text_name"), "清风明月");
+    EXPECT_TRUE(driver.isShown("button_ready"));
+    EXPECT_TRUE(driver.isShown("button_changetable"));
+    EXPECT_TRUE(driver.isShown("clock_node")) << "the ready countdown runs at the own seat";
+
+    says(vaz::GameStartMessage{.baseScore = 100,
+                               .banker = 0,
+                               .cards = {0x45, 0x33, 0x22, 0x11, 0x4d, 0x3c, 0x1b, 0x2a, 0x36, 0x14},
+                               .counts = {10, 11, 11, 10, 10}});
+    driver.tap("button_ready").settle();
+    EXPECT_FALSE(driver.isShown("button_ready"));
+    EXPECT_TRUE(driver.isShown("btn_show_black")) << "the holder of the black five decides";
+    EXPECT_TRUE(driver.isShown("btn_hide_black"));
+    EXPECT_TRUE(driver.isShown("clock_node"));
+    auto& cards = dynamic_cast<vaz::HandCardsView&>(*driver.find("hand_cards"));
+    EXPECT_EQ(cards.getCardsCount(), 10);
+}
+
+TEST_F(TableJourney, LeavingDuringAHandIsRefused) {
+    sitDown();
+    says(
+        vaz::GameStartMessage{.baseScore = 1, .banker = 1, .cards = {0x33, 0x22}, .counts = {2, 2, 2, 2, 2}});
+    driver.tap("button_ready").settle();
+    driver.tap("btn_menu").tap("btn_exit").settle();
+    const auto texts = driver.shownTexts();
+    EXPECT_TRUE(std::ranges::find(texts, "游戏中不可退出！") != texts.end());
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(TableJourney, ChangeOfTableWaitsItsDelayAndSitsAgain) {
+    sitDown();
+    driver.tap("button_changetable");
+    EXPECT_FALSE(driver.isShown("button_changetable"));
+    EXPECT_FALSE(driver.isShown("clock_node")) << "the root closed the clock";
+    driver.wait(0.7).settle();
+    EXPECT_TRUE(driver.isShown("button_ready")) << "the new table's frame init offers ready again";
+}
+
+} // namespace
+
+} // namespace veruvu::testing
