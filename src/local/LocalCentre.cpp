@@ -39,15 +39,15 @@ Config readSettings(const CentreSetup& setup) {
 struct LocalCentre::Objects {
     LocalObjectMgr objects;
     LocalPlazaSession session;
+    LocalGameAppRuntime runtime;
     LocalRoomController rooms;
     LocalPlazaController controller;
     LocalAppDelegate appDelegate;
     LocalAnalytics analytics;
-    LocalGameAppRuntime runtime;
 
     Objects(Centre centre, const Path& writableFolder)
-        : objects(centre.catalogue), session(centre), rooms(centre), controller(centre, session, objects),
-          appDelegate(centre, controller, writableFolder), runtime(session) {}
+        : objects(centre.catalogue), session(centre), runtime(session), rooms(centre, runtime),
+          controller(centre, session, objects), appDelegate(centre, controller, writableFolder) {}
 };
 
 LocalCentre::LocalCentre(const CentreSetup& setup) {

@@ -28,7 +28,8 @@ public:
     void receive(std::uint16_t, std::uint16_t subOpcode, std::span<const std::uint8_t>) override {
         _shared->received.push_back(subOpcode);
     }
-    local::TableMessage sceneFor(std::uint16_t chair) const override {
+    void timeOut() override {}
+    local::TableMessage sceneFor(std::uint16_t chair, std::uint16_t) const override {
         vaz::GameSceneMessage scene;
         scene.totals.assign(scene.playerCount, 0);
         scene.wins = scene.draws = scene.losses = std::vector<std::int8_t>(scene.playerCount, 0);
@@ -37,6 +38,10 @@ public:
     }
     std::vector<local::TableMessage> takeOutbox() override { return std::exchange(_shared->outbox, {}); }
     bool handInProgress() const override { return false; }
+    std::uint16_t waitingChair() const override { return kNobody; }
+    bool trustee(std::uint16_t) const override { return false; }
+    void setWealth(std::uint16_t, std::int64_t) override {}
+    std::int64_t lastScore(std::uint16_t) const override { return 0; }
 
 private:
     std::shared_ptr<Shared> _shared;

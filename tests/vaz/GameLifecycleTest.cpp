@@ -9,11 +9,14 @@ namespace {
 TEST_F(GameFixture, AFirstSitDownBringsTheSceneAndTheFrameInitialisationUnasked) {
     ASSERT_TRUE(start());
     ASSERT_NE(rootView(), nullptr);
-    EXPECT_EQ(rootView()->heard, (std::vector<std::string>{"sit 0", "come", "frame init"}));
+    // The player, then the four computer players who fill the table.
+    EXPECT_EQ(rootView()->heard,
+              (std::vector<std::string>{"sit 0", "come", "come", "come", "come", "come", "frame init"}));
     EXPECT_EQ(theVq->gameInstance->getDataInstance()->getMyChairId(), 0);
 }
 
 TEST_F(GameFixture, StartsAndExitsRepeatedlyWithNothingCarriedOver) {
+    runtime().setRefereeFactory({});
     std::weak_ptr<vaz::Module> lastAudio;
     std::weak_ptr<vaz::GameApp> lastGame;
     for (int round = 0; round < 3; ++round) {
@@ -23,6 +26,14 @@ TEST_F(GameFixture, StartsAndExitsRepeatedlyWithNothingCarriedOver) {
         EXPECT_NE(game, lastGame.lock());
         EXPECT_TRUE(lastAudio.expired()) << "a module value outlived its game";
         EXPECT_EQ(rootView()->heard.front(), "sit 0");
+        // A hand is dealt afresh at every start: the client's table knows nothing of the last game's.
+        auto& client = game->getDataInstance()->getClient();
+        EXPECT_EQ(client.state().phase(), vaz::GameShare::GAME_SCENE_FREE);
+        client.sendReady();
+        driver.wait(3).settle();
+        EXPECT_TRUE(client.isInFrameResume());
+        EXPECT_EQ(client.frame().GetCurrentRound(), 1);
+        EXPECT_GE(client.state().handCards(client.state().localChair()).size(), 10u);
         lastAudio = audio;
         lastGame = game;
         audio.reset();

@@ -1,13 +1,26 @@
 #include "local/host/RoomController.h"
 
 #include "base/Log.h"
+#include "base/Random.h"
 #include "engine/core/Scheduler.h"
+#include "local/room/LocalGameAppRuntime.h"
+#include "vaz/share/GameShare.h"
 
 namespace veruvu::local {
 
 namespace {
 
 constexpr double kToastSeconds = 2;
+
+/// The games whose modules this app is built with, by the folder word that the runtime knows them by.
+constexpr std::pair<int, std::string_view> kBuiltInGames[] = {{vaz::GameShare::GAME_ID, "vaz"}};
+
+std::optional<std::string_view> folderOf(int gameId) {
+    for (const auto& [id, folder] : kBuiltInGames)
+        if (id == gameId)
+            return folder;
+    return std::nullopt;
+}
 
 bool admits(const RoomInfo& room, Amount wealth) {
     return wealth >= room.GetMinScore() && (room.GetMaxScore() == 0 || wealth <= room.GetMaxScore());
@@ -29,15 +42,46 @@ void LocalRoomController::EnterRoom(const RoomInfo& asked) {
         const Amount wealth = _centre.myself.GetWealth();
         if (wealth < room.GetMinScore())
             return raise(EventType::EVENT_ADD_RECHARGE_MESSAGE_LAYER);
-        if (!admits(room, wealth)) {
-            thePlazaController->raise(PlazaController::EventType::EVENT_SHOW_TOAST_LAYER,
-                                      std::string("您的金币超过本场上限，请前往更高级的场次"),
-                                      std::optional<double>(kToastSeconds));
-            return;
-        }
+        if (!admits(room, wealth))
+            return toast("您的金币超过本场上限，请前往更高级的场次");
         _entered = roomId;
         cclog("entering room {}", roomId);
+        if (room.GetScoreType() != ScoreType::MATCH)
+            startGame(room);
     });
+}
+
+void LocalRoomController::toast(std::string text) {
+    thePlazaController->raise(PlazaController::EventType::EVENT_SHOW_TOAST_LAYER, std::move(text),
+                              std::optional<double>(kToastSeconds));
+}
+
+void LocalRoomController::startGame(const RoomInfo& room) {
+    const auto folder = folderOf(room.GetGameId());
+    if (!folder) {
+        const auto app = _centre.catalogue.apps.find(room.GetGameId());
+        const std::string name = app == _centre.catalogue.apps.end() ? "这个游戏" : app->second.GetAppName();
+        logWarning("game {} is not built into this app", room.GetGameId());
+        return toast(name + "暂未开放，敬请期待");
+    }
+    const auto& rules = _centre.catalogue.roomRules.at(room.GetId());
+    const bool privateTable = (rules.roomOption & ServiceString::GameDefine::ROOM_OPT_GAMEBOX_TABLE) != 0;
+    const auto& myself = _centre.myself;
+    const RoomUser me{.id = myself.GetId(),
+                      .nickName = myself.GetNickname(),
+                      .gender = myself.GetGenderType(),
+                      .wealth = myself.GetWealth(),
+                      .faceId = myself.GetFaceId(),
+                      .customFace = myself.GetCustomFace()};
+    const TableRules table{.seats = vaz::GameShare::GAME_PLAYER,
+                           .privateTable = privateTable,
+                           .roomMinWealth = room.GetMinScore(),
+                           .seed = static_cast<std::uint64_t>(theRandom->between(0, 1 << 30)),
+                           .baseScore = static_cast<std::uint32_t>(std::max<Amount>(rules.baseScore, 1))};
+    const GameRoom gameRoom{.gameId = room.GetGameId(),
+                            .roomOption = static_cast<std::uint32_t>(rules.roomOption)};
+    if (!_runtime.startGame(*folder, gameRoom, room.GetId(), table, me))
+        toast("游戏启动失败，请稍后再试");
 }
 
 const RoomInfo* LocalRoomController::pickRoom(int gameId, Amount wealth) const {

@@ -6,11 +6,14 @@
 
 namespace veruvu::local {
 
-/// The hall's side of room entry: it checks the player's wealth against the room and picks the room of a
-/// fast start. The room's own session and its table belong to the room side of the centre.
+class LocalGameAppRuntime;
+
+/// The hall's side of room entry: it checks the player's wealth against the room, picks the room of a
+/// fast start, and starts the room's game through the runtime. The room's own session and its table
+/// belong to the room side of the centre.
 class LocalRoomController final : public RoomController, public Tracked {
 public:
-    explicit LocalRoomController(Centre centre) : _centre(centre) {}
+    LocalRoomController(Centre centre, LocalGameAppRuntime& runtime) : _centre(centre), _runtime(runtime) {}
 
     /// The room that the last entry passed its checks for.
     std::optional<int> enteredRoom() const { return _entered; }
@@ -24,8 +27,11 @@ private:
     /// The richest room of the game that the wealth admits; none when it admits none.
     const RoomInfo* pickRoom(int gameId, Amount wealth) const;
     void later(Callback callback);
+    void startGame(const RoomInfo& room);
+    void toast(std::string text);
 
     Centre _centre;
+    LocalGameAppRuntime& _runtime;
     std::optional<int> _entered;
 };
 

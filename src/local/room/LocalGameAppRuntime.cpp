@@ -1,8 +1,22 @@
 #include "local/room/LocalGameAppRuntime.h"
 
 #include "base/Log.h"
+#include "local/room/RefereeAtTable.h"
 
 namespace veruvu::local {
+
+namespace {
+
+std::unique_ptr<TableReferee> cardGameReferee(const TableRules& rules) {
+    const RefereeRules game{.seats = static_cast<std::uint16_t>(rules.seats),
+                            .baseScore = rules.baseScore,
+                            .a23Link = rules.a23Link,
+                            .bombDouble = rules.bombDouble,
+                            .boxMode = rules.privateTable};
+    return std::make_unique<RefereeAtTable>(game, rules.seed);
+}
+
+} // namespace
 
 bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules,
                                     RoomUser me) {
@@ -13,7 +27,7 @@ bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int 
     }
     if (_started)
         Exit();
-    auto referee = _referees ? _referees(rules) : nullptr;
+    auto referee = _referees ? _referees(rules) : cardGameReferee(rules);
     _retired = std::move(_session);
     _session =
         std::make_unique<LocalRoomSession>(std::move(room), roomId, rules, std::move(me), std::move(referee));

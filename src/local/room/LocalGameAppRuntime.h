@@ -17,7 +17,8 @@ class LocalGameAppRuntime final : public GameAppRuntime, public Tracked {
 public:
     explicit LocalGameAppRuntime(PlazaSession& plaza) : _plaza(plaza) {}
 
-    /// Who judges the hands at the tables of the games started from now on.
+    /// Who judges the hands at the tables of the games started from now on; the card game's referee
+    /// unless a test says otherwise.
     void setRefereeFactory(RefereeFactory factory) { _referees = std::move(factory); }
     /// Enters the room and runs the entry of the game module of its folder word. False when no such module
     /// is built in, or the game could not be started.

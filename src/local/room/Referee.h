@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "local/room/TableReferee.h"
 #include "vaz/share/GameLogic.h"
 #include "vaz/share/GameMessages.h"
 
@@ -23,14 +24,7 @@ struct RefereeRules {
     bool boxMode = false;
 };
 
-/// One game message for one chair. A scene message carries its phase beside the body, as the frame does.
-struct Outgoing {
-    std::uint16_t chair = 0;
-    std::uint16_t subOpcode = 0;
-    Bytes body;
-    bool scene = false;
-    std::uint16_t phase = 0;
-};
+using Outgoing = TableMessage;
 
 /// Deals and judges the hands of one table. It takes the players' byte messages, checks each request
 /// against the rules again, and answers with the server's messages, one list per chair; it holds no

@@ -1,6 +1,7 @@
 #include "local/room/RoomTable.h"
 
 #include "base/Log.h"
+#include "local/room/ComputerPeople.h"
 
 namespace veruvu::local {
 
@@ -12,7 +13,8 @@ constexpr int kFrameInit = 1000;
 } // namespace
 
 RoomTable::RoomTable(TableRules rules, RoomUser me, std::unique_ptr<TableReferee> referee)
-    : _rules(rules), _me(std::move(me)), _referee(std::move(referee)) {
+    : _rules(rules), _me(std::move(me)), _referee(std::move(referee)), _random(rules.seed) {
+    _rules.seats = std::clamp(_rules.seats, 1, static_cast<int>(_table.chairs.size()));
     _me.chairId = GameTable::INVALID_CHAIR_ID;
     _me.status = RoomUser::Status::Free;
 }
@@ -28,6 +30,11 @@ std::optional<int> RoomTable::freeChair() const {
     return std::nullopt;
 }
 
+const ComputerPlayer* RoomTable::computerAt(int chair) const {
+    return chair >= 0 && chair < std::ssize(_computers) && _computers[chair] ? &_computers[chair]->player
+                                                                             : nullptr;
+}
+
 bool RoomTable::sitDown() {
     if (_seated)
         return true;
@@ -37,9 +44,21 @@ bool RoomTable::sitDown() {
     _seated = true;
     _me.chairId = *chair;
     _me.lastChairId = *chair;
-    setMyStatus(RoomUser::Status::Seated);
-    startReadyClock();
+    const bool inHand = _referee && _referee->handInProgress();
+    setMyStatus(inHand ? RoomUser::Status::Playing : RoomUser::Status::Seated);
+    // They are announced with the player's own arrival.
+    if (_referee)
+        seatComputers();
+    if (inHand)
+        watchTurn();
+    else
+        startReadyClock();
     return true;
+}
+
+void RoomTable::seatComputers() {
+    while (const auto chair = freeChair())
+        placeOther(computerOpponent(_random, *chair, _rules.roomMinWealth), true);
 }
 
 void RoomTable::arrive() {
@@ -53,21 +72,38 @@ void RoomTable::arrive() {
     });
 }
 
-bool RoomTable::seatOther(RoomUser user) {
+bool RoomTable::seatOther(RoomUser user, bool computer) {
+    const auto chair = placeOther(std::move(user), computer);
+    if (chair && _seated)
+        later([this, user = *_table.chairs[*chair]] { raise(Frame::EVENT_USER_COME, user); });
+    return chair.has_value();
+}
+
+std::optional<int> RoomTable::placeOther(RoomUser user, bool computer) {
     const auto chair = freeChair();
     if (!chair)
-        return false;
+        return std::nullopt;
+    const auto seat = static_cast<std::uint16_t>(*chair);
     user.chairId = user.lastChairId = *chair;
-    _table.chairs[*chair] = user;
-    if (_seated)
-        later([this, user] { raise(Frame::EVENT_USER_COME, user); });
-    return true;
+    _table.chairs[*chair] = std::move(user);
+    if (computer)
+        _computers[*chair] = Computer{.player = ComputerPlayer(seat)};
+    if (computer && _referee)
+        _computers[*chair]->player.receive(_referee->sceneFor(seat, 0));
+    return chair;
 }
 
 void RoomTable::setMyStatus(RoomUser::Status status) {
     _me.status = status;
     if (_seated)
         _table.chairs[_me.chairId] = _me;
+}
+
+void RoomTable::setStatus(int chair, RoomUser::Status status) {
+    if (chair == _me.chairId && _seated)
+        return setMyStatus(status);
+    if (auto& user = _table.chairs[chair])
+        user->status = status;
 }
 
 void RoomTable::startReadyClock() {
@@ -82,7 +118,7 @@ void RoomTable::startReadyClock() {
 void RoomTable::sendScene() {
     if (!_seated || !_referee)
         return logWarning("a frame initialisation without a seat or a referee was refused");
-    const auto scene = _referee->sceneFor(static_cast<std::uint16_t>(_me.chairId));
+    const auto scene = _referee->sceneFor(static_cast<std::uint16_t>(_me.chairId), secondsLeft());
     _phase = scene.phase;
     raise(Frame::EVENT_GAME_SCENE_OPCODE, GamePacket{.subOpcode = scene.subOpcode, .body = scene.body});
     raise(Frame::FRAME_INIT_COMPLETE);
@@ -99,22 +135,7 @@ void RoomTable::SendGamePacket(const GamePacket& packet) {
         return logWarning("a game message without a seat was dropped");
     _referee->receive(static_cast<std::uint16_t>(_me.chairId),
                       static_cast<std::uint16_t>(packet.GetSubOpcode()), packet.body);
-    deliverOutbox();
-}
-
-void RoomTable::deliverOutbox() {
-    for (auto& message : _referee->takeOutbox()) {
-        if (message.chair != _me.chairId)
-            continue;
-        later([this, message = std::move(message)] {
-            if (!_seated)
-                return;
-            if (message.scene)
-                _phase = message.phase;
-            raise(message.scene ? Frame::EVENT_GAME_SCENE_OPCODE : Frame::EVENT_GAME_OPCODE,
-                  GamePacket{.subOpcode = message.subOpcode, .body = message.body});
-        });
-    }
+    afterReferee();
 }
 
 void RoomTable::SendGetReady() {
@@ -124,24 +145,8 @@ void RoomTable::SendGetReady() {
     setMyStatus(RoomUser::Status::Ready);
     later([this] {
         raise(Frame::EVENT_USER_READY, _me);
-        if (!_seated || !_referee)
-            return;
-        // No deal before the player is ready; the round number rises before it.
-        ++_round;
-        setMyStatus(RoomUser::Status::Playing);
-        _referee->startHand();
-        deliverOutbox();
+        dealWhenAllReady();
     });
-}
-
-void RoomTable::SendStandUpReq(std::string_view) {
-    if (!_rules.privateTable)
-        logWarning("a dismissal vote was asked for outside a private table");
-}
-
-void RoomTable::SendStandUpAns(int, bool) {
-    if (!_rules.privateTable)
-        logWarning("a dismissal vote was answered outside a private table");
 }
 
 void RoomTable::SendSafeStandUp() {
@@ -150,7 +155,13 @@ void RoomTable::SendSafeStandUp() {
 }
 
 void RoomTable::leaveQuietly() {
+    // The table rests while nobody is there to play against.
     _readyClock.cancel();
+    _turnClock.cancel();
+    for (auto& computer : _computers)
+        if (computer)
+            computer->thinking.cancel();
+    _awaitedVotes = 0;
     if (_seated)
         _table.chairs[_me.chairId].reset();
     _seated = false;
@@ -160,10 +171,10 @@ void RoomTable::leaveQuietly() {
 
 void RoomTable::unseat(std::optional<int> kickReason) {
     leaveQuietly();
-    later([this, kickReason] {
+    later([this, kickReason, leaving = _me] {
         if (kickReason)
             raise(Frame::EVENT_KICKED_BY_SYSTEM, *kickReason);
-        raise(Frame::EVENT_USER_LEFT, _me);
+        raise(Frame::EVENT_USER_LEFT, leaving);
     });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/Random.h"
 #include "base/Tracked.h"
 #include "engine/core/Scheduler.h"
 #include "host/Rooms.h"
+#include "local/room/ComputerPlayer.h"
 #include "local/room/TableReferee.h"
 
 #include <functional>
@@ -16,29 +18,45 @@ struct TableRules {
     bool privateTable = false;
     /// How long a seated player may wait before being ready; kicked after it, except at private tables.
     double readySeconds = 30;
+    /// How long the table waits for a player's play or black-five decision before the referee decides.
+    double turnSeconds = 30;
+    /// How long it waits for a player in trustee play, whose own client moves for them first.
+    double trusteeSeconds = 4;
+    /// The least wealth of the room, which the computer players' wealth is measured against.
+    Amount roomMinWealth = 0;
+    /// Seeds the computer players' faces and their thinking, and the referee's deal.
+    std::uint64_t seed = 1;
+    std::uint32_t baseScore = 1;
+    bool a23Link = false;
+    bool bombDouble = false;
 };
 
-/// The local player's table in a room: the chairs and who sits on them, readiness and its time limit,
-/// chat, kicks, and the game messages between the player and the referee. Every report to the player
-/// comes on a later frame, as from a server.
+/// The local player's table in a room: the chairs and who sits on them, computer players on the others,
+/// readiness and its time limit, turn clocks, dismissal votes, chat, kicks, and the game messages between
+/// the player and the referee. Every report to the player comes on a later frame, as from a server.
 class RoomTable final : public GameFrame, public Tracked {
 public:
     static constexpr int kNotReadyKick = 13;
     static constexpr std::size_t kMaxChatBytes = 512;
+    /// How long a dismissal vote stays open.
+    static constexpr int kVoteSeconds = 60;
 
     RoomTable(TableRules rules, RoomUser me, std::unique_ptr<TableReferee> referee);
 
     /// The referee the table plays with; a table without one takes no game messages.
     void setReferee(std::unique_ptr<TableReferee> referee) { _referee = std::move(referee); }
-    /// Seats the local player on a free chair. False when none is free.
+    /// Seats the local player on a free chair, and computer players on the other chairs. False when none
+    /// is free.
     bool sitDown();
     /// Announces the seated player to the player, and sends the table's state unasked.
     void arrive();
-    /// Seats another player, such as a computer opponent, on a free chair.
-    bool seatOther(RoomUser user);
+    /// Seats another player on a free chair; the table plays a computer player's chair itself.
+    bool seatOther(RoomUser user, bool computer = false);
     /// Takes the local player off the table without a word to the player, as leaving the game does.
     void leaveQuietly();
     const TableRules& rules() const { return _rules; }
+    /// The computer player on a chair, if one sits there.
+    const ComputerPlayer* computerAt(int chair) const;
 
     const RoomUser& GetMyself() const override { return _me; }
     const GameTable* GetTable() const override { return _seated ? &_table : nullptr; }
@@ -55,22 +73,50 @@ public:
     void SendUserChat(std::string_view text) override;
 
 private:
+    struct Computer {
+        ComputerPlayer player;
+        Timer thinking;
+    };
+
     void later(std::function<void()> work);
     void sendScene();
-    void deliverOutbox();
     void unseat(std::optional<int> kickReason);
     void startReadyClock();
     void setMyStatus(RoomUser::Status status);
+    void setStatus(int chair, RoomUser::Status status);
     std::optional<int> freeChair() const;
+    void seatComputers();
+    std::optional<int> placeOther(RoomUser user, bool computer);
+
+    // The play, in RoomTablePlay.cpp.
+    void dealWhenAllReady();
+    /// Hands what the referee said to the computer players at once and to the player on later frames, and
+    /// sets the clock of whoever must act next.
+    void afterReferee();
+    void watchTurn();
+    void computerActs(std::uint16_t chair);
+    void timeOut();
+    void endOfHand();
+    void readyLater(int chair);
+    std::uint16_t secondsLeft() const;
+    void voteLater(int chair);
+    void countVote(int chair);
 
     TableRules _rules;
     RoomUser _me;
     std::unique_ptr<TableReferee> _referee;
     GameTable _table;
+    std::array<std::optional<Computer>, vaz::GameShare::MAX_PLAYER> _computers;
+    Random _random;
     bool _seated = false;
+    bool _handRunning = false;
     int _phase = 0;
     int _round = 0;
     Timer _readyClock;
+    Timer _turnClock;
+    double _turnStarted = 0;
+    /// The chairs whose agreement to a dismissal is still awaited, one bit each; 0 with no vote open.
+    int _awaitedVotes = 0;
 };
 
 } // namespace veruvu::local

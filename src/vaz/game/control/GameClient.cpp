@@ -46,10 +46,14 @@ void GameClient::takeLocalChair() {
 
 void GameClient::HandleGameOpcode(const GamePacket& packet) {
     takeLocalChair();
+    // The frame's phase is the one the guards go by; a message that is dropped leaves the state's as it was.
+    const auto before = _state.phase();
     _state.setPhase(static_cast<std::uint16_t>(_frame.GetGameScene()));
     const auto message = _state.receive(static_cast<std::uint16_t>(packet.GetSubOpcode()), packet.body);
-    if (!message)
+    if (!message) {
+        _state.setPhase(before);
         return;
+    }
     _frame.SetGameScene(_state.phase());
     raiseGameEvent(*message);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/Random.h"
+#include "host/RoomRecords.h"
+
+namespace veruvu::local {
+
+/// The opponents that the centre seats: a name, a face, a record of games and a place to come from, so
+/// that a table of computer players looks like a table of people.
+RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth);
+
+} // namespace veruvu::local

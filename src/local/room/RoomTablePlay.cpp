@@ -1,0 +1,174 @@
+// The play at a room table: dealing, the referee's messages, computer players and turn clocks, the end of
+// a hand, and dismissal votes.
+#include "base/Log.h"
+#include "local/room/RoomTable.h"
+
+#include <cmath>
+
+namespace veruvu::local {
+
+namespace {
+
+using Frame = GameFrame::EventType;
+constexpr int kWealthField = 13;
+constexpr std::uint16_t kShortMsg = 202;
+
+} // namespace
+
+void RoomTable::dealWhenAllReady() {
+    if (!_seated || !_referee || _referee->handInProgress())
+        return;
+    for (int chair = 0; chair < _rules.seats; ++chair)
+        if (!_table.chairs[chair] || !_table.chairs[chair]->InReady())
+            return;
+    // No deal before the player is ready; the round number rises before it.
+    ++_round;
+    for (int chair = 0; chair < _rules.seats; ++chair) {
+        setStatus(chair, RoomUser::Status::Playing);
+        _referee->setWealth(static_cast<std::uint16_t>(chair), _table.chairs[chair]->GetWealth());
+    }
+    _handRunning = true;
+    _referee->startHand();
+    afterReferee();
+}
+
+void RoomTable::afterReferee() {
+    bool moved = false;
+    for (auto& message : _referee->takeOutbox()) {
+        moved = moved || message.subOpcode != kShortMsg;
+        if (auto& computer = _computers[message.chair]) {
+            computer->player.receive(message);
+            continue;
+        }
+        if (!_seated || message.chair != _me.chairId)
+            continue;
+        later([this, message = std::move(message)] {
+            if (!_seated)
+                return;
+            if (message.scene)
+                _phase = message.phase;
+            raise(message.scene ? Frame::EVENT_GAME_SCENE_OPCODE : Frame::EVENT_GAME_OPCODE,
+                  GamePacket{.subOpcode = message.subOpcode, .body = message.body});
+        });
+    }
+    if (_handRunning && !_referee->handInProgress())
+        return endOfHand();
+    if (moved)
+        watchTurn();
+}
+
+void RoomTable::watchTurn() {
+    _turnClock.cancel();
+    const auto chair = _referee->waitingChair();
+    if (chair == TableReferee::kNobody || !_seated)
+        return;
+    _turnStarted = theScheduler->now();
+    if (auto& computer = _computers[chair]) {
+        computer->thinking = theScheduler->after(ComputerPlayer::thinkSeconds(_random),
+                                                 whileAlive([this, chair] { computerActs(chair); }));
+        return;
+    }
+    const double seconds = _referee->trustee(chair) ? _rules.trusteeSeconds : _rules.turnSeconds;
+    _turnClock = theScheduler->after(seconds, whileAlive([this] { timeOut(); }));
+}
+
+void RoomTable::computerActs(std::uint16_t chair) {
+    if (_referee->waitingChair() != chair)
+        return;
+    if (const auto request = _computers[chair]->player.decide())
+        _referee->receive(chair, vaz::subOpcodeOf(*request), vaz::encode(*request));
+    if (_referee->waitingChair() == chair && _referee->handInProgress())
+        _referee->timeOut();
+    afterReferee();
+}
+
+void RoomTable::timeOut() {
+    _referee->timeOut();
+    afterReferee();
+}
+
+void RoomTable::endOfHand() {
+    _handRunning = false;
+    _turnClock.cancel();
+    for (int chair = 0; chair < _rules.seats; ++chair) {
+        auto& user = _table.chairs[chair];
+        if (!user)
+            continue;
+        user->wealth += _referee->lastScore(static_cast<std::uint16_t>(chair));
+        user->updatedFields = {kWealthField};
+        user->status = RoomUser::Status::Seated;
+        if (chair == _me.chairId) {
+            _me = *user;
+            later([this, updated = *user] { raise(Frame::EVENT_USER_UPDATE, updated); });
+            startReadyClock();
+        } else {
+            later([this, updated = *user] { raise(Frame::EVENT_USER_UPDATE, updated); });
+            readyLater(chair);
+        }
+    }
+}
+
+void RoomTable::readyLater(int chair) {
+    auto& computer = _computers[chair];
+    if (!computer)
+        return;
+    computer->thinking = theScheduler->after(ComputerPlayer::thinkSeconds(_random), whileAlive([this, chair] {
+                                                 auto& user = _table.chairs[chair];
+                                                 if (!user || !_seated)
+                                                     return;
+                                                 user->status = RoomUser::Status::Ready;
+                                                 raise(Frame::EVENT_USER_READY, *user);
+                                                 dealWhenAllReady();
+                                             }));
+}
+
+std::uint16_t RoomTable::secondsLeft() const {
+    if (!_referee || _referee->waitingChair() == TableReferee::kNobody)
+        return 0;
+    const double left = _rules.turnSeconds - (theScheduler->now() - _turnStarted);
+    return static_cast<std::uint16_t>(std::max(0.0, std::ceil(left)));
+}
+
+void RoomTable::SendStandUpReq(std::string_view) {
+    if (!_rules.privateTable || !_seated)
+        return logWarning("a dismissal vote was asked for outside a private table");
+    if (_awaitedVotes != 0)
+        return;
+    for (int chair = 0; chair < _rules.seats; ++chair)
+        if (chair != _me.chairId && _table.chairs[chair])
+            _awaitedVotes |= 1 << chair;
+    later([this, mask = _awaitedVotes] { raise(Frame::EVENT_STAND_UP_REQ, _me, 0, kVoteSeconds, mask); });
+    for (int chair = 0; chair < _rules.seats; ++chair)
+        if (_awaitedVotes & (1 << chair))
+            voteLater(chair);
+    if (_awaitedVotes == 0)
+        countVote(_me.chairId);
+}
+
+void RoomTable::voteLater(int chair) {
+    if (auto& computer = _computers[chair])
+        computer->thinking = theScheduler->after(ComputerPlayer::thinkSeconds(_random),
+                                                 whileAlive([this, chair] { countVote(chair); }));
+}
+
+void RoomTable::countVote(int chair) {
+    if (!_seated)
+        return;
+    if (chair != _me.chairId) {
+        // A computer player agrees: the one who asks wants to go, and it will not keep them.
+        _awaitedVotes &= ~(1 << chair);
+        later([this, user = *_table.chairs[chair]] { raise(Frame::EVENT_STAND_UP_ANS, true, user); });
+    }
+    if (_awaitedVotes != 0)
+        return;
+    _turnClock.cancel();
+    later([this] { raise(Frame::EVENT_GAME_DISMISS, 0); });
+    unseat(std::nullopt);
+}
+
+void RoomTable::SendStandUpAns(int requestingChair, bool) {
+    if (!_rules.privateTable || _awaitedVotes == 0 || requestingChair == _me.chairId)
+        logWarning("a dismissal vote was answered with no vote of another player open");
+}
+
+} // namespace veruvu::local

@@ -1,0 +1,145 @@
+#include "local/room/RoomTable.h"
+
+#include "local/room/RefereeAtTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace veruvu::local::testing {
+namespace {
+
+using namespace vaz;
+using namespace vaz::GameShare;
+using Frame = GameFrame::EventType;
+
+/// A room table with the card game's referee, on a scheduler of its own, that writes down what reaches
+/// the player and when.
+class TableRun : public ::testing::Test {
+protected:
+    void SetUp() override { scope.add<Scheduler>(theScheduler); }
+
+    RoomTable& open(TableRules rules = {}) {
+        auto referee = std::make_unique<RefereeAtTable>(
+            RefereeRules{.seats = static_cast<std::uint16_t>(rules.seats), .boxMode = rules.privateTable},
+            rules.seed);
+        judge = &referee->referee();
+        table = std::make_unique<RoomTable>(rules, RoomUser{.id = 7, .nickName = "玩家", .wealth = 5000},
+                                            std::move(referee));
+        table->RegisterScriptHandler(Frame::EVENT_USER_COME, [this](const RoomUser& user) {
+            note("come " + std::to_string(user.GetChairId()));
+        });
+        table->RegisterScriptHandler(Frame::EVENT_GAME_SCENE_OPCODE,
+                                     [this](const GamePacket&) { note("scene"); });
+        table->RegisterScriptHandler(Frame::FRAME_INIT_COMPLETE, [this] { note("init complete"); });
+        table->RegisterScriptHandler(Frame::EVENT_GAME_OPCODE, [this](const GamePacket& packet) {
+            if (packet.GetSubOpcode() == SUB_S_GAME_START)
+                note("deal in round " + std::to_string(table->GetCurrentRound()));
+            else if (packet.GetSubOpcode() == SUB_S_GAME_END)
+                note("end");
+            const bool move = packet.GetSubOpcode() == SUB_S_OUT_CARD || packet.GetSubOpcode() == SUB_S_PASS;
+            const int mover = move ? packet.body.at(2) | packet.body.at(3) << 8 : -1;
+            packets.push_back({mover, theScheduler->now()});
+        });
+        table->RegisterScriptHandler(Frame::EVENT_USER_READY, [this](const RoomUser& user) {
+            if (user.GetId() == 7)
+                note("ready");
+        });
+        table->RegisterScriptHandler(Frame::EVENT_KICKED_BY_SYSTEM,
+                                     [this](int reason) { note("kicked " + std::to_string(reason)); });
+        table->RegisterScriptHandler(Frame::EVENT_USER_LEFT, [this](const RoomUser&) { note("left"); });
+        table->RegisterScriptHandler(Frame::EVENT_STAND_UP_REQ,
+                                     [this](const RoomUser&, int, int, int) { note("vote asked"); });
+        table->RegisterScriptHandler(Frame::EVENT_STAND_UP_ANS, [this](bool agrees, const RoomUser&) {
+            note(agrees ? "agreed" : "no");
+        });
+        table->RegisterScriptHandler(Frame::EVENT_GAME_DISMISS, [this](int) { note("dismissed"); });
+        EXPECT_TRUE(table->sitDown());
+        table->arrive();
+        return *table;
+    }
+
+    void note(std::string what) { heard.push_back(std::move(what)); }
+    void run(double seconds) {
+        const double until = theScheduler->now() + seconds;
+        while (theScheduler->now() < until)
+            theScheduler->advance(std::min(0.1, until - theScheduler->now()));
+    }
+    int count(std::string_view what) const { return static_cast<int>(std::ranges::count(heard, what)); }
+
+    ServiceScope scope;
+    std::unique_ptr<RoomTable> table;
+    const Referee* judge = nullptr;
+    std::vector<std::string> heard;
+    /// Each game message to the player, with the chair that moved in it (-1 for other messages).
+    std::vector<std::pair<int, double>> packets;
+};
+
+TEST_F(TableRun, ASitDownFillsTheTableWithComputerPlayersAndSendsTheTableUnasked) {
+    RoomTable& room = open({.seats = 6, .seed = 3});
+    run(0.1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"come 0", "come 1", "come 2", "come 3", "come 4", "come 5",
+                                               "scene", "init complete"}));
+    std::set<UserId> ids;
+    for (int chair = 1; chair < 6; ++chair) {
+        const RoomUser* other = room.GetTable()->GetChair(chair);
+        ASSERT_NE(other, nullptr);
+        ASSERT_NE(room.computerAt(chair), nullptr);
+        ids.insert(other->GetId());
+        EXPECT_FALSE(other->GetNickName().empty());
+        EXPECT_NE(other->GetLatitude(), 0) << "a computer player comes from somewhere";
+        EXPECT_GT(other->GetWealth(), 0);
+        EXPECT_TRUE(other->InReady());
+    }
+    EXPECT_EQ(ids.size(), 5u);
+    EXPECT_EQ(room.computerAt(0), nullptr) << "the player's own chair";
+}
+
+TEST_F(TableRun, NoDealBeforeThePlayerIsReadyAndTheRoundRisesBeforeIt) {
+    RoomTable& room = open({.privateTable = true});
+    run(20);
+    EXPECT_TRUE(packets.empty()) << "the computer players are ready, but the player is not";
+    EXPECT_EQ(room.GetCurrentRound(), 0);
+    room.SendGetReady();
+    run(0.5);
+    EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()),
+              (std::vector<std::string>{"ready", "deal in round 1"}));
+}
+
+TEST_F(TableRun, AnIdlePlayerIsPlayedForInTrusteePlayAndComputerPlayersThinkASecondOrTwo) {
+    RoomTable& room = open({.seats = 4, .seed = 5});
+    run(0.1);
+    room.SendGetReady();
+    run(400);
+    ASSERT_EQ(count("end"), 1) << "the hand came to an end without the player";
+    EXPECT_TRUE(judge->trustee(0)) << "the time-out put the player in trustee play";
+    double last = 0;
+    int computerMoves = 0;
+    for (const auto& [mover, at] : packets) {
+        if (mover > 0) {
+            EXPECT_GE(at - last, 0.99);
+            EXPECT_LE(at - last, 2.11);
+            ++computerMoves;
+        }
+        last = at;
+    }
+    EXPECT_GT(computerMoves, 10);
+    // After the hand the player has the ready time again; not ready in it, they are kicked.
+    EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()),
+              (std::vector<std::string>{"kicked 13", "left"}));
+    EXPECT_EQ(room.GetTable(), nullptr);
+}
+
+TEST_F(TableRun, ComputerPlayersVoteOnADismissalAndThePrivateTableEnds) {
+    RoomTable& room = open({.seats = 5, .privateTable = true});
+    run(0.1);
+    room.SendStandUpReq("我有事先走了");
+    run(5);
+    EXPECT_EQ(std::vector<std::string>(heard.end() - 7, heard.end()),
+              (std::vector<std::string>{"vote asked", "agreed", "agreed", "agreed", "agreed", "dismissed",
+                                        "left"}));
+    EXPECT_EQ(room.GetTable(), nullptr);
+}
+
+} // namespace
+} // namespace veruvu::local::testing
