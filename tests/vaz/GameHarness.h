@@ -37,7 +37,8 @@ public:
             .chair = chair, .subOpcode = 0, .body = vaz::encodeScene(0, scene), .scene = true, .phase = 0};
     }
     std::vector<local::TableMessage> takeOutbox() override { return std::exchange(_shared->outbox, {}); }
-    bool handInProgress() const override { return false; }
+    /// A hand that the stand-in started never ends by itself.
+    bool handInProgress() const override { return _shared->hands > 0; }
     std::uint16_t waitingChair() const override { return kNobody; }
     bool trustee(std::uint16_t) const override { return false; }
     void setWealth(std::uint16_t, std::int64_t) override {}

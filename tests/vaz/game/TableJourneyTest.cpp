@@ -1,6 +1,7 @@
 #include "../GameHarness.h"
 #include "vaz/game/view/GameMainLayer.h"
 #include "vaz/game/view/HandCardsView.h"
+#include "engine/widget/Label.h"
 
 namespace veruvu::testing {
 
@@ -50,7 +51,7 @@ TEST(TableHud, NetworkLevelsAndClockText) {
 
 TEST_F(TableJourney, SitDownReadyAndTheDealShowsTheHandAndTheBlackFiveChoice) {
     sitDown();
-    EXPECT_EQ(driver.textOf("text_name"), "清风明月");
+    EXPECT_EQ(driver.shown("node_player_1").find<Label>("text_name").text(), "清风明月") << "the own seat";
     EXPECT_TRUE(driver.isShown("button_ready"));
     EXPECT_TRUE(driver.isShown("button_changetable"));
     EXPECT_TRUE(driver.isShown("clock_node")) << "the ready countdown runs at the own seat";
