@@ -6,10 +6,12 @@
 #include "local/host/PlazaController.h"
 #include "local/host/RoomController.h"
 #include "local/room/LocalGameAppRuntime.h"
+#include "local/web/AccountServices.h"
 #include "local/web/CentreGuard.h"
 #include "local/web/FaultyNetwork.h"
 #include "local/web/HallServices.h"
 #include "local/web/LocalWebApi.h"
+#include "local/web/PrizeServices.h"
 
 #include <stdexcept>
 
@@ -78,6 +80,13 @@ void LocalCentre::startWebApi() {
     addTaskService(router, centre);
     addReliefService(router, centre, reliefRulesOf(settings));
     addRechargeService(router, centre);
+    const auto showSms = [this](const std::string& number, const std::string& text) {
+        if (_smsShown)
+            _smsShown(number, text);
+    };
+    _accounts = std::make_unique<AccountServices>(centre, showSms, accountRulesOf(settings));
+    _accounts->addTo(router);
+    addPrizeService(router, centre, loadPrizeTemplates());
 }
 
 LocalCentre::~LocalCentre() = default;

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Service.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ class LocalRoomController;
 class CentreGuard;
 class LocalWebApi;
 class FaultyNetwork;
+class AccountServices;
 
 /// Where the centre keeps its state, and the operator's settings.
 struct CentreSetup {
@@ -56,6 +58,11 @@ public:
     LocalPlazaController& plazaController() { return *_controller; }
     LocalAppDelegate& appDelegate() { return *_appDelegate; }
     LocalWebApi& web() { return *_web; }
+    AccountServices& accounts() { return *_accounts; }
+    /// How the device shows an SMS that the centre sends: a banner with the text. Until one is given, an
+    /// SMS is dropped.
+    using SmsSink = std::function<void(const std::string& number, const std::string& text)>;
+    void showSmsWith(SmsSink sink) { _smsShown = std::move(sink); }
     /// What the web API asks of each request of a logged-in user.
     bool checkSession(std::int64_t user, std::string_view key);
 
@@ -77,6 +84,8 @@ private:
     std::unique_ptr<CentreGuard> _guard;
     std::unique_ptr<LocalWebApi> _web;
     std::unique_ptr<FaultyNetwork> _network;
+    std::unique_ptr<AccountServices> _accounts;
+    SmsSink _smsShown;
 };
 
 } // namespace veruvu::local

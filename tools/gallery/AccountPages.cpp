@@ -9,6 +9,8 @@
 #include "hall/ui/account/ModifyPwdLayer.h"
 #include "hall/ui/account/RenameLayer.h"
 #include "hall/ui/account/UpGradeAccountLayer.h"
+#include "hall/ui/account/UpGradeAccountVerifyLayer.h"
+#include "hall/ui/account/UserFaceLayer.h"
 #include "hall/ui/account/UserInfoLayer.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "hall/ui/web/WebViewLayer.h"
@@ -46,6 +48,31 @@ void addAccountPages(std::vector<Page>& pages) {
     pages.push_back({"account/guest_guide", opened<GuestGuideLayer>()});
     pages.push_back({"account/upgrade_account", opened<UpGradeAccountLayer>()});
     pages.push_back({"account/bind_mobile", opened<BindMobileLayer>()});
+    pages.push_back({"account/user_face", opened<UserFaceLayer>()});
+    pages.push_back({"account/package", [](testing::Driver& driver) {
+                         logInAsGuest(driver);
+                         auto centre = make<UserInfoLayer>();
+                         centre->showPackagePage();
+                         addToRunningScene(centre);
+                         driver.settle();
+                     }});
+    pages.push_back({"account/upgrade_verify", [](testing::Driver& driver) {
+                         logInAsGuest(driver);
+                         auto upgrade = make<UpGradeAccountLayer>();
+                         addToRunningScene(upgrade);
+                         auto captcha = make<UpGradeAccountVerifyLayer>();
+                         captcha->setTelNum("13912345678");
+                         upgrade->addChild(captcha);
+                         driver.settle();
+                     }});
+    pages.push_back({"web/identity", [](testing::Driver& driver) {
+                         logInAsGuest(driver);
+                         auto view = make<WebViewLayer>();
+                         view->loadURL(theHostConfig->GetSetting("accountSiteUrl") +
+                                       "/user/IdCardBind/mobile");
+                         addToRunningScene(view);
+                         driver.settle();
+                     }});
     pages.push_back({"account/bind_tip", [](testing::Driver& driver) {
                          logInAsGuest(driver);
                          auto panels = make<BindTipLayer>(

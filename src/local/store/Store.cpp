@@ -81,6 +81,19 @@ CREATE TABLE IF NOT EXISTS shares (
     quest_id INTEGER NOT NULL,
     time INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS invite_bindings (
+    user_id INTEGER PRIMARY KEY,
+    code TEXT NOT NULL,
+    time INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS won_prizes (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL,
+    template_id INTEGER NOT NULL,
+    count INTEGER NOT NULL CHECK (count > 0),
+    expires INTEGER NOT NULL DEFAULT 0,
+    claimed INTEGER
+);
 )sql";
 
 } // namespace

@@ -77,6 +77,11 @@ UserId Users::insertUser(Transaction& transaction, std::optional<std::string> ac
             throw StoreError("the starter kit holds a negative count");
     if (!credited)
         throw StoreError("the starter kit holds a negative balance");
+    const UnixTime now = theClock ? theClock->now() : UnixTime{0};
+    for (const auto& prize : _starter.prizes)
+        transaction.run("INSERT INTO won_prizes (user_id, template_id, count, expires) VALUES (?, ?, ?, ?)",
+                        {id, std::int64_t{prize.templateId}, prize.count,
+                         prize.days > 0 ? now + prize.days * kSecondsPerDay : UnixTime{0}});
     return id;
 }
 
@@ -96,6 +101,23 @@ bool Users::changePassword(Transaction& transaction, UserId user, std::string_vi
         return false;
     transaction.run("UPDATE users SET password_hash = ? WHERE id = ?", {hashPassword(newStored), user});
     return true;
+}
+
+bool Users::upgradeGuest(Transaction& transaction, UserId user, std::string_view mobile,
+                         std::string_view storedPassword) {
+    const auto row = find(transaction, user);
+    if (!row || row->userType != kGuestType || storedPassword.empty() ||
+        transaction.row("SELECT 1 FROM users WHERE account = ?", {std::string(mobile)}))
+        return false;
+    transaction.run("UPDATE users SET account = ?, password_hash = ?, user_type = ?, mobile = ? WHERE id = ?",
+                    {std::string(mobile), hashPassword(storedPassword), std::int64_t{kNormalType},
+                     std::string(mobile), user});
+    return true;
+}
+
+bool Users::bindMobile(Transaction& transaction, UserId user, std::string_view mobile) {
+    transaction.run("UPDATE users SET mobile = ? WHERE id = ? AND mobile = ''", {std::string(mobile), user});
+    return transaction.changes() == 1;
 }
 
 std::string Users::openSession(Transaction& transaction, UserId user) {

@@ -17,13 +17,22 @@ struct StarterKit {
         Amount count = 0;
         VERUVU_FIELDS(itemId, count)
     };
+    /// A prize won and not yet claimed, as the package page lists it.
+    struct Prize {
+        int templateId = 0;
+        Amount count = 1;
+        /// How long it may be claimed; 0 for no limit.
+        int days = 0;
+        VERUVU_FIELDS(templateId, count, days)
+    };
     Amount wealth = 0;
     Amount diamond = 0;
     Amount gold = 0;
     Amount awardTicket = 0;
     std::vector<Item> items;
+    std::vector<Prize> prizes;
 
-    VERUVU_FIELDS(wealth, diamond, gold, awardTicket, items)
+    VERUVU_FIELDS(wealth, diamond, gold, awardTicket, items, prizes)
 };
 
 /// A user as the store keeps it. Balances and items are the ledger's.
@@ -60,6 +69,12 @@ public:
                                         std::string_view storedPassword) const;
     bool changePassword(Transaction& transaction, UserId user, std::string_view oldStored,
                         std::string_view newStored);
+    /// Makes a guest a normal user whose account name is its mobile number, bound as its phone. False, and
+    /// nothing changed, when the user is no guest or the name is taken.
+    bool upgradeGuest(Transaction& transaction, UserId user, std::string_view mobile,
+                      std::string_view storedPassword);
+    /// False, and nothing changed, when the user has a number bound already.
+    bool bindMobile(Transaction& transaction, UserId user, std::string_view mobile);
 
     /// Counts the login, and gives a fresh session key; the user's earlier keys stop working.
     std::string openSession(Transaction& transaction, UserId user);

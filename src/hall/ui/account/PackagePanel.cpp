@@ -24,6 +24,8 @@ namespace veruvu {
 namespace {
 
 constexpr std::string_view kDefaultPicture = "images/Package3/default.png";
+/// The counts' atlas draws the times sign where the text has "/"; this label is plain text.
+constexpr std::string_view kTimesSign = "×";
 constexpr int kGoods = 0;
 constexpr int kPhoneCredit = 5;
 
@@ -118,7 +120,7 @@ std::shared_ptr<Node> PackagePanel::newCell(std::string_view picture, bool natur
     icon.loadTexture(picture);
     if (naturalSize)
         icon.setSizing(ImageView::Sizing::Natural);
-    cell->find<Label>("item_number").setText("/" + std::to_string(count));
+    cell->find<Label>("item_number").setText(std::string(kTimesSign) + std::to_string(count));
     cell->find("item_select").setVisible(false);
     return cell;
 }
@@ -176,6 +178,7 @@ void PackagePanel::onPrizePage(const ApiAnswer<PagedAnswer<PrizeRecord>>& answer
     bool first = true;
     for (const auto& prize : answer.data->Items) {
         auto cell = newCell(prizePicture(prize.PrizeTemplateId), true, prize.PrizeNum.value_or(0));
+        cell->setName(fmt::format("prize_{}", prize.PrizeId.value_or(0)));
         cell->find<Widget>("item_cell").onTap([this, prize, cell = cell.get()] { selectPrize(prize, cell); });
         _list.addChild(cell);
         if (first && _heldCells == 0)

@@ -44,6 +44,7 @@ void UserFaceLayer::addFaces(ScrollView& view) {
     const int count = theConfigMgr->getFaceJson();
     for (int number = 1; number <= count; ++number) {
         auto cell = _template->clone();
+        cell->setName(fmt::format("face_{}", number));
         cell->find<ImageView>("face_img").loadTexture(builtInFacePath(number));
         auto& border = cell->find("border");
         border.setVisible(false);

@@ -176,12 +176,12 @@ void UserInfoLayer::onEnter() {
 void UserInfoLayer::onExit() {
     theHallEventMgr->removeUiHandler(*this);
     _packagePanel->release();
-    if (!_genderChanged)
+    const auto chosen = std::exchange(_chosenGender, std::nullopt);
+    if (!chosen)
         return;
-    _genderChanged = false;
+    theMyself->SetGender(*chosen);
     PropertyData change;
-    change.SetPropertyUint32(ServiceString::UserAttr::USER_ATTR_GENDER,
-                             static_cast<std::uint32_t>(theMyself->GetGenderType()));
+    change.SetPropertyUint32(ServiceString::UserAttr::USER_ATTR_GENDER, static_cast<std::uint32_t>(*chosen));
     thePlazaSession->SendModifyProfile(change);
 }
 
@@ -229,7 +229,7 @@ void UserInfoLayer::fillProfile() {
 }
 
 void UserInfoLayer::showGender() {
-    const bool female = theMyself->GetGenderType() == GENDER_FEMALE;
+    const bool female = _chosenGender.value_or(theMyself->GetGenderType()) == GENDER_FEMALE;
     _male->setSelected(!female);
     _male->setEnabled(female);
     _female->setSelected(female);
@@ -238,8 +238,10 @@ void UserInfoLayer::showGender() {
 
 void UserInfoLayer::chooseGender(Gender gender) {
     theAudioMgr->playClick();
+    // The user updates of other changes bring the stored gender back, so the choice is kept here until the
+    // dialog leaves.
     theMyself->SetGender(gender);
-    _genderChanged = true;
+    _chosenGender = gender;
     showGender();
 }
 

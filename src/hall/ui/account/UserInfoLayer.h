@@ -53,7 +53,8 @@ private:
     CheckBox* _male = nullptr;
     CheckBox* _female = nullptr;
     std::unique_ptr<PackagePanel> _packagePanel;
-    bool _genderChanged = false;
+    /// The gender chosen while the dialog is open; it goes to the plaza once, as the dialog leaves.
+    std::optional<Gender> _chosenGender;
 };
 
 } // namespace veruvu

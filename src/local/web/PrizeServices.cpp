@@ -1,0 +1,170 @@
+#include "local/web/PrizeServices.h"
+
+#include "base/Json.h"
+#include "engine/storage/Resources.h"
+#include "local/store/Store.h"
+#include "local/store/Users.h"
+
+#include <stdexcept>
+
+namespace veruvu::local {
+
+namespace {
+
+constexpr std::string_view kNoPrize = "没有找到这件奖品";
+constexpr std::string_view kClaimed = "该奖品已经领取过了";
+constexpr std::string_view kExpired = "该奖品已过期";
+constexpr std::string_view kNeedAddress = "请完整填写收货人、地址和联系电话";
+constexpr std::string_view kNeedPhone = "请先绑定手机号";
+constexpr std::string_view kSent = "领取成功，奖品将在3个工作日内送达";
+constexpr int kGoods = 0;
+constexpr int kCoins = 1;
+constexpr int kPhoneCredit = 5;
+constexpr int kDefaultPageSize = 20;
+constexpr int kMaxPageSize = 100;
+
+struct PrizeFile {
+    std::vector<PrizeTemplate> templates;
+    VERUVU_FIELDS(templates)
+};
+
+/// One won prize of the store.
+struct WonPrize {
+    std::int64_t id = 0;
+    int templateId = 0;
+    Amount count = 0;
+    UnixTime expires = 0;
+    bool claimed = false;
+};
+
+constexpr std::string_view kWonColumns = "id, template_id, count, expires, claimed IS NOT NULL";
+
+WonPrize wonOf(const Row& row) {
+    return {row.integer(0), static_cast<int>(row.integer(1)), row.integer(2), row.integer(3),
+            row.integer(4) != 0};
+}
+
+class PrizeService {
+public:
+    PrizeService(const Centre& centre, std::map<int, PrizeTemplate> templates)
+        : _centre(centre), _templates(std::move(templates)) {}
+
+    HttpResponse list(const WebCall& call) const {
+        const int size = static_cast<int>(
+            std::clamp<std::int64_t>(call.integer("PageSize").value_or(kDefaultPageSize), 1, kMaxPageSize));
+        const int page = static_cast<int>(std::max<std::int64_t>(call.integer("PageIndex").value_or(1), 1));
+        Json items = Json::array();
+        const auto total = _centre.store.transact([&](Transaction& transaction) {
+            const auto rows = transaction.rows(
+                fmt::format("SELECT {} FROM won_prizes WHERE user_id = ? AND claimed IS NULL ORDER BY id "
+                            "LIMIT ? OFFSET ?",
+                            kWonColumns),
+                {*call.user, std::int64_t{size}, std::int64_t{(page - 1) * size}});
+            for (const auto& row : rows) {
+                const auto won = wonOf(row);
+                const auto* kind = templateOf(won.templateId);
+                items.push_back({{"PrizeId", won.id},
+                                 {"PrizeName", kind ? kind->name : ""},
+                                 {"PrizeNum", won.count},
+                                 {"PrizeTemplateId", won.templateId},
+                                 {"PrizeType", kind ? kind->type : kGoods}});
+            }
+            return transaction
+                .row("SELECT COUNT(*) FROM won_prizes WHERE user_id = ? AND claimed IS NULL", {*call.user})
+                ->integer(0);
+        });
+        return WebReply::success({{"Items", items}, {"CurrentPageIndex", page}, {"TotalNum", total}});
+    }
+
+    HttpResponse detail(const WebCall& call) const {
+        const auto won = find(*call.user, call.integer("PrizeId"));
+        const auto* kind = won ? templateOf(won->templateId) : nullptr;
+        if (!kind)
+            return WebReply::refusal(kNoPrize);
+        Json answer{{"PrizeName", kind->name}, {"PrizeNum", won->count}, {"PrizeDetail", kind->detail}};
+        if (won->expires != 0)
+            answer["ExpireTime"] = won->expires;
+        return WebReply::success(std::move(answer));
+    }
+
+    HttpResponse exchange(const WebCall& call) const {
+        const UserId user = *call.user;
+        const auto refusal =
+            _centre.store.transact([&](Transaction& transaction) -> std::optional<std::string_view> {
+                const auto row = transaction.row(
+                    fmt::format("SELECT {} FROM won_prizes WHERE id = ? AND user_id = ?", kWonColumns),
+                    {call.integer("PrizeId").value_or(0), user});
+                const auto won = row ? std::optional(wonOf(*row)) : std::nullopt;
+                const auto* kind = won ? templateOf(won->templateId) : nullptr;
+                if (!kind)
+                    return kNoPrize;
+                if (won->claimed)
+                    return kClaimed;
+                if (won->expires != 0 && won->expires < theClock->now())
+                    return kExpired;
+                if (kind->type == kGoods && !hasAddress(call))
+                    return kNeedAddress;
+                if (kind->type == kPhoneCredit && _centre.users.find(transaction, user)->mobile.empty())
+                    return kNeedPhone;
+                if (kind->type == kCoins &&
+                    !_centre.ledger.post(transaction, user, {{Purse::Wealth, kind->wealth * won->count}},
+                                         "prize"))
+                    throw StoreError("a prize of coins pays a negative amount");
+                transaction.run("UPDATE won_prizes SET claimed = ? WHERE id = ?", {theClock->now(), won->id});
+                return std::nullopt;
+            });
+        return refusal ? WebReply::refusal(*refusal) : WebReply::success({{"Message", kSent}});
+    }
+
+private:
+    const PrizeTemplate* templateOf(int templateId) const {
+        const auto found = _templates.find(templateId);
+        return found == _templates.end() ? nullptr : &found->second;
+    }
+
+    std::optional<WonPrize> find(UserId user, std::optional<std::int64_t> prizeId) const {
+        return _centre.store.transact([&](Transaction& transaction) -> std::optional<WonPrize> {
+            const auto row = transaction.row(
+                fmt::format("SELECT {} FROM won_prizes WHERE id = ? AND user_id = ?", kWonColumns),
+                {prizeId.value_or(0), user});
+            return row ? std::optional(wonOf(*row)) : std::nullopt;
+        });
+    }
+
+    static bool hasAddress(const WebCall& call) {
+        for (std::string_view field : {"ReceiverAddress", "ReceiverName", "ContactTel"})
+            if (call.field(field).value_or("").empty())
+                return false;
+        return true;
+    }
+
+    Centre _centre;
+    std::map<int, PrizeTemplate> _templates;
+};
+
+} // namespace
+
+std::map<int, PrizeTemplate> loadPrizeTemplates() {
+    constexpr std::string_view kFile = "local/prizes.json";
+    const auto text = theResources->read(kFile);
+    const auto json = text ? parseJson(*text) : std::nullopt;
+    PrizeFile file;
+    if (!json || !readJson(*json, file))
+        throw std::runtime_error(fmt::format("the centre's content {} is missing or malformed", kFile));
+    std::map<int, PrizeTemplate> templates;
+    for (auto& kind : file.templates)
+        templates.emplace(kind.templateId, std::move(kind));
+    return templates;
+}
+
+void addPrizeService(WebRouter& router, const Centre& centre, std::map<int, PrizeTemplate> templates) {
+    auto service = std::make_shared<PrizeService>(centre, std::move(templates));
+    router.add("POST", "/v2/Prize/MyPrizeList", kSession,
+               [service](const WebCall& call) { return service->list(call); });
+    router.add("POST", "/v2/Prize/PrizeDetail", kSession,
+               [service](const WebCall& call) { return service->detail(call); });
+    router.add("POST", "/v2/Prize/PrizeExchange", kSession,
+               [service](const WebCall& call) { return service->exchange(call); });
+}
+
+} // namespace veruvu::local

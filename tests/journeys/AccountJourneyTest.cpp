@@ -1,0 +1,233 @@
+#include "base/Text.h"
+#include "hall/config/ClientString.h"
+#include "hall/controller/Openers.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/ui/account/HeadInfoLayer.h"
+#include "host/Myself.h"
+#include "host/Plaza.h"
+#include "local/LocalCentre.h"
+#include "local/web/AccountServices.h"
+#include "local/web/LocalWebApi.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace veruvu::testing {
+
+namespace {
+
+using ServiceString::GlobalDef::LoginType;
+using namespace ServiceString::UserDefine;
+
+constexpr std::string_view kMac = "02:00:00:00:00:09";
+constexpr std::string_view kPhone = "13912345678";
+constexpr std::string_view kPassword = "tea_42";
+/// Where a hall's top bar holds the head panel.
+constexpr Vec2 kHeadPanelPlace{200, 700};
+
+/// A player of the account screens: logs in through the host as a login screen does, then opens the user
+/// centre from the hall's head panel and goes on by taps.
+class AccountPlayer {
+public:
+    explicit AccountPlayer(Driver& driver) : _driver(driver) { listenForSms(); }
+
+    void listenForSms() {
+        _driver.app().localCentre().showSmsWith(
+            [this](const std::string&, const std::string& text) { _sms.push_back(text); });
+    }
+
+    AccountPlayer& logInAsGuest() {
+        thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
+        thePlazaController->setGuestSerialId(thePlazaController->getSerialId(kMac));
+        return connect();
+    }
+    AccountPlayer& logIn(std::string_view account, std::string_view password) {
+        thePlazaController->setLoginType(LoginType::LOGIN_T_USER_NAME);
+        thePlazaController->setUserName(account);
+        thePlazaController->setUserPwd(thePlazaController->getUserPassword(password));
+        return connect();
+    }
+    AccountPlayer& openUserCentre() {
+        _driver.showBlankScene();
+        auto head = make<HeadInfoLayer>();
+        head->setPosition(kHeadPanelPlace);
+        addToRunningScene(head);
+        _driver.settle();
+        _driver.tap("head_btn").settle();
+        return *this;
+    }
+    AccountPlayer& typeInto(std::string_view box, std::string_view text) {
+        _driver.tap(box).press(EditKey::SelectAll).type(text).press(EditKey::Return);
+        return *this;
+    }
+    /// Reads the picture as a player would, and types its answer.
+    AccountPlayer& solvePicture() {
+        const auto sum = _driver.app().localCentre().accounts().pictureShownTo(theMyself->GetId());
+        if (!sum)
+            throw DriverError("no captcha picture was drawn");
+        return typeInto("verify_code_textfield", std::to_string(sum->answer()));
+    }
+    /// The six digits of the last SMS that arrived.
+    std::string smsCode() const {
+        if (_sms.empty())
+            throw DriverError("no SMS arrived");
+        const auto& text = _sms.back();
+        const auto at = text.find("验证码是 ");
+        return text.substr(at + std::string_view("验证码是 ").size(), 6);
+    }
+    std::size_t smsCount() const { return _sms.size(); }
+    bool sees(std::string_view text) const {
+        const auto texts = _driver.shownTexts();
+        return std::ranges::find(texts, std::string(text)) != texts.end();
+    }
+
+private:
+    AccountPlayer& connect() {
+        thePlazaController->connectPlaza();
+        _driver.wait(2);
+        if (theMyself->GetId() == 0)
+            throw DriverError("the login failed");
+        return *this;
+    }
+
+    Driver& _driver;
+    std::vector<std::string> _sms;
+};
+
+TEST(AccountJourney, AGuestUpgradesWithCaptchaAndSmsCodeAndLogsInWithThePasswordAfterARestart) {
+    Driver driver;
+    AccountPlayer player(driver);
+    player.logInAsGuest().openUserCentre();
+    const UserId guest = theMyself->GetId();
+    ASSERT_EQ(theMyself->GetUserType(), UT_GUEST);
+    const Amount coins = theMyself->GetWealth();
+
+    driver.tap("update_account_btn");
+    player.typeInto("mobile_num_textfield", kPhone);
+    driver.tap("obtain_btn");
+    // A wrong answer costs the picture; a fresh one is solved.
+    player.typeInto("verify_code_textfield", "-1");
+    driver.tap("submit_btn");
+    EXPECT_EQ(player.smsCount(), 0u);
+    driver.tap("refresh_btn");
+    player.solvePicture();
+    driver.tap("submit_btn");
+    ASSERT_EQ(player.smsCount(), 1u);
+    EXPECT_FALSE(driver.isShown("submit_btn")) << "the accepted captcha closes";
+    EXPECT_EQ(driver.textOf("reobtain_btn"), "30");
+
+    player.typeInto("verify_code_textfield", player.smsCode());
+    player.typeInto("pwd_textfield", kPassword);
+    driver.tap("save_btn");
+
+    EXPECT_TRUE(player.sees(ClientString::STRING_UPGRADE_ACCOUNT_SUCCESS));
+    EXPECT_EQ(theMyself->GetUserType(), UT_NORMAL);
+    EXPECT_EQ(theMyself->GetAccount(), kPhone);
+    EXPECT_TRUE(theMyself->IsBindMobile());
+    EXPECT_EQ(theHallDataMgr->mobilePhone, std::string(kPhone));
+    EXPECT_FALSE(driver.isShown("pwd_textfield")) << "the upgrade dialog has gone";
+    EXPECT_TRUE(driver.isShown("phone_text"));
+    EXPECT_EQ(driver.textOf("phone_text"), kPhone);
+    driver.settle(2);
+    EXPECT_EQ(theMyself->GetWealth(), coins + 5000) << "the upgrade gift";
+    driver.checkLog();
+
+    driver.restartApp();
+    player.listenForSms();
+    EXPECT_THROW(player.logIn(kPhone, "wrong_1"), DriverError);
+    player.logIn(kPhone, kPassword);
+    EXPECT_EQ(theMyself->GetId(), guest);
+    EXPECT_EQ(theMyself->GetUserType(), UT_NORMAL);
+    driver.checkLog();
+}
+
+TEST(AccountJourney, FaceGenderNicknameAndPasswordChangesSurviveARestart) {
+    Driver driver;
+    AccountPlayer player(driver);
+    player.logInAsGuest().openUserCentre();
+    const auto account = fmt::format("p{}", theMyself->GetId());
+    // The password change is for normal users: make this one a normal user at the centre first.
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        ASSERT_TRUE(centre.users().upgradeGuest(transaction, theMyself->GetId(), account,
+                                                thePlazaController->getUserPassword("old_pw1")));
+    });
+    driver.restartApp();
+    player.listenForSms();
+    player.logIn(account, "old_pw1").openUserCentre();
+
+    driver.tap("head_img").tap("face_3").tap("ok_btn");
+    EXPECT_TRUE(player.sees(ClientString::STRING_FACE_MODIFY_SUCCESS));
+    EXPECT_EQ(theMyself->GetFaceId(), 2);
+
+    driver.tap("female_checkbox");
+    EXPECT_EQ(theMyself->GetGenderType(), GENDER_FEMALE);
+
+    driver.tap("rename_btn");
+    player.typeInto("nickname_textfield", "晚风");
+    driver.tap("sure_btn");
+    EXPECT_TRUE(player.sees(ClientString::MODIFY_NICKNAME_ERR_SUCCESS));
+    EXPECT_EQ(driver.textOf("name_text"), "晚风");
+
+    driver.tap("update_account_btn");
+    player.typeInto("old_pwd_textfield", "old_pw1");
+    player.typeInto("new_pwd_textfield", "new_pw2");
+    player.typeInto("reinput_pwd_textfield", "new_pw2");
+    driver.tap("save_btn");
+    EXPECT_TRUE(player.sees(ClientString::STRING_MODIFY_PWD_SUCCESS));
+    driver.tap("close_btn").settle(); // the gender goes to the centre as the user centre leaves
+    driver.checkLog();
+
+    driver.restartApp();
+    player.listenForSms();
+    EXPECT_THROW(player.logIn(account, "old_pw1"), DriverError);
+    player.logIn(account, "new_pw2");
+    EXPECT_EQ(theMyself->GetFaceId(), 2);
+    EXPECT_EQ(theMyself->GetGenderType(), GENDER_FEMALE);
+    EXPECT_EQ(theMyself->GetNickname(), "晚风");
+    EXPECT_EQ(theMyself->GetItemByID(HallConstants::ITEM_RENAME_CARD), nullptr) << "the rename card is spent";
+    driver.checkLog();
+}
+
+TEST(AccountJourney, AnInviteCodeBindsOnce) {
+    Driver driver;
+    AccountPlayer player(driver);
+    player.logInAsGuest();
+    driver.showBlankScene();
+    const auto openDialog = [&] {
+        addToRunningScene(theScreenOpeners->inviteCodeLayer());
+        driver.settle();
+    };
+
+    openDialog();
+    player.typeInto("code_textfield", "NOSUCH");
+    driver.tap("save_btn");
+    EXPECT_TRUE(player.sees("邀请码不存在，请核对后再输入"));
+    player.typeInto("code_textfield", std::to_string(theMyself->GetId()));
+    driver.tap("save_btn");
+    EXPECT_TRUE(player.sees("不能绑定自己的邀请码"));
+    player.typeInto("code_textfield", "VERUVU8");
+    driver.tap("save_btn");
+    EXPECT_TRUE(player.sees(ClientString::STRING_BIND_INVITE_CODE_SUCCESS));
+    EXPECT_FALSE(driver.isShown("code_textfield"));
+    EXPECT_EQ(theHallDataMgr->bindedInviteCode, true);
+    driver.checkLog();
+
+    // After a restart the hall knows nothing; the centre refuses a second code all the same.
+    driver.restartApp();
+    player.listenForSms();
+    player.logInAsGuest();
+    driver.showBlankScene().wait(4); // the toasts of before have gone
+    openDialog();
+    player.typeInto("code_textfield", "VERUVU8");
+    driver.tap("save_btn");
+    EXPECT_TRUE(player.sees(ClientString::STRING_BINDED_INVITE_CODE));
+    EXPECT_TRUE(driver.isShown("code_textfield"));
+    driver.checkLog();
+}
+
+} // namespace
+
+} // namespace veruvu::testing
