@@ -27,6 +27,8 @@ class LocalRoomController;
 class CentreGuard;
 class LocalWebApi;
 class FaultyNetwork;
+class LoginServices;
+class LocalDevice;
 
 /// Where the centre keeps its state, and the operator's settings.
 struct CentreSetup {
@@ -56,6 +58,8 @@ public:
     LocalPlazaController& plazaController() { return *_controller; }
     LocalAppDelegate& appDelegate() { return *_appDelegate; }
     LocalWebApi& web() { return *_web; }
+    LocalDevice& device() { return *_device; }
+    const LoginServices& login() const { return *_login; }
     /// What the web API asks of each request of a logged-in user.
     bool checkSession(std::int64_t user, std::string_view key);
 
@@ -74,7 +78,9 @@ private:
     std::unique_ptr<Objects> _objects;
     LocalPlazaController* _controller = nullptr;
     LocalAppDelegate* _appDelegate = nullptr;
+    std::unique_ptr<LocalDevice> _device;
     std::unique_ptr<CentreGuard> _guard;
+    std::unique_ptr<LoginServices> _login;
     std::unique_ptr<LocalWebApi> _web;
     std::unique_ptr<FaultyNetwork> _network;
 };

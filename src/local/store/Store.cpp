@@ -81,6 +81,13 @@ CREATE TABLE IF NOT EXISTS shares (
     quest_id INTEGER NOT NULL,
     time INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS login_refusals (
+    user_id INTEGER PRIMARY KEY
+);
+CREATE TABLE IF NOT EXISTS external_accounts (
+    external_hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL
+);
 )sql";
 
 } // namespace
