@@ -2,15 +2,18 @@
 
 #include "engine/storage/Config.h"
 #include "engine/storage/Resources.h"
+#include "local/device/LocalDevice.h"
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
 #include "local/host/RoomController.h"
 #include "local/room/LocalGameAppRuntime.h"
+#include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
 #include "local/web/CentreGuard.h"
 #include "local/web/FaultyNetwork.h"
 #include "local/web/HallServices.h"
 #include "local/web/LocalWebApi.h"
+#include "local/web/LoginServices.h"
 #include "local/web/PrizeServices.h"
 
 #include <stdexcept>
@@ -62,11 +65,14 @@ LocalCentre::LocalCentre(const CentreSetup& setup) {
             _objects->session.push(change);
     });
     _users = std::make_unique<Users>(*_ledger, _catalogue->starter);
+    addReadyAccounts(*_store, *_users);
     _myself = std::make_unique<Myself>();
     _objects = std::make_unique<Objects>(
         Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, setup.dataFolder);
     _controller = &_objects->controller;
     _appDelegate = &_objects->appDelegate;
+    _device = std::make_unique<LocalDevice>(
+        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, *_controller);
     startWebApi();
 }
 
@@ -80,7 +86,11 @@ void LocalCentre::startWebApi() {
     addTaskService(router, centre);
     addReliefService(router, centre, reliefRulesOf(settings));
     addRechargeService(router, centre);
+    _login = std::make_unique<LoginServices>(
+        *_store, *_users, [this](const std::string&, const std::string& text) { _device->receiveSms(text); });
+    _login->addTo(router);
     const auto showSms = [this](const std::string& number, const std::string& text) {
+        _device->receiveSms(text);
         if (_smsShown)
             _smsShown(number, text);
     };
@@ -104,6 +114,7 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theAppDelegateBase, objects.appDelegate);
     scope.bind(theAnalyticsMgr, objects.analytics);
     scope.bind(theGameAppRuntime, objects.runtime);
+    scope.bind(thePluginAgent, _device->plugins());
     _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());
     scope.bind(theHttpClient, *_network);
 }

@@ -29,6 +29,8 @@ class CentreGuard;
 class LocalWebApi;
 class FaultyNetwork;
 class AccountServices;
+class LoginServices;
+class LocalDevice;
 
 /// Where the centre keeps its state, and the operator's settings.
 struct CentreSetup {
@@ -59,10 +61,11 @@ public:
     LocalAppDelegate& appDelegate() { return *_appDelegate; }
     LocalWebApi& web() { return *_web; }
     AccountServices& accounts() { return *_accounts; }
-    /// How the device shows an SMS that the centre sends: a banner with the text. Until one is given, an
-    /// SMS is dropped.
+    /// Also hears every SMS that the centre sends, which the device shows as a banner; for tests.
     using SmsSink = std::function<void(const std::string& number, const std::string& text)>;
     void showSmsWith(SmsSink sink) { _smsShown = std::move(sink); }
+    LocalDevice& device() { return *_device; }
+    const LoginServices& login() const { return *_login; }
     /// What the web API asks of each request of a logged-in user.
     bool checkSession(std::int64_t user, std::string_view key);
 
@@ -81,7 +84,9 @@ private:
     std::unique_ptr<Objects> _objects;
     LocalPlazaController* _controller = nullptr;
     LocalAppDelegate* _appDelegate = nullptr;
+    std::unique_ptr<LocalDevice> _device;
     std::unique_ptr<CentreGuard> _guard;
+    std::unique_ptr<LoginServices> _login;
     std::unique_ptr<LocalWebApi> _web;
     std::unique_ptr<FaultyNetwork> _network;
     std::unique_ptr<AccountServices> _accounts;

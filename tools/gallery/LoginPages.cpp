@@ -6,6 +6,8 @@
 #include "hall/ui/login/AgreementLayer.h"
 #include "hall/ui/login/CloseLayer.h"
 #include "hall/ui/login/LoginLayer.h"
+#include "local/LocalCentre.h"
+#include "local/device/LocalDevice.h"
 
 namespace veruvu::gallery {
 
@@ -14,18 +16,47 @@ namespace {
 /// The login scene with the agreement ticked, as a returning player sees it.
 void openTickedScene(testing::Driver& driver) {
     driver.settle();
-    if (driver.isShown("confirm_btn"))
-        driver.tap("confirm_btn").settle();
+    if (!driver.isShown("check_img"))
+        driver.tap("check_box").settle();
+}
+
+void openMobilePage(testing::Driver& driver) {
+    openTickedScene(driver);
+    driver.tap("account_login_btn").settle();
+    driver.tap("right_login_btn").settle();
+}
+
+void openCodePage(testing::Driver& driver) {
+    openMobilePage(driver);
+    driver.tap("mobile_textfield").type("13800138000").press(EditKey::Return);
+    driver.tap("login_btn").settle();
 }
 
 } // namespace
 
 void addLoginPages(std::vector<Page>& pages) {
     pages.push_back({"login/scene", openTickedScene});
-    pages.push_back({"login/agreement", [](testing::Driver& driver) { driver.settle(); }});
+    pages.push_back(
+        {"login/agreement", [](testing::Driver& driver) { driver.settle().tap("tip_2").settle(); }});
     pages.push_back({"login/account_page", [](testing::Driver& driver) {
                          openTickedScene(driver);
                          driver.tap("account_login_btn").settle();
+                     }});
+    pages.push_back({"login/mobile_page", openMobilePage});
+    pages.push_back({"login/code_page", openCodePage});
+    pages.push_back({"login/captcha", [](testing::Driver& driver) {
+                         openCodePage(driver);
+                         driver.tap("get_sms_verify_code_btn").wait(1);
+                     }});
+    pages.push_back({"login/sms_banner", [](testing::Driver& driver) {
+                         openCodePage(driver);
+                         driver.app().localCentre().device().receiveSms(
+                             "【游戏中心】您的登录验证码是 482913，5分钟内有效，请勿告诉他人。");
+                         driver.wait(1);
+                     }});
+    pages.push_back({"login/external_sheet", [](testing::Driver& driver) {
+                         openTickedScene(driver);
+                         driver.tap("3rd_login_btn").settle(1);
                      }});
     pages.push_back({"login/account_list", [](testing::Driver& driver) {
                          openTickedScene(driver);

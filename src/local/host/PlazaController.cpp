@@ -18,6 +18,7 @@ constexpr double kDownloadStepSeconds = 0.2;
 constexpr int kDownloadStepPercent = 10;
 constexpr int kSerialDigits = 32;
 constexpr UnixTime kTokenLifetime = 30 * kSecondsPerDay;
+constexpr std::string_view kNoLoginRight = "该账号已被停用，无法登录";
 
 } // namespace
 
@@ -88,6 +89,10 @@ void LocalPlazaController::attemptLogin(int generation) {
             outcome = authenticate(transaction);
             if (!outcome.user)
                 return;
+            if (!_centre.users.mayLogIn(transaction, *outcome.user)) {
+                outcome = {std::nullopt, std::string(kNoLoginRight)};
+                return;
+            }
             sessionKey = _centre.users.openSession(transaction, *outcome.user);
             loadMyself(transaction, _centre, *outcome.user, myself);
             myself.sessionKey = sessionKey;
@@ -114,6 +119,8 @@ void LocalPlazaController::attemptLogin(int generation) {
     _initFinished = false;
     _boxId = 0;
     _session.resetLogin();
+    // As a host does, the account is remembered at once, so that the next start can log in by itself.
+    saveAccount();
     _session.raise(Plaza::EVENT_LOGIN_SUCCESS);
     const UserId user = *outcome.user;
     // The hall replaces the login scene on the frame after the success; the rest follows it.

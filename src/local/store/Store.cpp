@@ -94,6 +94,13 @@ CREATE TABLE IF NOT EXISTS won_prizes (
     expires INTEGER NOT NULL DEFAULT 0,
     claimed INTEGER
 );
+CREATE TABLE IF NOT EXISTS login_refusals (
+    user_id INTEGER PRIMARY KEY
+);
+CREATE TABLE IF NOT EXISTS external_accounts (
+    external_hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL
+);
 )sql";
 
 } // namespace

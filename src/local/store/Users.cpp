@@ -170,6 +170,34 @@ std::optional<std::string> Users::phoneOfToken(Transaction& transaction, std::st
     return row->text(0);
 }
 
+bool Users::mayLogIn(Transaction& transaction, UserId user) const {
+    return !transaction.row("SELECT 1 FROM login_refusals WHERE user_id = ?", {user});
+}
+
+void Users::setLoginRight(Transaction& transaction, UserId user, bool allowed) {
+    if (allowed)
+        transaction.run("DELETE FROM login_refusals WHERE user_id = ?", {user});
+    else
+        transaction.run("INSERT OR IGNORE INTO login_refusals (user_id) VALUES (?)", {user});
+}
+
+void Users::setMobile(Transaction& transaction, UserId user, std::string_view mobile) {
+    transaction.run("UPDATE users SET mobile = ? WHERE id = ?", {std::string(mobile), user});
+}
+
+UserId Users::externalUser(Transaction& transaction, std::string_view externalId, std::string_view nickname) {
+    // Like a guest serial, the other platform's identity is a credential and is kept as a digest.
+    const auto externalDigest = digestHex(externalId);
+    if (const auto row = transaction.row("SELECT user_id FROM external_accounts WHERE external_hash = ?",
+                                         {externalDigest}))
+        return row->integer(0);
+    const UserId user =
+        insertUser(transaction, std::nullopt, std::nullopt, std::nullopt, nickname, kNormalType);
+    transaction.run("INSERT INTO external_accounts (external_hash, user_id) VALUES (?, ?)",
+                    {externalDigest, user});
+    return user;
+}
+
 bool Users::checkBankPassword(Transaction& transaction, UserId user, std::string_view password,
                               std::string_view defaultPassword) const {
     const auto row = transaction.row("SELECT bank_password_hash FROM users WHERE id = ?", {user});

@@ -89,6 +89,14 @@ public:
     /// The number whose live token this is.
     std::optional<std::string> phoneOfToken(Transaction& transaction, std::string_view token) const;
 
+    /// Whether the account may log in at all; an account is allowed unless it has been refused.
+    bool mayLogIn(Transaction& transaction, UserId user) const;
+    void setLoginRight(Transaction& transaction, UserId user, bool allowed);
+    void setMobile(Transaction& transaction, UserId user, std::string_view mobile);
+
+    /// The account that an identity of another platform logs in to, made on its first visit.
+    UserId externalUser(Transaction& transaction, std::string_view externalId, std::string_view nickname);
+
     /// An unset bank password is the default one of the settings.
     bool checkBankPassword(Transaction& transaction, UserId user, std::string_view password,
                            std::string_view defaultPassword) const;

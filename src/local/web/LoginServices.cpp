@@ -45,6 +45,11 @@ void LoginServices::addTo(WebRouter& router) {
     router.add("POST", "/v2/Login/SmsToken", kOpen, [this](const WebCall& call) { return tokenLogin(call); });
 }
 
+std::optional<Sum> LoginServices::shownSum(std::string_view number) const {
+    const auto found = _sums.find(number);
+    return found == _sums.end() ? std::nullopt : std::optional(found->second);
+}
+
 HttpResponse LoginServices::guestRegister(const WebCall& call) {
     // The first serial of the client key is the device's own; the client logs in with it.
     const auto serials = split(call.field("ClientKey").value_or(""), ",");
@@ -58,7 +63,7 @@ HttpResponse LoginServices::guestRegister(const WebCall& call) {
         if (known) {
             answer["UserInfos"] = Json::array({{{"UserId", known->integer(0)},
                                                 {"NickName", known->text(1)},
-                                                {"LoginRight", 1},
+                                                {"LoginRight", loginRightOf(transaction, known->integer(0))},
                                                 {"SerialId", device}}});
             return;
         }
@@ -92,13 +97,19 @@ HttpResponse LoginServices::checkArithmeticCode(const WebCall& call) {
     return WebReply::success({{"Message", kSmsSent}});
 }
 
+int LoginServices::loginRightOf(Transaction& transaction, UserId user) const {
+    return _users.mayLogIn(transaction, user) ? kMayLogIn : kMayNotLogIn;
+}
+
 Json LoginServices::accountsOf(std::string_view number) {
     Json accounts = Json::array();
     _store.transact([&](Transaction& transaction) {
         for (const auto& row : transaction.rows("SELECT id, nickname FROM users WHERE mobile = ? ORDER BY id",
                                                 {std::string(number)}))
-            accounts.push_back(
-                {{"UserId", row.integer(0)}, {"NickName", row.text(1)}, {"LoginRight", 1}, {"SerialId", ""}});
+            accounts.push_back({{"UserId", row.integer(0)},
+                                {"NickName", row.text(1)},
+                                {"LoginRight", loginRightOf(transaction, row.integer(0))},
+                                {"SerialId", ""}});
     });
     return accounts;
 }

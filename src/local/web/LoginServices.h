@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Records.h"
 #include "local/web/Captcha.h"
 #include "local/web/WebRouter.h"
 
@@ -9,6 +10,7 @@
 namespace veruvu::local {
 
 class Store;
+class Transaction;
 class Users;
 
 /// The web API's side of logging in: guest registration, the drawn captcha that guards an SMS code, the
@@ -21,6 +23,8 @@ public:
     LoginServices(Store& store, Users& users, SmsSink sms);
 
     void addTo(WebRouter& router);
+    /// The sum that the last picture for that number shows, as a person reads it off the screen.
+    std::optional<Sum> shownSum(std::string_view number) const;
 
 private:
     HttpResponse guestRegister(const WebCall& call);
@@ -30,6 +34,10 @@ private:
     HttpResponse tokenLogin(const WebCall& call);
     /// The accounts that a phone number owns, as login answers list them.
     Json accountsOf(std::string_view number);
+    int loginRightOf(Transaction& transaction, UserId user) const;
+
+    static constexpr int kMayLogIn = 1;
+    static constexpr int kMayNotLogIn = 0;
 
     Store& _store;
     Users& _users;

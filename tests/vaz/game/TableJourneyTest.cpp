@@ -1,7 +1,7 @@
 #include "../GameHarness.h"
+#include "engine/widget/Label.h"
 #include "vaz/game/view/GameMainLayer.h"
 #include "vaz/game/view/HandCardsView.h"
-#include "engine/widget/Label.h"
 
 namespace veruvu::testing {
 

@@ -30,6 +30,7 @@ void AgreementLayer::onCreate() {
             view->setAnchor({0.5, 0.5});
             view->setPosition({frame.size().width / 2, frame.size().height / 2});
             frame.addChild(view);
+            frame.find("agreement_hint").setVisible(false);
         }
 }
 

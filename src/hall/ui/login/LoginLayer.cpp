@@ -34,7 +34,7 @@ using ServiceString::GlobalDef::LOGIN_T_USER_NAME;
 namespace {
 
 constexpr std::string_view kLayout = "ui/ui_3/login_layer";
-constexpr std::string_view kSecurityHostSetting = "accountSecuritySiteUrl";
+constexpr std::string_view kSecurityHostSetting = "accountSiteUrl";
 constexpr std::string_view kSecurityPath = "/security/index?site=0";
 constexpr double kTitleDrop = 80;
 constexpr double kRowGap = 2;
@@ -123,7 +123,11 @@ void LoginLayer::makeEditBoxes() {
             _accountList->setVisible(false);
             _password->setText("");
         } else if (event == EditEvent::Return) {
-            updateAccountChange(theHostConfig->FindAccount(_account->text()));
+            // A name without a saved account keeps what was typed; only the password goes.
+            if (const auto saved = theHostConfig->FindAccount(_account->text()))
+                updateAccountChange(saved);
+            else
+                _password->setText("");
         }
     });
     _mobile->onEdit([this](EditEvent event) {

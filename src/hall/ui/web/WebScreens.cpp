@@ -1,6 +1,7 @@
 #include "hall/controller/Openers.h"
 #include "hall/ui/web/GuideLayer.h"
 #include "hall/ui/web/ShareSelectLayer.h"
+#include "hall/ui/web/WebPageView.h"
 #include "hall/ui/web/WebViewLayer.h"
 
 namespace veruvu {
@@ -12,6 +13,7 @@ void registerWebScreens() {
         view->loadURL(url, title);
         return view;
     };
+    openers.webView = [](std::string url, Size size) { return make<WebPageView>(std::move(url), size); };
     openers.registerLayer("GuideLayer", [] { return make<GuideLayer>(); });
     openers.registerLayer("ShareSelectLayer", [] { return make<ShareSelectLayer>(); });
 }

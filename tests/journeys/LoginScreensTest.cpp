@@ -1,0 +1,323 @@
+#include "engine/storage/Preferences.h"
+#include "engine/widget/Widgets.h"
+#include "hall/config/ClientString.h"
+#include "hall/ui/login/MobileLoginSlots.h"
+#include "host/AppShell.h"
+#include "host/HallConstants.h"
+#include "host/Myself.h"
+#include "host/Plaza.h"
+#include "local/LocalCentre.h"
+#include "local/web/LocalWebApi.h"
+#include "local/web/LoginServices.h"
+#include "support/Driver.h"
+
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+namespace veruvu::testing {
+
+namespace {
+
+using namespace ClientString;
+
+// The ready-made accounts of the centre: two that may log in and one that may not, on one number.
+constexpr std::string_view kNumber = "13800138000";
+constexpr std::string_view kAccount = "veruvu";
+constexpr std::string_view kPassword = "veruvu123";
+constexpr std::string_view kNickname = "围炉老友";
+constexpr std::string_view kSecondNickname = "围炉小号";
+constexpr std::string_view kRefusedNickname = "停用的小号";
+
+bool showsText(const Driver& driver, std::string_view text) {
+    return std::ranges::any_of(driver.shownTexts(),
+                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+bool inHall(const Driver& driver) {
+    return driver.isShown("hall_backdrop_scene") && theMyself->GetId() != 0;
+}
+
+/// A first start: the first login button refuses for want of the tick and opens the agreement; closing
+/// it ticks the box.
+void agreeOnFirstStart(Driver& driver) {
+    driver.settle();
+    driver.tap("guest_login_btn").settle(1);
+    ASSERT_TRUE(showsText(driver, STRING_MUST_CHECK_AGREEMENT_FIST));
+    ASSERT_TRUE(driver.isShown("AgreementLayer"));
+    driver.tap("confirm_btn").settle();
+    ASSERT_TRUE(driver.isShown("check_img"));
+}
+
+void logInAsNewGuest(Driver& driver) {
+    driver.tap("guest_login_btn").settle(1);
+    ASSERT_TRUE(showsText(driver, STRING_FIRST_GUEST_LOGIN_TIP));
+    driver.tap("msgbox_ok_btn").wait(2);
+}
+
+/// Replaces what the box holds, as a player selects all and types over it.
+void typeInto(Driver& driver, std::string_view box, std::string_view text) {
+    driver.tap(box).press(EditKey::SelectAll).type(text).press(EditKey::Return);
+}
+
+/// The tab of the page shown is disabled.
+void openLoginDialog(Driver& driver, std::string_view tab) {
+    driver.tap("account_login_btn").settle();
+    if (driver.shown<Button>(tab).isEnabled())
+        driver.tap(tab).settle();
+}
+
+/// Taps the row of the account picker that shows that name.
+void pickAccount(Driver& driver, std::string_view nickname) {
+    auto& list = driver.shown<ListView>("account_list");
+    for (int index = 0; index < list.itemCount(); ++index) {
+        auto& row = list.item(index);
+        if (row.find<Label>("item_text").text() == nickname) {
+            driver.tapAt(row.worldBox().centre()).wait(2);
+            return;
+        }
+    }
+    FAIL() << "no row shows " << nickname;
+}
+
+std::vector<std::string> pickerRows(const Driver& driver) {
+    std::vector<std::string> rows;
+    auto& list = driver.shown<ListView>("account_list");
+    for (int index = 0; index < list.itemCount(); ++index)
+        rows.push_back(list.item(index).find<Label>("item_text").text());
+    return rows;
+}
+
+/// Solves the picture captcha as a player reads it, and gives the SMS code that the banner shows.
+std::string passCaptcha(Driver& driver) {
+    driver.tap("get_sms_verify_code_btn").wait(1);
+    const auto sum = driver.app().localCentre().login().shownSum(kNumber);
+    if (!sum || !driver.isShown("verify_code_picture"))
+        throw DriverError("no captcha picture is shown");
+    typeInto(driver, "verify_code_textfield", std::to_string(sum->answer()));
+    driver.tap("submit_btn").wait(1);
+    std::smatch code;
+    const std::string banner = driver.textOf("sms_banner_text");
+    if (!std::regex_search(banner, code, std::regex("\\d{6}")))
+        throw DriverError("the SMS banner shows no code: " + banner);
+    return code.str();
+}
+
+/// The mobile page up to the code page, with a number that has no token yet.
+void openCodePage(Driver& driver) {
+    openLoginDialog(driver, "right_login_btn");
+    typeInto(driver, "mobile_textfield", kNumber);
+    driver.tap("login_btn").settle();
+    ASSERT_TRUE(driver.isShown("sms_verify_textfield"));
+}
+
+TEST(LoginScreensJourney, AGuestFromAFirstStartAgreesLogsInAndComesBackWithoutBeingAsked) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    logInAsNewGuest(driver);
+    ASSERT_TRUE(inHall(driver));
+    const UserId guest = theMyself->GetId();
+
+    driver.restartApp();
+    driver.settle();
+    EXPECT_TRUE(driver.isShown("check_img")) << "the tick is remembered";
+    driver.tap("guest_login_btn").wait(2);
+    EXPECT_FALSE(driver.isShown("MessageBoxLayer"));
+    ASSERT_TRUE(inHall(driver));
+    EXPECT_EQ(theMyself->GetId(), guest);
+    driver.checkLog();
+}
+
+TEST(LoginScreensJourney, AWrongPasswordIsToldAndTheRightOneThenLogsIn) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openLoginDialog(driver, "left_login_btn");
+    typeInto(driver, "account_textfield", kAccount);
+    typeInto(driver, "pwd_textfield", "wrong-password");
+    driver.tap("login_btn").settle(1);
+    EXPECT_TRUE(showsText(driver, "账号或密码错误"))
+        << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+    EXPECT_FALSE(driver.isShown("WaitingLayer"));
+    EXPECT_FALSE(inHall(driver));
+
+    typeInto(driver, "pwd_textfield", kPassword);
+    driver.tap("login_btn").wait(2);
+    ASSERT_TRUE(inHall(driver));
+    EXPECT_EQ(theMyself->GetNickname(), kNickname);
+    driver.checkLog();
+}
+
+TEST(LoginScreensJourney, AMobileNumberProvesItselfPicksAnAccountAndLogsInByTokenAfterARestart) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    const std::string code = passCaptcha(driver);
+    EXPECT_FALSE(driver.shown<Button>("get_sms_verify_code_btn").isEnabled()) << "the countdown runs";
+
+    typeInto(driver, "sms_verify_textfield", code);
+    driver.tap("login_btn").wait(1);
+    // Accounts that may log in stand above the one that may not, which does nothing when tapped.
+    EXPECT_EQ(pickerRows(driver),
+              (std::vector<std::string>{std::string(kNickname), std::string(kSecondNickname),
+                                        std::string(kRefusedNickname)}));
+    pickAccount(driver, kRefusedNickname);
+    EXPECT_FALSE(inHall(driver));
+    pickAccount(driver, kSecondNickname);
+    ASSERT_TRUE(inHall(driver));
+    EXPECT_EQ(theMyself->GetNickname(), kSecondNickname);
+
+    // The number and its token were kept: the next dialog offers them, and no code is asked for.
+    driver.restartApp();
+    openLoginDialog(driver, "right_login_btn");
+    EXPECT_EQ(driver.shown<EditBox>("mobile_textfield").text(), kNumber);
+    driver.tap("login_btn").wait(1);
+    EXPECT_FALSE(driver.isShown("sms_verify_textfield"));
+    pickAccount(driver, kNickname);
+    ASSERT_TRUE(inHall(driver));
+    EXPECT_EQ(theMyself->GetNickname(), kNickname);
+    driver.checkLog();
+}
+
+TEST(LoginScreensJourney, AWrongCaptchaAndAWrongCodeAreToldAndLeaveTheDialogUsable) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    driver.tap("get_sms_verify_code_btn").wait(1);
+    typeInto(driver, "verify_code_textfield", "999");
+    driver.tap("submit_btn").wait(1);
+    EXPECT_TRUE(showsText(driver, "计算结果不正确"));
+    EXPECT_EQ(driver.shown<EditBox>("verify_code_textfield").text(), "") << "a new picture, an empty box";
+    EXPECT_TRUE(driver.isShown("verify_code_picture"));
+    driver.tap("close_btn").settle();
+    EXPECT_TRUE(driver.shown<Button>("get_sms_verify_code_btn").isEnabled()) << "no countdown started";
+
+    const std::string code = passCaptcha(driver);
+    typeInto(driver, "sms_verify_textfield", code == "123456" ? "654321" : "123456");
+    driver.tap("login_btn").wait(1);
+    EXPECT_TRUE(showsText(driver, "短信验证码错误"));
+    EXPECT_TRUE(driver.shown<Button>("get_sms_verify_code_btn").isEnabled())
+        << "a new code may be asked at once";
+    EXPECT_TRUE(driver.isShown("sms_verify_textfield"));
+    EXPECT_FALSE(driver.isShown("WaitingLayer"));
+
+    // The spent code is gone; a new one logs in.
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
+    driver.tap("login_btn").wait(1);
+    EXPECT_TRUE(driver.isShown("account_list")) << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+    driver.checkLog();
+}
+
+TEST(LoginScreensJourney, AnUnreachableWebApiIsToldAndTheScreenStaysUsable) {
+    const auto folder = std::filesystem::temp_directory_path() / "veruvu-unreachable.ini";
+    std::ofstream(folder) << "[Urls]\nCONFIG_URL_API_DOMAIN=http://127.0.0.1:9\n";
+    Driver driver({.configFile = folder});
+    agreeOnFirstStart(driver);
+    logInAsNewGuest(driver);
+    EXPECT_TRUE(showsText(driver, STRING_GET_ACCOUNT_LIST_FAILED));
+    EXPECT_FALSE(driver.isShown("WaitingLayer"));
+    EXPECT_FALSE(inHall(driver));
+
+    // The plaza needs no web API: the account login still works.
+    openLoginDialog(driver, "left_login_btn");
+    typeInto(driver, "account_textfield", kAccount);
+    typeInto(driver, "pwd_textfield", kPassword);
+    driver.tap("login_btn").wait(2);
+    EXPECT_TRUE(inHall(driver));
+    std::filesystem::remove(folder);
+}
+
+TEST(LoginScreensJourney, AnExternalAccountLogsInThroughTheDeviceSheetAndAgainAfterARestart) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    driver.tap("3rd_login_btn").settle(1);
+    driver.tap("sheet_cancel_btn").settle(1);
+    EXPECT_FALSE(driver.isShown("WaitingLayer"));
+    EXPECT_FALSE(inHall(driver));
+
+    driver.tap("3rd_login_btn").settle(1);
+    driver.tap("sheet_succeed_btn").wait(2);
+    ASSERT_TRUE(inHall(driver));
+    const UserId user = theMyself->GetId();
+
+    // The saved token logs in at once: no sheet.
+    driver.restartApp();
+    driver.settle().tap("3rd_login_btn").wait(2);
+    ASSERT_TRUE(inHall(driver));
+    EXPECT_EQ(theMyself->GetId(), user);
+    driver.checkLog();
+}
+
+TEST(LoginScreensJourney, WithTheLoginScreenOffTheLastAccountLogsInByItself) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
+    driver.tap("login_btn").wait(1);
+    pickAccount(driver, kNickname);
+    ASSERT_TRUE(inHall(driver));
+
+    // A switch of the deployment, written while nobody is logged in.
+    driver.restartApp();
+    theHostConfig->WriteUserBoolConfig(CONFIG_BOOL_SHOW_LOGIN, false);
+    driver.restartApp();
+    driver.wait(2);
+    ASSERT_TRUE(inHall(driver)) << "logged in by the saved mobile token";
+    EXPECT_EQ(theMyself->GetNickname(), kNickname);
+    driver.checkLog();
+}
+
+TEST(LoginScreensJourney, TheCentreRefusesASingleAccountThatMayNotLogIn) {
+    Driver driver;
+    thePlazaController->setLoginType(ServiceString::GlobalDef::LOGIN_T_USER_NAME);
+    thePlazaController->setUserName("veruvu3");
+    thePlazaController->setUserPwd(thePlazaController->getUserPassword(kPassword));
+    thePlazaController->connectPlaza();
+    driver.wait(1);
+    EXPECT_FALSE(inHall(driver));
+    EXPECT_TRUE(showsText(driver, "停用"));
+}
+
+TEST(LoginScreensJourney, EveryPlatformLogsInAsAGuestAndKeepsNoSecretReadable) {
+    for (const auto platform : {Platform::Android, Platform::Ios, Platform::Windows}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        Driver driver({.platform = platform});
+        agreeOnFirstStart(driver);
+        EXPECT_EQ(driver.isShown("3rd_login_btn"), platform != Platform::Windows);
+        logInAsNewGuest(driver);
+        ASSERT_TRUE(inHall(driver));
+        const std::vector<std::string> secrets{theSecrets->getString(HallConstants::KEY_GUEST_SERIAL),
+                                               theMyself->GetSessionKey(),
+                                               thePlazaController->getAccessToken()};
+
+        driver.restartApp();
+        openLoginDialog(driver, "left_login_btn");
+        typeInto(driver, "account_textfield", kAccount);
+        typeInto(driver, "pwd_textfield", kPassword);
+        driver.tap("login_btn").wait(2);
+        ASSERT_TRUE(inHall(driver));
+        auto all = secrets;
+        all.insert(all.end(), {std::string(kPassword), thePlazaController->getUserPassword(kPassword),
+                               theMyself->GetSessionKey(), thePlazaController->getAccessToken()});
+        driver.stopApp();
+
+        for (const auto& secret : all) {
+            ASSERT_GE(secret.size(), 8u);
+            for (const auto& line : driver.log().lines())
+                EXPECT_EQ(line.find(secret), line.npos) << "the log holds a secret: " << line;
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(driver.settings().dataFolder)) {
+                if (!entry.is_regular_file())
+                    continue;
+                std::ifstream file(entry.path(), std::ios::binary);
+                const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+                EXPECT_EQ(bytes.find(secret), bytes.npos) << entry.path() << " holds a secret in the clear";
+            }
+        }
+    }
+}
+
+} // namespace
+
+} // namespace veruvu::testing
