@@ -28,8 +28,8 @@ WaitingIndicator::WaitingIndicator(Options options)
 void WaitingIndicator::onCreate() {
     auto& ui = loadLayout(kLayout);
     ui.find("waiting_ring").runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
+    // The plate holds the ring, so it shows also on the indicators that dialogs place on their panels.
     auto& panel = ui.find("waiting_panel");
-    panel.setVisible(_options.dimmed || _options.cancellable);
     if (_options.cancellable) {
         const Size plate = panel.size();
         panel.setSize({plate.width, plate.height + kCancelRowHeight});

@@ -155,6 +155,8 @@ TEST_F(HelpersOnStage, AWaitingIndicatorCountsOnlyWhileItHasAParent) {
     theGameClientLibUtil->showWaitingLayer(second, true);
     EXPECT_EQ(first.children().size(), 1u);
     EXPECT_TRUE(second.children().empty());
+    driver.settle();
+    EXPECT_TRUE(driver.isShown("waiting_ring"));
 
     // The panel goes with its indicator; the next show is not refused.
     first.removeFromParent();
