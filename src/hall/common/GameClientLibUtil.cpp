@@ -3,7 +3,12 @@
 #include "engine/graphics/Textures.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/ScrollView.h"
+#include "hall/controller/Openers.h"
+#include "hall/core/VqClientLogic.h"
+#include "host/AppShell.h"
+#include "host/Plaza.h"
 #include "host/Popups.h"
+#include "host/Rooms.h"
 
 #include <cmath>
 
@@ -88,6 +93,29 @@ void GameClientLibUtil::showWaitingLayer(Node& parent, bool shown) {
         current->removeFromParent();
         _waiting.reset();
     }
+}
+
+bool GameClientLibUtil::ExchangeGameRoom(std::optional<int> roomId) {
+    if (roomId) {
+        const auto* room = theHostConfig->GetRoom(*roomId);
+        if (room)
+            theRoomController->EnterRoom(*room);
+        return room != nullptr;
+    }
+    const auto* session = theGameAppRuntime->GetRoomSession();
+    const auto* running = session ? session->GetGameRoom() : nullptr;
+    const auto* game = running ? theObjectMgr->GetGame(running->GetGameId()) : nullptr;
+    const auto* node = game ? game->GetGameTreeNode() : nullptr;
+    if (!node)
+        return false;
+    if (!theVqClientLogic->checkUpdateGame(running->GetGameId())) {
+        if (theScreenOpeners->downloadProgressLayer)
+            addToRunningScene(theScreenOpeners->downloadProgressLayer(running->GetGameId()));
+        return false;
+    }
+    theGameAppRuntime->_Reset();
+    theRoomController->FastStartGame(*node);
+    return true;
 }
 
 } // namespace veruvu

@@ -28,6 +28,11 @@ public:
     void showWaitingLayer(Node& parent, bool shown);
     bool isWaitingLayerShown() const { return held() != nullptr; }
 
+    /// Enters the room when there is one of that id; without an id, fast-starts the running game anew in
+    /// another room of the same game, once the game may run, and otherwise shows its download. True when an
+    /// entry was asked for.
+    bool ExchangeGameRoom(std::optional<int> roomId = {});
+
 private:
     Node* held() const;
 

@@ -35,12 +35,25 @@ std::vector<int> resolveNumber(std::int64_t number) {
 }
 
 std::map<std::string, std::string, std::less<>> parseKeyValueString(std::string_view text) {
+    // Every run of key, "=", value in which neither holds "&" or "=": "a=b=c" gives a=b, and "=c" is
+    // left over.
+    constexpr std::string_view kStops = "&=";
     std::map<std::string, std::string, std::less<>> values;
-    for (const auto& pair : split(text, "&")) {
-        const auto pieces = split(pair, "=");
-        if (pieces.size() != 2 || pieces[0].empty() || pieces[1].empty())
+    for (std::size_t at = 0; at < text.size();) {
+        const auto keyEnd = std::min(text.find_first_of(kStops, at), text.size());
+        if (keyEnd == at || keyEnd == text.size() || text[keyEnd] != '=') {
+            at = std::max(keyEnd, at + 1);
             continue;
-        values[pieces[0]] = pieces[0] == "url" ? decodeUrl(pieces[1]) : pieces[1];
+        }
+        const auto valueEnd = std::min(text.find_first_of(kStops, keyEnd + 1), text.size());
+        if (valueEnd == keyEnd + 1) {
+            at = valueEnd;
+            continue;
+        }
+        const auto key = text.substr(at, keyEnd - at);
+        const auto value = text.substr(keyEnd + 1, valueEnd - keyEnd - 1);
+        values[std::string(key)] = key == "url" ? decodeUrl(value) : std::string(value);
+        at = valueEnd;
     }
     return values;
 }

@@ -13,6 +13,8 @@ constexpr Color kDimming{0, 0, 0, 110};
 constexpr int kOverlayZOrder = 1000;
 constexpr double kTurnSeconds = 1.2;
 constexpr int kTimeOutTag = 1;
+/// How much taller the plate grows to hold its cancel button.
+constexpr double kCancelRowHeight = 84;
 
 } // namespace
 
@@ -26,7 +28,12 @@ WaitingIndicator::WaitingIndicator(Options options)
 void WaitingIndicator::onCreate() {
     auto& ui = loadLayout(kLayout);
     ui.find("waiting_ring").runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
-    ui.find("waiting_panel").setVisible(_options.dimmed || _options.cancellable);
+    // The plate holds the ring, so it shows also on the indicators that dialogs place on their panels.
+    auto& panel = ui.find("waiting_panel");
+    if (_options.cancellable) {
+        const Size plate = panel.size();
+        panel.setSize({plate.width, plate.height + kCancelRowHeight});
+    }
     auto& cancel = ui.find<Button>("waiting_cancel_btn");
     cancel.setVisible(_options.cancellable);
     cancel.onTap([this] {

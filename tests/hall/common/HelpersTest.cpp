@@ -62,9 +62,10 @@ TEST(GetShortName, CutsByDisplayWidth) {
 
 TEST(ParseKeyValueString, DecodesOnlyTheUrl) {
     const auto values =
-        parseKeyValueString("boxid=12&url=http%3A%2F%2Fa.b%2Fp%3Fq%3D1&name=a%20b&empty=&=x&boxid=13");
+        parseKeyValueString("boxid=12&url=http%3A%2F%2Fa.b%2Fp%3Fq%3D1&name=a%20b&empty=&=x&boxid=13&k=v=w");
+    // A run of key=value ends at the next "=" as well as at "&".
     const std::map<std::string, std::string, std::less<>> expected{
-        {"boxid", "13"}, {"url", "http://a.b/p?q=1"}, {"name", "a%20b"}};
+        {"boxid", "13"}, {"url", "http://a.b/p?q=1"}, {"name", "a%20b"}, {"k", "v"}};
     EXPECT_EQ(values, expected);
 }
 
@@ -154,6 +155,8 @@ TEST_F(HelpersOnStage, AWaitingIndicatorCountsOnlyWhileItHasAParent) {
     theGameClientLibUtil->showWaitingLayer(second, true);
     EXPECT_EQ(first.children().size(), 1u);
     EXPECT_TRUE(second.children().empty());
+    driver.settle();
+    EXPECT_TRUE(driver.isShown("waiting_ring"));
 
     // The panel goes with its indicator; the next show is not refused.
     first.removeFromParent();

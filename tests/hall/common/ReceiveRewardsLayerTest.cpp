@@ -1,6 +1,7 @@
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 
 #include "engine/widget/Widgets.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "support/Driver.h"
 #include "support/SilentAudio.h"
 
@@ -19,9 +20,14 @@ RewardList rewardsOf(int count) {
 
 class ReceiveRewardsLayerTest : public ::testing::Test {
 protected:
+    /// The screen that opened the popup waits for its word on the bus.
+    ReceiveRewardsLayerTest() {
+        theHallEventMgr->registerUiHandler(HallEventType::EVENT_RECEIVE_REWARD_BTN_CLICK, _opener,
+                                           [this] { ++seen; });
+    }
+
     ReceiveRewardsLayer& open(RewardList rewards) {
         auto& popup = addToScene<ReceiveRewardsLayer>(std::move(rewards));
-        popup.onAllSeen([this] { ++seen; });
         driver.wait(0.1);
         return popup;
     }
@@ -38,6 +44,10 @@ protected:
 
     Driver driver;
     int seen = 0;
+
+private:
+    struct Opener : Tracked {
+    } _opener;
 };
 
 TEST_F(ReceiveRewardsLayerTest, ShowsThreeRewardsAPageAndEveryOneBeforeItEnds) {
@@ -83,6 +93,9 @@ TEST_F(ReceiveRewardsLayerTest, ATapOutsideThePanelTurnsThePageAndRestartsTheWai
     driver.wait(1.0);
     EXPECT_EQ(page().front(), "/700");
     driver.back();
+    EXPECT_EQ(seen, 1);
+    // Gone: neither a later tap nor the time it would have waited says it again.
+    driver.tapAt({5, 5}).wait(2);
     EXPECT_EQ(seen, 1);
 }
 

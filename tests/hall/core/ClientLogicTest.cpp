@@ -1,3 +1,4 @@
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/core/AppShare.h"
 #include "hall/core/AppUrl.h"
 #include "hall/core/VqAppHelper.h"
@@ -118,6 +119,17 @@ TEST_F(ClientLogicTest, AShareReportsItsOwnQuestOnlyAndNotAnEarlierOnes) {
     hall.sharePlugin.report(kShareCancel);
     EXPECT_EQ(hall.sharePlugin.shared[2].platform, "2");
     EXPECT_EQ(hall.toasts, (std::vector<std::string>{"分享成功！", "已取消分享"}));
+}
+
+TEST_F(ClientLogicTest, ARoomExchangeEntersAKnownRoomAndWithoutARunningGameDoesNothing) {
+    hall.registerScreen("DownloadProgressLayer");
+    theScreenOpeners->downloadProgressLayer = [](int) {
+        return theScreenOpeners->makeLayer("DownloadProgressLayer");
+    };
+    EXPECT_TRUE(theGameClientLibUtil->ExchangeGameRoom(5));
+    EXPECT_FALSE(theGameClientLibUtil->ExchangeGameRoom(6));
+    EXPECT_FALSE(theGameClientLibUtil->ExchangeGameRoom());
+    EXPECT_EQ(hall.journal, (Journal{"EnterRoom 5"}));
 }
 
 TEST_F(ClientLogicTest, TheVbPackChosenIsTheCheapestThatCoversTheNeedElseTheDearest) {

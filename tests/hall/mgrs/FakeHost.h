@@ -184,7 +184,10 @@ public:
     std::string GetUrl(ConfigUrlIndex slot) const override {
         return slot == CONFIG_URL_API_DOMAIN ? "http://centre.test" : "";
     }
-    const RoomInfo* GetRoom(int) const override { return nullptr; }
+    /// The rooms of the plaza's game tree, as the host keeps them.
+    const RoomInfo* GetRoom(int roomId) const override {
+        return theObjectMgr ? theObjectMgr->GetRoom(roomId) : nullptr;
+    }
     bool GetBoolConfig(ConfigBoolValues name) const override { return !switchedOff.contains(name); }
     void WriteUserBoolConfig(ConfigBoolValues, bool) override {}
     int GetUInt32Config(ConfigUInt32Values name) const override {

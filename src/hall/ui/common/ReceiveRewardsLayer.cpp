@@ -5,6 +5,7 @@
 #include "engine/widget/Widgets.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 
 namespace veruvu {
 
@@ -65,16 +66,17 @@ void ReceiveRewardsLayer::addItem(const RewardEntry& reward, int position) {
     if (!reward.name.empty())
         item->find<Label>("rewards_name").setText(reward.name);
 
+    // Without its light the item shows at once; with it, it pops in after the ones before it.
     if (auto light = loadLightEffect()) {
         light->setAnchor({0.5, 0.5});
         light->setPosition({item->size().width / 2, item->size().height * 2 / 3});
         light->play();
         item->addChild(light, kBehindItem);
+        item->setScale(0);
+        item->runAction(act::sequence({act::delay(kStagger * (position - 1)), act::scaleTo(0.168, 1.3),
+                                       act::scaleTo(0.084, 0.9), act::scaleTo(0.062, 1.04),
+                                       act::scaleTo(0.048, 0.98), act::scaleTo(0.024, 1.0)}));
     }
-    item->setScale(0);
-    item->runAction(act::sequence({act::delay(kStagger * (position - 1)), act::scaleTo(0.168, 1.3),
-                                   act::scaleTo(0.084, 0.9), act::scaleTo(0.062, 1.04),
-                                   act::scaleTo(0.048, 0.98), act::scaleTo(0.024, 1.0)}));
     _view->addChild(item);
 }
 
@@ -100,11 +102,10 @@ void ReceiveRewardsLayer::arrangePage() {
 void ReceiveRewardsLayer::advance() {
     stopActionByTag(kAdvanceTag);
     if (_next >= _rewards.size()) {
-        if (!parent())
+        if (std::exchange(_allSeen, true))
             return;
         removeFromParent();
-        if (auto seen = std::exchange(_seen, {}))
-            seen();
+        theHallEventMgr->sendUiHandler(HallEventType::EVENT_RECEIVE_REWARD_BTN_CLICK);
         return;
     }
     _view->removeAllChildren();

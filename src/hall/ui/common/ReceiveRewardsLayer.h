@@ -9,7 +9,8 @@ class Layout;
 class ScrollView;
 
 /// Presents what the player has just received, up to three rewards a page. A page turns by itself after a
-/// moment, or at a tap outside the panel or the back key; after the last one the popup says so and goes.
+/// moment, or at a tap outside the panel or the back key. After the last one the popup goes and publishes
+/// `EVENT_RECEIVE_REWARD_BTN_CLICK`, which the screen that opened it waits for.
 class ReceiveRewardsLayer final : public DialogBase {
 public:
     static constexpr int kPerPage = 3;
@@ -17,9 +18,6 @@ public:
 
     explicit ReceiveRewardsLayer(RewardList rewards, Color backdrop = kDialogDimming)
         : DialogBase(backdrop), _rewards(std::move(rewards)) {}
-
-    /// Called once, when every reward has been seen.
-    void onAllSeen(Callback seen) { _seen = std::move(seen); }
 
 private:
     void onCreate() override;
@@ -38,7 +36,7 @@ private:
     Node* _panel = nullptr;
     ScrollView* _view = nullptr;
     std::shared_ptr<Node> _template;
-    Callback _seen;
+    bool _allSeen = false;
 };
 
 } // namespace veruvu

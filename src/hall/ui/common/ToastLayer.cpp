@@ -18,6 +18,8 @@ constexpr Color kInk{184, 111, 33};
 /// A text wider than this share of the screen wraps.
 constexpr double kWidthLimitShare = 0.6;
 constexpr double kSidePadding = 100;
+/// A wrapped text fills its box, so the background leaves it this margin on either side.
+constexpr double kWrappedMargin = 24;
 constexpr double kWrappedLineHeight = 30;
 constexpr double kBackgroundExtraHeight = 40;
 constexpr double kLabelLift = 18;
@@ -52,7 +54,9 @@ void ToastLayer::onCreate() {
     const Size natural = label->textSize();
     const double limit = theDirector->screenSize().width * kWidthLimitShare;
     Size box{natural.width + kSidePadding, natural.height};
+    double margin = 0;
     if (natural.width >= limit) {
+        margin = kWrappedMargin;
         box = {limit, std::ceil(natural.width / limit) * kWrappedLineHeight};
         label->setStyle({.fontSize = kFontSize, .color = {kInk}, .lineHeight = kWrappedLineHeight});
         label->setWrapping(limit, box.height);
@@ -62,10 +66,10 @@ void ToastLayer::onCreate() {
     auto& background = add<ImageView>(kBackground);
     background.setNineSlice(kBackgroundCaps);
     background.setSizing(ImageView::Sizing::Stretch);
-    background.setSize({box.width, box.height + kBackgroundExtraHeight});
+    background.setSize({box.width + 2 * margin, box.height + kBackgroundExtraHeight});
     background.setPosition({0, 0});
     label->setAnchor({0.5, 0.5});
-    label->setPosition({box.width / 2, box.height / 2 + kLabelLift});
+    label->setPosition({margin + box.width / 2, box.height / 2 + kLabelLift});
     background.addChild(label);
 
     const Size screen = theDirector->screenSize();
