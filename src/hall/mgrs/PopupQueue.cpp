@@ -72,9 +72,10 @@ void PopupQueue::registerPopUpHandler() {
 }
 
 void PopupQueue::PopUpEvent() {
-    _pendingRun.cancel();
+    // The pop-up on screen lets the queue go on when it closes, and a run that waits for it stays.
     if (shownIsOpen())
-        return runOnceShownHasLeft(kLeaveCheckSeconds);
+        return;
+    _pendingRun.cancel();
     runHead();
 }
 

@@ -81,6 +81,9 @@ TEST_F(PopupQueueTest, APopUpThatTellsTheQueueBeforeItsClosingEndsIsFollowedOnce
     // The sign-in dialog says it is done, then plays its closing animation for a while.
     theHallEventMgr->removePopUpHandler("signIn");
     hall.wait(0.5);
+    // A hall that comes up meanwhile changes nothing.
+    theHallEventMgr->PopUpEvent();
+    hall.wait(0.5);
     EXPECT_EQ(opened(), (Journal{"open SignInLayer"}));
     hall.shownLayer("SignInLayer")->removeFromParent();
     hall.wait(0.2);
