@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace veruvu {
 
@@ -43,11 +44,13 @@ void HallDataMgr::addMatchRoomDaemon(const RoomInfo* room, const GameTreeNode* n
 }
 
 void HallDataMgr::loadMatchRoomSigned() {
-    for (const int roomId : matchRoomsSigned)
-        for (const auto& daemon : matchRoomDaemonList)
+    // A daemon that connects may sign up or make daemons at once; walk copies.
+    const auto signedRooms = std::exchange(matchRoomsSigned, {});
+    const auto daemons = matchRoomDaemonList;
+    for (const int roomId : signedRooms)
+        for (const auto& daemon : daemons)
             if (daemon->roomId() == roomId)
                 daemon->reconnectSigned();
-    matchRoomsSigned.clear();
 }
 
 void HallDataMgr::checkMatchRoomTimerLayer() {

@@ -56,7 +56,6 @@ struct OpenRoomList {
 
 /// What the hall knows during one plaza login. It all goes back to these values at each login success.
 struct HallLoginData {
-    /// Nothing until asked; `IsSuccess` false when a code is bound already.
     /// Kept only from a successful answer.
     std::optional<SignInInfo> signInInfo;
     std::vector<const GameTreeNode*> hallMainGame;
@@ -77,7 +76,7 @@ struct HallLoginData {
     /// The prize templates of the page last fetched.
     std::vector<PrizeTemplate> awards;
     std::optional<bool> bindedInviteCode;
-    /// The answer of the invite-code check; `IsSuccess` false once the user has bound a code.
+    /// Nothing until asked; `IsSuccess` false once the user has bound a code.
     std::optional<InviteCodeInfo> inviteCodeInfo;
     /// The wallet when the hall first filtered its games by wealth; winnings do not change the games shown.
     std::optional<Amount> originalWealth;

@@ -28,6 +28,9 @@ constexpr std::string_view kGuide = "guide";
 /// The guest guide comes on every second day that the check runs, from the third on.
 constexpr int kGuestDaysBetweenGuides = 2;
 
+/// How often the queue looks whether the pop-up on screen has left.
+constexpr double kLeaveCheckSeconds = 0.1;
+
 constexpr std::string_view kEvaluatedVersion = "evaluated-version";
 constexpr std::string_view kLastLoginDate = "last-login-date";
 constexpr std::string_view kLoginCount = "login-count";
@@ -69,16 +72,26 @@ void PopupQueue::registerPopUpHandler() {
 }
 
 void PopupQueue::PopUpEvent() {
+    // The pop-up on screen lets the queue go on when it closes, and a run that waits for it stays.
+    if (shownIsOpen())
+        return;
     _pendingRun.cancel();
-    if (!shownIsOpen())
-        runHead();
+    runHead();
 }
 
 void PopupQueue::removePopUpHandler(std::optional<std::string_view> kind) {
     if (drop(kind))
         return;
-    // The pop-up that calls this may still be on the stage; go on once it has left.
-    _pendingRun = theScheduler->after(0, [this] { PopUpEvent(); });
+    // The pop-up that calls this may still be on the stage, in its exit hook or its closing animation.
+    runOnceShownHasLeft(0);
+}
+
+void PopupQueue::runOnceShownHasLeft(double delay) {
+    _pendingRun = theScheduler->after(delay, [this] {
+        if (shownIsOpen())
+            return runOnceShownHasLeft(kLeaveCheckSeconds);
+        runHead();
+    });
 }
 
 void PopupQueue::runHead() {

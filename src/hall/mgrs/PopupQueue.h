@@ -14,8 +14,8 @@ namespace veruvu {
 /// a day, then the guest guide for guests.
 ///
 /// Each pop-up tells the queue that it is done by calling `removePopUpHandler` with its kind when it closes.
-/// The queue goes on only once the pop-up that it opened has left the stage, so a dialog that closes
-/// meanwhile neither opens the next pop-up over it nor the same one again.
+/// The queue goes on only once the pop-up that it opened has left the stage, however long its closing
+/// takes, so a dialog that closes meanwhile neither opens the next pop-up over it nor the same one again.
 class PopupQueue {
 public:
     void cleanAllPopUpHandler();
@@ -31,6 +31,8 @@ public:
 
 private:
     void runHead();
+    /// Runs the head once the pop-up on screen has left the stage, looking first after `delay` seconds.
+    void runOnceShownHasLeft(double delay);
     void checkOncePerDay(const PopupEntry& entry, ConfigStringValues dayMark, std::string_view defaultLayer);
     void checkGuide(const PopupEntry& entry);
     void checkOther(const PopupEntry& entry);

@@ -163,6 +163,74 @@ TEST_F(HostEventsTest, AWrongBankPasswordIsForgottenAndTheBankLoginComesBackAfte
     EXPECT_NE(hall.shownLayer("BankLoginLayer"), nullptr);
 }
 
+TEST_F(HostEventsTest, TheHostSwitchesScenesAndPutsSystemLayersOverTheRunningScene) {
+    auto& openers = *theScreenOpeners;
+    const auto scene = [this](std::string name) {
+        return [this, name] {
+            hall.journal.push_back(name);
+            return make<Scene>();
+        };
+    };
+    openers.loginScene = [this](bool switchAccount) {
+        hall.journal.push_back(fmt::format("login scene {}", switchAccount));
+        return make<Scene>();
+    };
+    openers.hallScene = scene("hall scene");
+    openers.gameBoxHallScene = scene("box hall scene");
+    for (const auto* name : {"LoginLayer", "CloseLayer"})
+        hall.registerScreen(name);
+    openers.loginLayer = [] { return theScreenOpeners->makeLayer("LoginLayer"); };
+    openers.closeLayer = [] { return theScreenOpeners->makeLayer("CloseLayer"); };
+    openers.rechargeLayer = [this](RechargePage page) {
+        hall.journal.push_back(page == RechargePage::Diamond ? "recharge diamonds" : "recharge wealth");
+        return make<Layer>();
+    };
+    const auto raise = [this](auto event) {
+        hall.journal.clear();
+        hall.controller.raise(event);
+        hall.wait(0.1);
+    };
+    using Controller = PlazaController::EventType;
+
+    // Back at the login scene after an account login, its dialog is open again and nothing logs in.
+    hall.controller.setLoginType(ServiceString::GlobalDef::LOGIN_T_USER_NAME);
+    raise(Controller::EVENT_SWITCH_LOGIN_SCENE);
+    EXPECT_EQ(hall.journal, (Journal{"login scene true", "open LoginLayer"}));
+    EXPECT_NE(hall.shownLayer("LoginLayer"), nullptr);
+    hall.controller.setLoginType(ServiceString::GlobalDef::LOGIN_T_GUEST);
+    raise(Controller::EVENT_SWITCH_LOGIN_SCENE);
+    EXPECT_EQ(hall.journal, (Journal{"login scene true"}));
+
+    theConfigMgr->user().lastHallScene = GAME_BOX_HALL_SCENE;
+    raise(Controller::EVENT_SWITCH_HALL_SCENE);
+    EXPECT_EQ(hall.journal, (Journal{"box hall scene"}));
+    theConfigMgr->user().lastHallScene = NORMAL_HALL_SCENE;
+    raise(Controller::EVENT_SWITCH_HALL_SCENE);
+    EXPECT_EQ(hall.journal, (Journal{"hall scene"}));
+
+    raise(Controller::EVENT_ADD_CLOSE_LAYER);
+    ASSERT_NE(hall.shownLayer("CloseLayer"), nullptr);
+    EXPECT_EQ(hall.shownLayer("CloseLayer")->zOrder(), 10000);
+    raise(Controller::EVENT_ADD_RECHARGE_LAYER);
+    EXPECT_EQ(hall.journal, (Journal{"recharge wealth"}));
+
+    // The room's prompt opens the diamond page only when the player agrees.
+    for (const auto answer : {HallConstants::MSGBOX_RESULT_CANCEL, HallConstants::MSGBOX_RESULT_OK}) {
+        hall.journal.clear();
+        hall.rooms.raise(RoomController::EventType::EVENT_ADD_RECHARGE_MESSAGE_LAYER);
+        hall.popups.answer(answer);
+    }
+    EXPECT_EQ(hall.journal, (Journal{"recharge diamonds"}));
+
+    openers.toast = [this](std::string_view text, double seconds) {
+        hall.journal.push_back(fmt::format("toast {} {}", text, seconds));
+    };
+    hall.journal.clear();
+    hall.controller.raise(Controller::EVENT_SHOW_TOAST_LAYER, std::string("网络不稳定"), std::nullopt);
+    hall.controller.raise(Controller::EVENT_SHOW_TOAST_LAYER, std::string("已断开"), 1.5);
+    EXPECT_EQ(hall.journal, (Journal{"toast 网络不稳定 3", "toast 已断开 1.5"}));
+}
+
 TEST_F(HostEventsTest, JoiningAPrivateTableEntersItsRoomOnlyWhenTheGameMayRun) {
     hall.objects.rooms[5] = RoomInfo{.id = 5, .gameId = 9};
     auto& app = hall.controller.apps[9] = GameAppInfo{.gameId = 9, .installed = true};

@@ -76,6 +76,20 @@ TEST_F(PopupQueueTest, AnOpenPopUpIsNotOpenedAgainNorCoveredWhenAnotherDialogClo
     EXPECT_EQ(opened(), (Journal{"open MessageLayer", "open SignInLayer"}));
 }
 
+TEST_F(PopupQueueTest, APopUpThatTellsTheQueueBeforeItsClosingEndsIsFollowedOnceItHasLeft) {
+    logInAndEnterHall();
+    // The sign-in dialog says it is done, then plays its closing animation for a while.
+    theHallEventMgr->removePopUpHandler("signIn");
+    hall.wait(0.5);
+    // A hall that comes up meanwhile changes nothing.
+    theHallEventMgr->PopUpEvent();
+    hall.wait(0.5);
+    EXPECT_EQ(opened(), (Journal{"open SignInLayer"}));
+    hall.shownLayer("SignInLayer")->removeFromParent();
+    hall.wait(0.2);
+    EXPECT_EQ(opened(), (Journal{"open SignInLayer", "open ActivityLayer"}));
+}
+
 TEST_F(PopupQueueTest, TheGuideIsShownOncePerUserAndAnUnregisteredScreenDoesNotStopTheQueue) {
     hall.setPopups({{"guide", "", 1}, {"extra", "hall.ui.NoSuchLayer", 2}, {"task", "", 3}});
     logInAndEnterHall();
