@@ -11,6 +11,7 @@
 #include "vaz/core/module/VoiceModule.h"
 #include "vaz/game/control/GameDataCenter.h"
 #include "vaz/game/control/GameEventCenter.h"
+#include "vaz/game/view/TableLayers.h"
 
 namespace veruvu::vaz {
 
@@ -54,6 +55,7 @@ void provideGameModules(GameNamespace& vq) {
     vq.provide(fullName("core.module.ApiModule"), valueModule<ApiModule>());
     vq.provide(fullName("core.module.LocationModule"), valueModule<LocationModule>());
     vq.provide(fullName("core.module.VoiceModule"), valueModule<VoiceModule>());
+    provideTableModules(vq);
 }
 
 void runGameEntry() {
