@@ -25,6 +25,7 @@ namespace {
 constexpr int kNameWidth = 12;
 constexpr int kNameCut = 9;
 constexpr double kBadgeGap = 10;
+constexpr double kScreenMargin = 12;
 
 constexpr double kCardsWidth = 300;
 constexpr double kCardsMinStep = 15;
@@ -116,7 +117,9 @@ void GameResultLayer::onNodeLoaded() {
             game->playEffect(sound);
         _panel_touch->setVisible(true);
         _node_center->setVisible(true);
-        playPopIn(*_node_center);
+        // The table is wider than the narrowest screens: there it shrinks to fit.
+        const double room = theDirector->screenSize().width - 2 * kScreenMargin;
+        playPopIn(*_node_center, std::min(1.0, room / _node_center->size().width));
     }));
 }
 
