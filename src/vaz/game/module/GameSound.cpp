@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "vaz/game/config/GameDefine.h"
+#include "vaz/game/module/RunningModule.h"
 #include "vaz/game/module/SettingModule.h"
 #include "vaz/share/GameShare.h"
 
@@ -87,9 +88,7 @@ std::string chatVoicePath(int phraseId, Gender gender) {
 }
 
 GameSound* GameSound::find() {
-    if (!theVq || !theVq->gameInstance || !theVq->provides(kFullName))
-        return nullptr;
-    return dynamic_cast<GameSound*>(registModule(kFullName, true).get());
+    return runningModule<GameSound>(kFullName);
 }
 
 void GameSound::click() {

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "vaz/game/config/GameDefine.h"
+#include "vaz/game/module/RunningModule.h"
 
 #include <fmt/core.h>
 
@@ -49,9 +50,7 @@ std::string formatOptions(const std::map<std::string, double, std::less<>>& opti
 }
 
 SettingModule* SettingModule::find() {
-    if (!theVq || !theVq->gameInstance || !theVq->provides(kFullName))
-        return nullptr;
-    return dynamic_cast<SettingModule*>(registModule(kFullName, true).get());
+    return runningModule<SettingModule>(kFullName);
 }
 
 std::string SettingModule::optionsKey() {

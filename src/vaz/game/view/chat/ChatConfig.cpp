@@ -1,5 +1,7 @@
 #include "vaz/game/view/chat/ChatConfig.h"
 
+#include "vaz/game/module/RunningModule.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -8,9 +10,7 @@
 namespace veruvu::vaz {
 
 ChatConfig* ChatConfig::find() {
-    if (!theVq || !theVq->gameInstance || !theVq->provides(kFullName))
-        return nullptr;
-    return dynamic_cast<ChatConfig*>(registModule(kFullName, true).get());
+    return runningModule<ChatConfig>(kFullName);
 }
 
 std::string ChatConfig::getEmojiFrameName(int number) {
