@@ -2,6 +2,7 @@
 
 #include "engine/storage/Config.h"
 #include "engine/storage/Resources.h"
+#include "local/device/LocalVoicePlugin.h"
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
 #include "local/host/RoomController.h"
@@ -44,6 +45,8 @@ struct LocalCentre::Objects {
     LocalAppDelegate appDelegate;
     LocalAnalytics analytics;
     LocalGameAppRuntime runtime;
+    LocalVoicePlugin voice;
+    PluginAgent plugins{.voicePlugin = &voice};
 
     Objects(Centre centre, const Path& writableFolder)
         : objects(centre.catalogue), session(centre), rooms(centre), controller(centre, session, objects),
@@ -95,6 +98,7 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theAppDelegateBase, objects.appDelegate);
     scope.bind(theAnalyticsMgr, objects.analytics);
     scope.bind(theGameAppRuntime, objects.runtime);
+    scope.bind(thePluginAgent, objects.plugins);
     _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());
     scope.bind(theHttpClient, *_network);
 }

@@ -121,6 +121,33 @@ TEST_F(ChatAtTheTable, AnUploadedVoiceMessageGoesRoundTheRoomAndPlaysForItsSeat)
     EXPECT_TRUE(history().empty());
 }
 
+TEST_F(ChatAtTheTable, TheDevicePlaysTheClipsItIssuedAndNoOtherAddress) {
+    open(5);
+    std::vector<std::string> heard;
+    auto& root = driver.shown("popup_bench_root");
+    root.listen(vaz::VoiceModule::Event::E_VOICE_PLAY_BEGIN, [&](std::optional<int> chair) {
+        heard.push_back(fmt::format("begin {}", chair.value_or(-1)));
+    });
+    root.listen(vaz::VoiceModule::Event::E_VOICE_PLAY_END, [&](std::optional<int> chair) {
+        heard.push_back(fmt::format("end {}", chair.value_or(-1)));
+    });
+    auto voice = vaz::registModuleAs<vaz::VoiceModule>("core.module.VoiceModule");
+    voice->startRecordVoice();
+    driver.wait(2);
+    voice->stopRecordVoice();
+    driver.wait(0.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"end -1", "begin 0"})) << "the own clip came back and plays";
+    driver.wait(2.1);
+    EXPECT_EQ(heard.back(), "end 0") << "it lasts as long as it was recorded";
+
+    heard.clear();
+    driver.log().expectError("did not issue");
+    chatFrom(2, "/voicehttps://elsewhere.example/clip/1");
+    driver.settle(0.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"begin 1", "end 1"})) << "a foreign address fails at once";
+    EXPECT_TRUE(driver.log().contains("did not issue"));
+}
+
 } // namespace
 
 } // namespace veruvu::testing

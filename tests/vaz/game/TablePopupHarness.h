@@ -34,9 +34,9 @@ struct PopupTestPlugins final : SharePlugin, VoicePlugin {
 /// A card table with the table's pop-ups under a plain root, seated with other players, on the real app.
 class PopupTable : public ::testing::Test {
 protected:
-    /// With the phone's plug-ins, the game finds them at its start.
+    /// With the test's share and voice plug-ins in place of the device's, the game finds them at its start.
     void open(int seats = 5, bool withPlugins = false) {
-        if (withPlugins && !thePluginAgent)
+        if (withPlugins)
             phone.bind(thePluginAgent, agent);
         gallery::startPopupTable(driver, seats);
     }
