@@ -91,8 +91,7 @@ void GameSettingLayer::onNodeLoaded() {
     _effect.show(_sound && _sound->getEffectSwitch());
     const bool dialect = dialectOn();
     _local.show(dialect);
-    _check_male->setEnabled(dialect);
-    _check_female->setEnabled(dialect);
+    enableGenderChoice(dialect);
     auto* data = tableData();
     const bool male = data && data->getMyself().GetGender() == ServiceString::UserDefine::GENDER_MALE;
     _check_male->setSelected(male);
@@ -129,8 +128,16 @@ void GameSettingLayer::setDialect(bool on) {
     if (auto* settings = SettingModule::find())
         settings->setOption(GameDefine::Option::UserLocalLan, on ? 1 : 0);
     _local.show(on);
-    _check_male->setEnabled(on);
-    _check_female->setEnabled(on);
+    enableGenderChoice(on);
+}
+
+void GameSettingLayer::enableGenderChoice(bool enabled) {
+    // The boxes speak for the dialect only: faded while Mandarin speaks.
+    constexpr int kFaded = 110, kFull = 255;
+    for (auto* box : {_check_male, _check_female}) {
+        box->setEnabled(enabled);
+        box->setOpacity(enabled ? kFull : kFaded);
+    }
 }
 
 void GameSettingLayer::chooseGender(bool male, bool becameSelected) {

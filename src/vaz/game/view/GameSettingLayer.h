@@ -36,6 +36,7 @@ private:
     void setMusic(bool on);
     void setEffects(bool on);
     void setDialect(bool on);
+    void enableGenderChoice(bool enabled);
     void chooseGender(bool male, bool becameSelected);
     void closeAndSave(bool withClick);
 
