@@ -101,6 +101,14 @@ TEST_F(VoiceModuleTest, AFileOfTheDeviceIsNeverPlayed) {
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"begin 3"}));
 }
 
+TEST_F(VoiceModuleTest, TheModuleOfAGameThatEndedIsCalledNoMore) {
+    {
+        VoiceModule ended;
+        ended.initModule();
+    }
+    EXPECT_FALSE(plugin.callback);
+}
+
 TEST(VoiceModule, RecognisesTheVoiceLineOfTheChat) {
     EXPECT_EQ(VoiceModule::checkVoice("/voice"), "");
     EXPECT_EQ(VoiceModule::checkVoice("/voicehttps://voice.example/1"), "https://voice.example/1");
