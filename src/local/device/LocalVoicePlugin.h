@@ -1,43 +1,53 @@
 #pragma once
 
+#include "base/Tracked.h"
 #include "engine/core/Scheduler.h"
 #include "host/Phone.h"
 
 #include <map>
-#include <optional>
 #include <string>
 
 namespace veruvu::local {
 
-/// The phone's voice messages, kept inside the centre. A recording becomes a clip under an address that
-/// the plug-in issues; only clips that it issued play back, and any other address fails to play, so a
-/// chat line cannot make the device open what it names. Results come on later frames, as from the phone.
+/// The device's voice messages. The device has no microphone of its own: a recording lasts as long as the
+/// player holds the talk button, and its upload asks on a sheet of the device. Each upload gets an address
+/// of its own, and only addresses that this plug-in gave out are played, for as long as they were recorded;
+/// anything else, a file of the device above all, fails to play.
 class LocalVoicePlugin final : public VoicePlugin, public Tracked {
 public:
-    static constexpr std::string_view kClipAddress = "https://voice.centre.invalid/clip/";
-    static constexpr double kShortestClip = 1;
-    static constexpr double kLongestClip = 60;
+    /// The result codes that the plug-in reports.
+    enum Result : int {
+        kInitSuccess = 0,
+        kUploadSuccess = 6,
+        kUploadFail = 7,
+        kPlaySuccess = 8,
+        kPlayFail = 9
+    };
+    static constexpr double kShortestSeconds = 1;
+    static constexpr double kLongestSeconds = 15;
+    static constexpr std::string_view kAddressPrefix = "https://voice.invalid/message/";
 
-    void start() override {}
+    void start() override;
     void setCallback(PluginCallback callback) override { _callback = std::move(callback); }
     void startRecord() override;
-    /// Uploads what was recorded: the new clip's address is then the last one.
     void stopRecord() override;
-    void cancelRecord() override { _recordingSince.reset(); }
+    void cancelRecord() override { _recording = false; }
     void play(std::string_view url) override;
     std::string getVoiceUrl() const override { return _lastUrl; }
 
-    bool issued(std::string_view url) const { return _clips.contains(url); }
-
 private:
-    void report(Timer& timer, double delay, int code);
+    void upload(double seconds, bool agreed);
+    /// Never inside the caller's call: between frames, as the device's own answers come.
+    void report(int code, std::string message = {});
 
     PluginCallback _callback;
-    std::optional<double> _recordingSince;
-    std::map<std::string, double, std::less<>> _clips;
+    bool _recording = false;
+    double _recordStarted = 0;
+    int _uploads = 0;
     std::string _lastUrl;
-    Timer _upload;
-    Timer _playback;
+    /// How long each message that was uploaded lasts, by its address.
+    std::map<std::string, double, std::less<>> _issued;
+    Timer _playing;
 };
 
 } // namespace veruvu::local

@@ -135,17 +135,17 @@ TEST_F(ChatAtTheTable, TheDevicePlaysTheClipsItIssuedAndNoOtherAddress) {
     voice->startRecordVoice();
     driver.wait(2);
     voice->stopRecordVoice();
-    driver.wait(0.5);
+    driver.settle(0.5).tap("sheet_succeed_btn").wait(0.5);
     EXPECT_EQ(heard, (std::vector<std::string>{"end -1", "begin 0"})) << "the own clip came back and plays";
     driver.wait(2.1);
     EXPECT_EQ(heard.back(), "end 0") << "it lasts as long as it was recorded";
 
     heard.clear();
-    driver.log().expectError("did not issue");
+    driver.log().expectError("plays only the messages that it uploaded");
     chatFrom(2, "/voicehttps://elsewhere.example/clip/1");
     driver.settle(0.5);
     EXPECT_EQ(heard, (std::vector<std::string>{"begin 1", "end 1"})) << "a foreign address fails at once";
-    EXPECT_TRUE(driver.log().contains("did not issue"));
+    EXPECT_TRUE(driver.log().contains("plays only the messages that it uploaded"));
 }
 
 } // namespace

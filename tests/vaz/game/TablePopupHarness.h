@@ -58,10 +58,11 @@ protected:
         return std::ranges::find(audio().effects, path) != audio().effects.end();
     }
 
-    Driver driver{{.extraResourceFolders = {gallery::showcaseFolder()}}};
+    // The plug-ins outlive the app, whose game lets go of them as it ends.
     PopupTestPlugins plugins;
     PluginAgent agent{.sharePlugin = &plugins, .voicePlugin = &plugins};
     ServiceScope phone;
+    Driver driver{{.extraResourceFolders = {gallery::showcaseFolder()}}};
 };
 
 } // namespace veruvu::testing
