@@ -2,6 +2,7 @@
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
+#include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
 #include "gallery/VazPages.h"
 
@@ -13,6 +14,7 @@ std::vector<Page> allPages() {
     addCommonPages(pages);
     addLoginPages(pages);
     addAccountPages(pages);
+    addLobbyPages(pages);
     addVazPages(pages);
     return pages;
 }
