@@ -37,7 +37,7 @@ bool showsText(const Driver& driver, std::string_view text) {
 }
 
 bool inHall(const Driver& driver) {
-    return driver.isShown("hall_backdrop_scene") && theMyself->GetId() != 0;
+    return (driver.isShown("hall_backdrop_scene") || driver.isShown("hall_scene")) && theMyself->GetId() != 0;
 }
 
 /// A first start: the first login button refuses for want of the tick and opens the agreement; closing

@@ -2,6 +2,7 @@
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
+#include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
@@ -14,6 +15,7 @@ std::vector<Page> allPages() {
     addCommonPages(pages);
     addLoginPages(pages);
     addAccountPages(pages);
+    addLobbyPages(pages);
     addVazPages(pages);
     addTablePopupPages(pages);
     return pages;
