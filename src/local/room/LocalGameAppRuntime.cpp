@@ -25,8 +25,9 @@ bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int 
         logWarning("no game module is built in under the name {}", folder);
         return false;
     }
+    // A game that is replaced ends without a trip back to the hall, which would land on the new game.
     if (_started)
-        Exit();
+        endGame(false);
     auto referee = _referees ? _referees(rules) : cardGameReferee(rules);
     _retired = std::move(_session);
     _session =
@@ -46,13 +47,17 @@ void LocalGameAppRuntime::StartReplay(const GameAppInfo& app, std::string_view) 
 }
 
 void LocalGameAppRuntime::Exit() {
+    endGame(true);
+}
+
+void LocalGameAppRuntime::endGame(bool backToHall) {
     if (!_started)
         return;
     _started = false;
     if (_session)
         _session->table().leaveQuietly();
     raise(EventType::EVENT_EXIT_APP);
-    if (thePlazaController)
+    if (backToHall && thePlazaController)
         thePlazaController->swithToHallScene();
 }
 

@@ -33,6 +33,7 @@ public:
     void _Reset() override;
 
 private:
+    void endGame(bool backToHall);
     PlazaSession& _plaza;
     RefereeFactory _referees;
     /// Kept after an exit until the next start: the play scene's release still clears callbacks on it.
