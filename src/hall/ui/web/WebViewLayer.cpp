@@ -16,6 +16,8 @@ namespace {
 /// The settings that name the centre's sites; their pages ship with the centre.
 constexpr std::array<std::string_view, 3> kCentreSites{"mobileSiteUrl", "productSiteUrl", "accountSiteUrl"};
 constexpr std::string_view kPageFolder = "local/pages";
+/// Room on the right of the text for the scroll bar.
+constexpr double kBarRoom = 28;
 constexpr std::string_view kMissingPage = "<b>页面暂时无法打开</b><br>请稍后再试。";
 
 std::string withoutQuery(std::string_view url) {
@@ -107,7 +109,7 @@ void WebViewLayer::navigate(const std::string& url, bool record) {
 void WebViewLayer::show(const std::string& url) {
     _stop->setVisible(true);
     _reload->setVisible(false);
-    _page->setWrapping(_view->size().width);
+    _page->setWrapping(_view->size().width - kBarRoom);
     _page->setAnchor({0, 1});
     _page->setText(centrePageMarkup(url));
     _view->setInnerSize({_view->size().width, std::max(_view->size().height, _page->size().height)});
