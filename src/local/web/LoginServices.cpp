@@ -24,11 +24,6 @@ constexpr int kSmsCodeLow = 100000;
 constexpr int kSmsCodeHigh = 999999;
 constexpr UnixTime kPhoneTokenLifetime = 30 * kSecondsPerDay;
 
-bool looksLikeMobile(std::string_view number) {
-    return number.size() == 11 && number.front() == '1' &&
-           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 } // namespace
 
 LoginServices::LoginServices(Store& store, Users& users, SmsSink sms)
