@@ -15,6 +15,9 @@ void enterHall(testing::Driver& driver) {
     driver.wait(2).settle();
     for (int closed = 0; closed < 8 && driver.isShown("close_btn"); ++closed)
         driver.tap("close_btn").settle();
+    // The first-login guide: on to its last page, then into the hall.
+    for (int page = 1; page <= 3 && driver.isShown(fmt::format("guide_page_{}", page)); ++page)
+        driver.tap(fmt::format("guide_btn_{}_{}", page, page == 1 ? 1 : page)).settle();
 }
 
 } // namespace

@@ -32,6 +32,8 @@ protected:
         close();
         _folder = guideFolder(rules);
         driver.emplace(DriverSettings{.extraResourceFolders = {_folder}});
+        // Without a hall to land in, the queue waits for the guide that the test opens itself.
+        theScreenOpeners->hallScene = {};
         thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
         thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0c:01"));
         thePlazaController->connectPlaza();
