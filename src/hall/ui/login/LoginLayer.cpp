@@ -12,6 +12,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/account/AccountChecks.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/LoginVerifyLayer.h"
@@ -38,6 +39,9 @@ constexpr std::string_view kSecurityHostSetting = "accountSiteUrl";
 constexpr std::string_view kSecurityPath = "/security/index?site=0";
 constexpr double kTitleDrop = 80;
 constexpr double kRowGap = 2;
+/// How far the dialog moves up on iOS while a low box is edited, so the keyboard leaves it in sight.
+constexpr double kCredentialsLift = 75;
+constexpr double kSmsCodeLift = 150;
 
 bool hasSwitch(HallConstants::SwitchOption bit) {
     return theHostConfig->HasSwitchOption(bit);
@@ -50,6 +54,7 @@ void showLongWaiting() {
 } // namespace
 
 void LoginLayer::onCreate() {
+    setName("LoginLayer");
     loadUI();
 }
 
@@ -118,6 +123,9 @@ void LoginLayer::makeEditBoxes() {
     _password = &_accountPage->find<EditBox>("pwd_textfield");
     _mobile = &_mobilePage->find<EditBox>("mobile_textfield");
     _smsCode = &_codePage->find<EditBox>("sms_verify_textfield");
+    liftWhileEditing(*_account, *this, kCredentialsLift);
+    liftWhileEditing(*_password, *this, kCredentialsLift);
+    liftWhileEditing(*_smsCode, *this, kSmsCodeLift);
     _account->onEdit([this](EditEvent event) {
         if (event == EditEvent::Began) {
             _accountList->setVisible(false);
