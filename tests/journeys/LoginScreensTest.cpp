@@ -219,6 +219,23 @@ TEST(LoginScreensJourney, ARefusedTokenFreesItsSlotAndAsksTheNumberForACode) {
     driver.checkLog();
 }
 
+TEST(LoginScreensJourney, ADeletedNumberFreesItsSlotAndAnEmptyListSaysSo) {
+    Driver driver;
+    MobileLoginSlots::save("13900000001", "token-1");
+    MobileLoginSlots::save("13900000002", "token-2");
+    agreeOnFirstStart(driver);
+    openLoginDialog(driver, "right_login_btn");
+    driver.tap("more_mobile_btn").settle();
+    for (int left = 2; left > 0; --left) {
+        ASSERT_FALSE(driver.isShown("list_empty_text"));
+        driver.tap("account_delete_btn").settle();
+    }
+    EXPECT_TRUE(driver.isShown("list_empty_text"));
+    EXPECT_TRUE(MobileLoginSlots::filled().empty());
+    EXPECT_EQ(MobileLoginSlots::count(), 2) << "slots are never renumbered";
+    EXPECT_EQ(MobileLoginSlots::save("13900000003", "token-3"), 1) << "the lowest free slot";
+}
+
 TEST(LoginScreensJourney, OnIosTheDialogsMoveUpWhileTheirLowBoxesAreEdited) {
     Driver driver({.platform = Platform::Ios});
     agreeOnFirstStart(driver);

@@ -84,6 +84,11 @@ void LoginLayer::loadUI() {
     _accountRow->removeFromParent();
     _mobileRow = _mobileList->find("saved_account_bg").shared();
     _mobileRow->removeFromParent();
+    for (auto [list, hint] :
+         {std::pair{_accountList, &_accountListEmpty}, std::pair{_mobileList, &_mobileListEmpty}}) {
+        *hint = list->find("list_empty_text").shared();
+        (*hint)->removeFromParent();
+    }
     _accountPage->find<Button>("more_btn").onTap([this] {
         toggleList(*_accountList, [this] { updateAccountList(); });
     });
@@ -269,6 +274,14 @@ void LoginLayer::updateAccountList() {
         _accountList->addChild(row);
     }
     alignItemsWithAverage(*_accountList, *_accountRow, GridDirection::Horizontally, 1, kRowGap, 1);
+    showWhenEmpty(*_accountList, _accountListEmpty);
+}
+
+void LoginLayer::showWhenEmpty(ScrollView& list, const NodePtr& hint) {
+    if (!list.children().empty())
+        return;
+    hint->setPosition({list.size().width / 2, list.size().height / 2});
+    list.addChild(hint);
 }
 
 void LoginLayer::updateMobileList() {
@@ -288,6 +301,7 @@ void LoginLayer::updateMobileList() {
         _mobileList->addChild(row);
     }
     alignItemsWithAverage(*_mobileList, *_mobileRow, GridDirection::Horizontally, 1, kRowGap, 1);
+    showWhenEmpty(*_mobileList, _mobileListEmpty);
 }
 
 void LoginLayer::onLoginBtnClick() {
