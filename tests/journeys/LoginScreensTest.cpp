@@ -114,6 +114,16 @@ void openCodePage(Driver& driver) {
     ASSERT_TRUE(driver.isShown("sms_verify_textfield"));
 }
 
+/// A first start up to the hall, by the number's SMS code and its first account.
+void logInByCodeOnAFirstStart(Driver& driver) {
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
+    driver.tap("login_btn").wait(1);
+    pickAccount(driver, kNickname);
+    ASSERT_TRUE(inHall(driver));
+}
+
 TEST(LoginScreensJourney, AGuestFromAFirstStartAgreesLogsInAndComesBackWithoutBeingAsked) {
     Driver driver;
     agreeOnFirstStart(driver);
@@ -199,12 +209,7 @@ TEST(LoginScreensJourney, TheCodeButtonCountsNinetySecondsDownAndComesBackOnTheN
 
 TEST(LoginScreensJourney, ARefusedTokenFreesItsSlotAndAsksTheNumberForACode) {
     Driver driver;
-    agreeOnFirstStart(driver);
-    openCodePage(driver);
-    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
-    driver.tap("login_btn").wait(1);
-    pickAccount(driver, kNickname);
-    ASSERT_TRUE(inHall(driver));
+    ASSERT_NO_FATAL_FAILURE(logInByCodeOnAFirstStart(driver));
 
     // A token that the centre no longer knows, saved over the number's own slot.
     driver.restartApp();
@@ -359,12 +364,7 @@ TEST(LoginScreensJourney, AnExternalAccountLogsInThroughTheDeviceSheetAndAgainAf
 
 TEST(LoginScreensJourney, WithTheLoginScreenOffTheLastAccountLogsInByItself) {
     Driver driver;
-    agreeOnFirstStart(driver);
-    openCodePage(driver);
-    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
-    driver.tap("login_btn").wait(1);
-    pickAccount(driver, kNickname);
-    ASSERT_TRUE(inHall(driver));
+    ASSERT_NO_FATAL_FAILURE(logInByCodeOnAFirstStart(driver));
 
     // A switch of the deployment, written while nobody is logged in.
     driver.restartApp();
