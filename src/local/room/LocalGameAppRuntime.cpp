@@ -19,7 +19,7 @@ std::unique_ptr<TableReferee> cardGameReferee(const TableRules& rules) {
 } // namespace
 
 bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules,
-                                    RoomUser me) {
+                                    RoomUser me, TableWallet wallet) {
     const auto* entry = FindGameModule(folder);
     if (!entry) {
         logWarning("no game module is built in under the name {}", folder);
@@ -32,6 +32,7 @@ bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int 
     _retired = std::move(_session);
     _session =
         std::make_unique<LocalRoomSession>(std::move(room), roomId, rules, std::move(me), std::move(referee));
+    _session->table().setWallet(std::move(wallet));
     _started = true;
     raise(EventType::EVENT_START_APP, true, roomId, 0);
     (*entry)();

@@ -59,7 +59,13 @@ void LocalRoomSession::SendSitdown(int tableId, int chairId, std::string_view) {
 void LocalRoomSession::SendDismissBox() {
     if (!_table.rules().privateTable)
         return logWarning("a dismissal outside a private table was refused");
-    later([this] { raise(Room::EVENT_USER_DISMISSBOX, 0); });
+    if (_table.GetCurrentRound() > 0)
+        return logWarning("a dismissal of a private table that has played was refused");
+    // Everyone hears of the dismissal, and then the player loses the seat.
+    later([this] {
+        raise(Room::EVENT_USER_DISMISSBOX, 0);
+        _table.SendSafeStandUp();
+    });
 }
 
 void LocalRoomSession::SendUpdateGeolocation(double latitude, double longitude) {
