@@ -3,6 +3,7 @@
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
 #include "gallery/LoginPages.h"
+#include "gallery/TablePages.h"
 #include "gallery/VazPages.h"
 
 namespace veruvu::gallery {
@@ -14,6 +15,7 @@ std::vector<Page> allPages() {
     addLoginPages(pages);
     addAccountPages(pages);
     addVazPages(pages);
+    addTablePages(pages);
     return pages;
 }
 
