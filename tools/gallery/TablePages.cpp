@@ -24,6 +24,23 @@ void openBlackFive(testing::Driver& driver) {
     driver.settle();
 }
 
+/// Just sat down: ready and change of table with the ready clock between them.
+void openSeated(testing::Driver& driver) {
+    TablePlay table(driver);
+    if (!table.sitDown(5))
+        throw testing::DriverError("no seat");
+}
+
+/// The computer plays for the player: the trustee cover over the hand, waiting for the holder's choice.
+void openTrustee(testing::Driver& driver) {
+    TablePlay table(driver);
+    if (!table.dealWhereBlackFive(false, 6))
+        throw testing::DriverError("no deal without the black five");
+    driver.tap("btn_menu").tap("btn_tuoguan");
+    if (!table.waitUntil([&] { return driver.isShown("img_tuoguan"); }, 3))
+        throw testing::DriverError("no trustee");
+}
+
 } // namespace
 
 void addTablePages(std::vector<Page>& pages) {
@@ -31,6 +48,8 @@ void addTablePages(std::vector<Page>& pages) {
         pages.push_back({fmt::format("vaz/table_{}", seats),
                          [seats](testing::Driver& driver) { openMidHand(driver, seats); }});
     pages.push_back({"vaz/table_black5", openBlackFive});
+    pages.push_back({"vaz/table_seated", openSeated});
+    pages.push_back({"vaz/table_trustee", openTrustee});
 }
 
 } // namespace veruvu::gallery
