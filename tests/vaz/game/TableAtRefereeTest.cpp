@@ -4,6 +4,7 @@
 #include "vaz/GameApp.h"
 #include "vaz/VazMain.h"
 #include "vaz/core/control/DataCenter.h"
+#include "vaz/core/control/EventDefine.h"
 #include "vaz/core/ui/poker/CardView.h"
 #include "vaz/game/control/GameClient.h"
 #include "vaz/game/control/GameDataCenter.h"
@@ -16,6 +17,17 @@ namespace {
 
 using namespace vaz::GameShare;
 using gallery::TablePlay;
+
+/// Counts the table's frame initialisations, as a view would hear them.
+class FrameInitCounter final : public Node {
+public:
+    int count = 0;
+
+private:
+    void onCreate() override {
+        listen(vaz::EventDefine::E_FRAME_INIT, [this] { ++count; });
+    }
+};
 
 /// The table of room 101 with the centre's referee and computer players, played by taps.
 class TableAtReferee : public ::testing::Test {
@@ -126,10 +138,12 @@ TEST_F(TableAtReferee, BackgroundAndForegroundMidTrickRestoreHandTrickAndClock) 
     const auto trick = table.state().outCards(leader);
     const int view =
         dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance()).chairToView(leader);
+    auto& counter = theDirector->runningScene().add<FrameInitCounter>();
     auto& delegate = dynamic_cast<local::LocalAppDelegate&>(*theAppDelegateBase);
     delegate.appDidEnterBackground();
     delegate.appWillEnterForeground();
     driver.wait(0.1).settle();
+    ASSERT_EQ(counter.count, 1) << "the table was read afresh from the centre";
     ASSERT_TRUE(table.myTurn());
     EXPECT_EQ(hand().getCardsCount(), count);
     EXPECT_EQ(dynamic_cast<vaz::CardView&>(*driver.find(fmt::format("out_cards_{}", view))).getCardsCount(),
