@@ -4,6 +4,7 @@
 #include "gallery/Gallery.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
+#include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
 
@@ -18,6 +19,7 @@ std::vector<Page> allPages() {
     addLobbyPages(pages);
     addVazPages(pages);
     addTablePopupPages(pages);
+    addTablePages(pages);
     return pages;
 }
 

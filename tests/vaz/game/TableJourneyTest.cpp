@@ -62,6 +62,7 @@ TEST_F(TableJourney, SitDownReadyAndTheDealShowsTheHandAndTheBlackFiveChoice) {
                                .counts = {10, 11, 11, 10, 10}});
     driver.tap("button_ready").settle();
     EXPECT_FALSE(driver.isShown("button_ready"));
+    EXPECT_EQ(driver.textOf("atlas_basescore"), "100") << "the base score of the hand, not of the table";
     EXPECT_TRUE(driver.isShown("btn_show_black")) << "the holder of the black five decides";
     EXPECT_TRUE(driver.isShown("btn_hide_black"));
     EXPECT_TRUE(driver.isShown("clock_node"));

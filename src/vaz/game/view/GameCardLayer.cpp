@@ -17,6 +17,7 @@ namespace {
 constexpr int kLayoutZ = 1000000;
 constexpr int kHandZ = 900000;
 constexpr int kAnimZ = 10;
+constexpr double kHandSideRoom = 175;
 
 struct OutViewLook {
     Vec2 anchor;
@@ -88,7 +89,8 @@ void GameCardLayer::buildCardViews() {
     const Size screen = theDirector->screenSize();
     _handCardsView = HandCardsView::createWithFile(GameDefine::Res::CardPlist_Normal);
     _handCardsView->setName("hand_cards");
-    _handCardsView->setMaxViewWidth(screen.width - 160);
+    // Clear of the own seat at the bottom left and of the chat button at the bottom right.
+    _handCardsView->setMaxViewWidth(screen.width - 2 * kHandSideRoom);
     _handCardsView->setMinOffsetX(30);
     _handCardsView->setOffsetY(50);
     _handCardsView->setShootAltitude(30);

@@ -97,6 +97,8 @@ void GameMainLayer::onNodeLoaded() {
 void GameMainLayer::registEvent() {
     EventModule::addEvent(EventDefine::E_FRAME_INIT, this, &GameMainLayer::onFrameInit);
     EventModule::addEvent(E_GAME_START, this, [this] {
+        // The deal names the hand's base score, which the bar shows from its first card.
+        updateBaseScore();
         updateCardsCount();
         if (!_data->getClient().state().canShowBlack5())
             playShowBlackWaitingAnim(true);

@@ -70,9 +70,12 @@ void RootLayer::registEvent() {
     EventModule::addEvent(E_GAME_OUT_CARD, this, onMove);
     EventModule::addEvent(E_GAME_PASS, this, onMove);
     EventModule::addEvent(E_GAME_END, this, [this] {
-        addPopup(TableLayers::GameResultLayer);
+        const bool result = addPopup(TableLayers::GameResultLayer);
         _endTimeTick = theClock->now();
         closeClock();
+        // A game without a result screen goes on as if it had been closed, once the hands were seen.
+        if (!result)
+            runAction(act::after(kNoResultSeconds, [] { EventModule::postEventEx(E_GAME_CONTINUE); }));
     });
     EventModule::addEvent(E_GAME_CONTINUE, this, &RootLayer::onGameContinue);
     EventModule::addEvent(E_GAME_RESET, this, &RootLayer::closeClock);
@@ -90,9 +93,12 @@ void RootLayer::registEvent() {
     EventModule::addEvent(E_PERSONAL_INFO, this, &RootLayer::openPersonInfo);
 }
 
-void RootLayer::addPopup(std::string_view name) {
-    if (auto layer = TableLayers::create(name))
-        addChild(std::move(layer), kPopupZ);
+bool RootLayer::addPopup(std::string_view name) {
+    auto layer = TableLayers::create(name);
+    if (!layer)
+        return false;
+    addChild(std::move(layer), kPopupZ);
+    return true;
 }
 
 void RootLayer::startClock(int view, int seconds) {

@@ -18,8 +18,11 @@ class RootLayer final : public LayoutLayerBase {
 public:
     static constexpr int kStandingZ = 1;
     static constexpr int kPopupZ = 10;
-    /// The own seat's clock stands this far left of its marker during play, clear of the buttons.
-    static constexpr double kOwnClockShift = 108;
+    /// The own seat's clock stands this far left of its marker during play, between the pass and hint
+    /// buttons.
+    static constexpr double kOwnClockShift = 70;
+    /// How long the hand's end stays on the table before it goes on, when there is no result screen.
+    static constexpr double kNoResultSeconds = 4;
     static constexpr std::string_view kRuleLayerName = "RuleLayer";
 
     static std::shared_ptr<RootLayer> create() { return make<RootLayer>(); }
@@ -35,7 +38,8 @@ private:
     void registEvent() override;
 
     void addStandingLayers();
-    void addPopup(std::string_view name);
+    /// False when the game does not provide that pop-up.
+    bool addPopup(std::string_view name);
     void startClock(int view, int seconds);
     void closeClock();
     void fixClockPos(int view);

@@ -1,0 +1,163 @@
+#include "engine/widget/Label.h"
+#include "gallery/TablePlay.h"
+#include "local/host/AppDelegate.h"
+#include "vaz/GameApp.h"
+#include "vaz/VazMain.h"
+#include "vaz/core/control/DataCenter.h"
+#include "vaz/core/control/EventDefine.h"
+#include "vaz/core/ui/poker/CardView.h"
+#include "vaz/game/control/GameClient.h"
+#include "vaz/game/control/GameDataCenter.h"
+#include "vaz/tools/Utility.h"
+
+#include <gtest/gtest.h>
+
+namespace veruvu::testing {
+namespace {
+
+using namespace vaz::GameShare;
+using gallery::TablePlay;
+
+/// Counts the table's frame initialisations, as a view would hear them.
+class FrameInitCounter final : public Node {
+public:
+    int count = 0;
+
+private:
+    void onCreate() override {
+        listen(vaz::EventDefine::E_FRAME_INIT, [this] { ++count; });
+    }
+};
+
+/// The table of room 101 with the centre's referee and computer players, played by taps.
+class TableAtReferee : public ::testing::Test {
+protected:
+    vaz::CardView& hand() { return dynamic_cast<vaz::CardView&>(*driver.find("hand_cards")); }
+    std::vector<int> raised() { return hand().getShootedCardsIndex().indexes; }
+    bool texts(std::string_view text) {
+        const auto shown = driver.shownTexts();
+        return std::ranges::find(shown, text) != shown.end();
+    }
+    const RoomUser& me() { return vaz::theVq->gameInstance->getDataInstance()->getMyself(); }
+
+    Driver driver;
+    TablePlay table{driver};
+};
+
+TEST_F(TableAtReferee, AHandByTapsFromReadyThroughTheBlackFiveToTheResultThenASecondHand) {
+    ASSERT_TRUE(table.dealWhereBlackFive(true, 5));
+    driver.settle();
+    EXPECT_EQ(driver.textOf("atlas_basescore"), "100") << "the deal's base score";
+    EXPECT_TRUE(driver.isShown("clock_node"));
+    driver.tap("btn_show_black");
+    ASSERT_TRUE(table.waitUntil([&] { return table.state().black5Shown(); }, 5));
+    driver.settle();
+    EXPECT_FALSE(driver.isShown("btn_show_black"));
+    EXPECT_TRUE(texts("亮五 ×2")) << "the doubled mark";
+
+    ASSERT_TRUE(table.playUntilMyTurn([] { return true; }));
+    const int before = hand().getCardsCount();
+    driver.tapAt(table.cardPoint(1));
+    EXPECT_EQ(raised(), std::vector<int>{1}) << "a tap raises one card";
+    driver.drag(table.cardPoint(3), table.cardPoint(5));
+    EXPECT_EQ(raised(), (std::vector<int>{1, 3, 4, 5})) << "a sweep raises every card it passed";
+    driver.tapAt(table.cardPoint(1));
+    EXPECT_EQ(raised(), (std::vector<int>{3, 4, 5})) << "a second tap lowers it";
+
+    // A hint raises what the hint list offers, replacing the player's choice, and the play sends it.
+    driver.tap("btn_tip");
+    const auto hinted = hand().getShootedCardsIndex().cards;
+    ASSERT_FALSE(hinted.empty());
+    driver.tap("btn_outcard");
+    ASSERT_TRUE(table.waitUntil([&] { return hand().getCardsCount() < before; }, 3)) << "the echo";
+    EXPECT_EQ(hand().getCardsCount(), before - static_cast<int>(hinted.size()));
+    EXPECT_EQ(table.state().outCards(table.myChair()), hinted);
+
+    // A pass when following leaves its mark at the own seat.
+    if (table.playUntilMyTurn([&] { return table.followingWithHints(); })) {
+        driver.tap("btn_pass");
+        ASSERT_TRUE(table.waitUntil([&] { return driver.isShown("img_pass_1"); }, 3));
+    }
+
+    ASSERT_TRUE(table.playToTheEnd());
+    // A hand that ends before the winners' side is out is a draw and pays nobody: the table goes on with
+    // the next hand until one is paid.
+    // The hand's result comes up after a moment; its continue button brings the table back to ready.
+    const auto goOn = [&] {
+        if (table.waitUntil(
+                [&] { return driver.isShown("button_continue") || driver.isShown("button_ready"); }, 10) &&
+            driver.isShown("button_continue"))
+            driver.tap("button_continue");
+        return table.waitUntil([&] { return driver.isShown("button_ready"); }, 10);
+    };
+    for (int next = 2; next <= 5 && me().GetWealth() == TablePlay::kWealth; ++next) {
+        ASSERT_TRUE(goOn()) << "the table goes on";
+        ASSERT_TRUE(table.readyAndDeal()) << "hand " << next;
+        ASSERT_TRUE(table.playToTheEnd()) << "hand " << next;
+    }
+    ASSERT_TRUE(goOn()) << "the table goes on";
+    ASSERT_NE(me().GetWealth(), TablePlay::kWealth) << "a hand was paid";
+    EXPECT_EQ(driver.shown("node_player_1").find<Label>("text_score").text(),
+              vaz::Utility::getShortNum(me().GetWealth()));
+    ASSERT_TRUE(table.readyAndDeal()) << "the next hand";
+    EXPECT_GT(hand().getCardsCount(), 0);
+    driver.checkLog();
+}
+
+TEST_F(TableAtReferee, TrusteeOnAndOffAndATurnThatTimesOut) {
+    ASSERT_TRUE(table.dealWhereBlackFive(false, 4));
+    ASSERT_TRUE(table.playUntilMyTurn([] { return true; }));
+    driver.tap("btn_menu").tap("btn_tuoguan");
+    ASSERT_TRUE(table.waitUntil([&] { return driver.isShown("img_tuoguan"); }, 3)) << "trustee on";
+    EXPECT_TRUE(table.waitUntil([&] { return !table.myTurn(); }, 10)) << "the trustee moved for the player";
+    driver.tap("img_tuoguan");
+    ASSERT_TRUE(table.waitUntil([&] { return !driver.isShown("img_tuoguan"); }, 3)) << "trustee off";
+
+    // The player lets the clock run out: the table waits the turn's time, then moves on without the player.
+    ASSERT_TRUE(table.playUntilMyTurn([] { return true; }));
+    EXPECT_TRUE(driver.isShown("clock_node"));
+    driver.wait(20);
+    EXPECT_TRUE(table.myTurn()) << "the clock still runs";
+    EXPECT_TRUE(table.waitUntil([&] { return !table.myTurn(); }, 15)) << "the referee moved for the player";
+    EXPECT_TRUE(table.handInPlay());
+}
+
+TEST_F(TableAtReferee, LeavingIsRefusedMidHandAndAChangeOfTableSeatsThePlayerAgain) {
+    ASSERT_TRUE(table.sitDown(6));
+    driver.tap("button_changetable");
+    driver.wait(0.7).settle();
+    ASSERT_TRUE(table.waitUntil([&] { return driver.isShown("button_ready"); }, 5)) << "a new table";
+    EXPECT_NE(vaz::theVq->gameInstance->getDataInstance()->getTable(), nullptr);
+    ASSERT_TRUE(table.readyAndDeal());
+    driver.tap("btn_menu").tap("btn_exit").settle();
+    EXPECT_TRUE(texts("游戏中不可退出！"));
+    EXPECT_EQ(table.exits(), 0);
+    EXPECT_TRUE(table.handInPlay());
+}
+
+TEST_F(TableAtReferee, BackgroundAndForegroundMidTrickRestoreHandTrickAndClock) {
+    ASSERT_TRUE(table.dealWhereBlackFive(false, 5));
+    ASSERT_TRUE(table.playUntilMyTurn([&] { return table.followingWithHints(); }));
+    driver.settle();
+    const int count = hand().getCardsCount();
+    const int leader = table.state().trickWinner();
+    const auto trick = table.state().outCards(leader);
+    const int view =
+        dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance()).chairToView(leader);
+    auto& counter = theDirector->runningScene().add<FrameInitCounter>();
+    auto& delegate = dynamic_cast<local::LocalAppDelegate&>(*theAppDelegateBase);
+    delegate.appDidEnterBackground();
+    delegate.appWillEnterForeground();
+    driver.wait(0.1).settle();
+    ASSERT_EQ(counter.count, 1) << "the table was read afresh from the centre";
+    ASSERT_TRUE(table.myTurn());
+    EXPECT_EQ(hand().getCardsCount(), count);
+    EXPECT_EQ(dynamic_cast<vaz::CardView&>(*driver.find(fmt::format("out_cards_{}", view))).getCardsCount(),
+              static_cast<int>(trick.size()))
+        << "the trick to beat";
+    EXPECT_TRUE(driver.isShown("clock_node"));
+    EXPECT_TRUE(driver.isShown("btn_outcard"));
+}
+
+} // namespace
+} // namespace veruvu::testing

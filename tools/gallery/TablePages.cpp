@@ -1,0 +1,55 @@
+#include "gallery/TablePages.h"
+
+#include "gallery/TablePlay.h"
+
+namespace veruvu::gallery {
+
+namespace {
+
+/// Mid-hand at the player's turn, following a trick that the hand can beat, with the hint raised.
+void openMidHand(testing::Driver& driver, int seats) {
+    TablePlay table(driver);
+    if (!table.dealWhereBlackFive(false, seats))
+        throw testing::DriverError("no deal without the black five");
+    if (!table.playUntilMyTurn([&] { return table.followingWithHints(); }))
+        throw testing::DriverError("no trick to follow");
+    driver.tap("btn_tip").settle();
+}
+
+/// The holder of the black five deciding whether to show it.
+void openBlackFive(testing::Driver& driver) {
+    TablePlay table(driver);
+    if (!table.dealWhereBlackFive(true, 5))
+        throw testing::DriverError("no deal with the black five");
+    driver.settle();
+}
+
+/// Just sat down: ready and change of table with the ready clock between them.
+void openSeated(testing::Driver& driver) {
+    TablePlay table(driver);
+    if (!table.sitDown(5))
+        throw testing::DriverError("no seat");
+}
+
+/// The computer plays for the player: the trustee cover over the hand, waiting for the holder's choice.
+void openTrustee(testing::Driver& driver) {
+    TablePlay table(driver);
+    if (!table.dealWhereBlackFive(false, 6))
+        throw testing::DriverError("no deal without the black five");
+    driver.tap("btn_menu").tap("btn_tuoguan");
+    if (!table.waitUntil([&] { return driver.isShown("img_tuoguan"); }, 3))
+        throw testing::DriverError("no trustee");
+}
+
+} // namespace
+
+void addTablePages(std::vector<Page>& pages) {
+    for (int seats : {4, 5, 6})
+        pages.push_back({fmt::format("vaz/table_{}", seats),
+                         [seats](testing::Driver& driver) { openMidHand(driver, seats); }});
+    pages.push_back({"vaz/table_black5", openBlackFive});
+    pages.push_back({"vaz/table_seated", openSeated});
+    pages.push_back({"vaz/table_trustee", openTrustee});
+}
+
+} // namespace veruvu::gallery
