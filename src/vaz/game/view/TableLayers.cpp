@@ -8,6 +8,7 @@
 #include "vaz/game/view/GameOperateLayer.h"
 #include "vaz/game/view/PlayerStateLayer.h"
 #include "vaz/game/view/RootLayer.h"
+#include "vaz/game/view/box/BoxViews.h"
 
 namespace veruvu::vaz {
 
@@ -30,6 +31,7 @@ void provideTableViews(GameNamespace& vq, std::string_view gameFolder) {
     provide(TableLayers::GameOperateLayer, std::type_identity<GameOperateLayer>{});
     provide(TableLayers::GameClockNode, std::type_identity<GameClockNode>{});
     provide(TableLayers::DeskOperateLayer, std::type_identity<DeskOperateLayer>{});
+    provideBoxViews(vq, gameFolder);
 }
 
 } // namespace veruvu::vaz
