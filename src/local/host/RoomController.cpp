@@ -84,6 +84,45 @@ void LocalRoomController::startGame(const RoomInfo& room) {
         toast("游戏启动失败，请稍后再试");
 }
 
+void LocalRoomController::enterGameBox(const BoxSettings& box) {
+    const auto folder = folderOf(box.gameId);
+    const auto room = std::ranges::find_if(_centre.catalogue.rooms, [&](const auto& entry) {
+        return entry.second.GetGameId() == box.gameId &&
+               (_centre.catalogue.roomRules.at(entry.first).roomOption &
+                ServiceString::GameDefine::ROOM_OPT_GAMEBOX_TABLE) != 0;
+    });
+    if (!folder || room == _centre.catalogue.rooms.end()) {
+        logWarning("game {} has no private-table room", box.gameId);
+        return raise(EventType::EVENT_ENTER_GAMEBOX_ERROR, 1, std::string("该游戏暂不支持包厢"));
+    }
+    const auto& myself = _centre.myself;
+    const RoomUser me{.id = myself.GetId(),
+                      .nickName = myself.GetNickname(),
+                      .gender = myself.GetGenderType(),
+                      .wealth = myself.GetWealth(),
+                      .faceId = myself.GetFaceId(),
+                      .customFace = myself.GetCustomFace()};
+    constexpr int kFewestSeats = 4;
+    const TableRules table{.seats = std::clamp<int>(box.chairCount, kFewestSeats, vaz::GameShare::MAX_PLAYER),
+                           .privateTable = true,
+                           .seed = static_cast<std::uint64_t>(theRandom->between(0, 1 << 30)),
+                           .baseScore = static_cast<std::uint32_t>(std::max(box.baseScore, 1)),
+                           .rounds = std::max(box.rounds, 1),
+                           .ownedByMe = box.ownedByMe,
+                           .onDissolved = [&store = _centre.store, code = box.code] {
+                               store.transact([&](Transaction& transaction) {
+                                   transaction.run("DELETE FROM game_boxes WHERE box_code = ?",
+                                                   {std::int64_t{code}});
+                               });
+                           }};
+    const GameRoom gameRoom{
+        .gameId = box.gameId,
+        .roomOption = static_cast<std::uint32_t>(_centre.catalogue.roomRules.at(room->first).roomOption)};
+    _entered = room->first;
+    if (!_runtime.startGame(*folder, gameRoom, room->first, table, me))
+        toast("游戏启动失败，请稍后再试");
+}
+
 const RoomInfo* LocalRoomController::pickRoom(int gameId, Amount wealth) const {
     const RoomInfo* best = nullptr;
     for (const auto& [id, room] : _centre.catalogue.rooms) {

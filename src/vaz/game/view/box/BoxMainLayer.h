@@ -6,7 +6,7 @@
 namespace veruvu {
 class Button;
 class Layout;
-}
+} // namespace veruvu
 
 namespace veruvu::vaz {
 

@@ -101,8 +101,8 @@ void BoxResultLayer::fillColumns() {
             continue;
         auto& column = *_columns[chair];
         BoxFaces::load(column.find<ImageView>("img_head"), *user);
-        column.find<Label>("text_name").setText(
-            Utility::GetShortName(user->GetNickName(), kNameWidth).value_or(""));
+        column.find<Label>("text_name")
+            .setText(Utility::GetShortName(user->GetNickName(), kNameWidth).value_or(""));
         column.find<AtlasLabel>("atlas_id").setNumber(user->GetId());
         auto& score = column.find<Layout>("file_finalscore");
         auto& number = score.find("node_p").find<AtlasLabel>("atlas_num");

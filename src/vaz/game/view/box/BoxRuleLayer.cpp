@@ -35,9 +35,8 @@ void BoxRuleLayer::onLinkBtnCallBack() {
 void BoxRuleLayer::onNodeLoaded() {
     const auto& state = _data->getClient().state();
     const auto invitation = BoxTexts::currentInvitation(*_data);
-    _text_rule->setText(
-        BoxTexts::ruleSummary(_data->getClient().GetGamePlayerCount(), state.playWithA23Link(),
-                              state.playWithBombDouble()));
+    _text_rule->setText(BoxTexts::ruleSummary(_data->getClient().GetGamePlayerCount(),
+                                              state.playWithA23Link(), state.playWithBombDouble()));
     _text_round->setNumber(invitation.rounds);
     _text_pay->setText(BoxTexts::payRuleText(invitation.payRule));
     _text_roomid->setNumber(invitation.boxCode);

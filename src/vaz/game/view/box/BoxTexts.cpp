@@ -44,9 +44,9 @@ std::string shareLink(std::string_view webHost, int appId, int boxCode) {
 }
 
 std::string clipboardText(const Invitation& invitation) {
-    return fmt::format("包厢号：{}，{}，{}局，我在{}开了一个包厢，一起来玩吧，点击进入房间{}", invitation.boxCode,
-                       payRuleText(invitation.payRule), invitation.rounds, GameDefine::getGameName(),
-                       invitation.link);
+    return fmt::format("包厢号：{}，{}，{}局，我在{}开了一个包厢，一起来玩吧，点击进入房间{}",
+                       invitation.boxCode, payRuleText(invitation.payRule), invitation.rounds,
+                       GameDefine::getGameName(), invitation.link);
 }
 
 ShareInfo shareInfo(const Invitation& invitation, std::string_view iconPath) {

@@ -11,7 +11,7 @@
 namespace veruvu {
 class Button;
 class Label;
-}
+} // namespace veruvu
 
 namespace veruvu::vaz {
 

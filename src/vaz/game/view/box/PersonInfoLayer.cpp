@@ -32,8 +32,8 @@ void BoxPersonInfoLayer::onLinkBtnCallBack() {
 }
 
 void BoxPersonInfoLayer::show(int view) {
-    const int chair = view >= 1 && view <= GameDefine::getMaxPlayer() ? _data->viewToChair(view)
-                                                                      : TableView::kNoChair;
+    const int chair =
+        view >= 1 && view <= GameDefine::getMaxPlayer() ? _data->viewToChair(view) : TableView::kNoChair;
     const auto* user = chair == TableView::kNoChair ? nullptr : _data->getChair(chair);
     // An empty chair is nobody: the card goes at once, unseen.
     if (!user || user->GetId() == 0) {

@@ -8,7 +8,7 @@
 namespace veruvu {
 class ImageView;
 class Label;
-}
+} // namespace veruvu
 
 namespace veruvu::vaz {
 
