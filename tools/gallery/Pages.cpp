@@ -1,4 +1,5 @@
 #include "gallery/AccountPages.h"
+#include "gallery/BoxPages.h"
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
@@ -14,6 +15,7 @@ std::vector<Page> allPages() {
     addLoginPages(pages);
     addAccountPages(pages);
     addVazPages(pages);
+    addBoxPages(pages);
     return pages;
 }
 

@@ -80,12 +80,15 @@ void BoxResultLayer::placeColumns() {
         if (k <= _players)
             placeholder->setX(columnOffset(k, _players));
     }
-    const double middle = theDirector->screenSize().width / 2;
+    const double width = theDirector->screenSize().width;
+    const double fit = std::min(1.0, (width - 2 * kSideRoom) / (kColumnSpacing * _players));
+    _file_result->setScale(fit);
     for (int k = 1; k <= std::ssize(_columns); ++k) {
         auto* column = _columns[k - 1];
         column->setVisible(false);
+        column->setScale(fit);
         if (k <= _players)
-            column->setX(middle + columnOffset(k, _players) - kColumnNudge);
+            column->setX(width / 2 + fit * columnOffset(k, _players) - kColumnNudge);
     }
     setVisible(false);
 }
@@ -93,12 +96,14 @@ void BoxResultLayer::placeColumns() {
 void BoxResultLayer::fillColumns() {
     _waitForHandResult = _data->isInResultLayer();
     _data->enterResultLayer();
+    _filled.assign(_columns.size(), false);
     const auto& state = _data->getClient().state();
     for (int chair = 0; chair < std::min<int>(_players, std::ssize(_columns)); ++chair) {
         const auto* user = _data->getChair(chair);
         // An empty chair is nobody: its column stays hidden.
         if (!user || user->GetId() == 0)
             continue;
+        _filled[chair] = true;
         auto& column = *_columns[chair];
         BoxFaces::load(column.find<ImageView>("img_head"), *user);
         column.find<Label>("text_name")
@@ -157,8 +162,7 @@ void BoxResultLayer::revealNextColumn() {
     if (_revealed >= _players || _revealed >= std::ssize(_columns))
         return;
     const int chair = _revealed++;
-    const auto* user = _data->getChair(chair);
-    if (!user || user->GetId() == 0)
+    if (!_filled[chair])
         return;
     auto* column = _columns[chair];
     column->setVisible(true);

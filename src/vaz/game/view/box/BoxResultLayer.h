@@ -22,6 +22,8 @@ public:
     static constexpr double kColumnNudge = 5;
     static constexpr int kNameWidth = 12;
     static constexpr std::string_view kScreenshotSuffix = "_box_result.jpg";
+    /// The room the columns leave at either side of a narrow screen, which they shrink to fit.
+    static constexpr double kSideRoom = 40;
 
     static std::shared_ptr<BoxResultLayer> create() { return make<BoxResultLayer>(); }
 
@@ -50,6 +52,9 @@ private:
     Node* _node_center = nullptr;
     Layout* _file_result = nullptr;
     std::vector<Node*> _columns;
+    /// The columns of seated players, as they were when the results were filled: the table empties
+    /// right after it is dissolved.
+    std::vector<bool> _filled;
     bool _waitForHandResult = false;
     bool _shown = false;
     int _revealed = 0;
