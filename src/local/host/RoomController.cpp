@@ -22,6 +22,16 @@ std::optional<std::string_view> folderOf(int gameId) {
     return std::nullopt;
 }
 
+/// The player as the others at a table see them.
+RoomUser atTable(const Myself& myself) {
+    return {.id = myself.GetId(),
+            .nickName = myself.GetNickname(),
+            .gender = myself.GetGenderType(),
+            .wealth = myself.GetWealth(),
+            .faceId = myself.GetFaceId(),
+            .customFace = myself.GetCustomFace()};
+}
+
 bool admits(const RoomInfo& room, Amount wealth) {
     return wealth >= room.GetMinScore() && (room.GetMaxScore() == 0 || wealth <= room.GetMaxScore());
 }
@@ -66,13 +76,7 @@ void LocalRoomController::startGame(const RoomInfo& room) {
     }
     const auto& rules = _centre.catalogue.roomRules.at(room.GetId());
     const bool privateTable = (rules.roomOption & ServiceString::GameDefine::ROOM_OPT_GAMEBOX_TABLE) != 0;
-    const auto& myself = _centre.myself;
-    const RoomUser me{.id = myself.GetId(),
-                      .nickName = myself.GetNickname(),
-                      .gender = myself.GetGenderType(),
-                      .wealth = myself.GetWealth(),
-                      .faceId = myself.GetFaceId(),
-                      .customFace = myself.GetCustomFace()};
+    const RoomUser me = atTable(_centre.myself);
     const TableRules table{.seats = vaz::GameShare::GAME_PLAYER,
                            .privateTable = privateTable,
                            .roomMinWealth = room.GetMinScore(),
@@ -95,13 +99,7 @@ void LocalRoomController::enterGameBox(const BoxSettings& box) {
         logWarning("game {} has no private-table room", box.gameId);
         return raise(EventType::EVENT_ENTER_GAMEBOX_ERROR, 1, std::string("该游戏暂不支持包厢"));
     }
-    const auto& myself = _centre.myself;
-    const RoomUser me{.id = myself.GetId(),
-                      .nickName = myself.GetNickname(),
-                      .gender = myself.GetGenderType(),
-                      .wealth = myself.GetWealth(),
-                      .faceId = myself.GetFaceId(),
-                      .customFace = myself.GetCustomFace()};
+    const RoomUser me = atTable(_centre.myself);
     constexpr int kFewestSeats = 4;
     const TableRules table{.seats = std::clamp<int>(box.chairCount, kFewestSeats, vaz::GameShare::MAX_PLAYER),
                            .privateTable = true,

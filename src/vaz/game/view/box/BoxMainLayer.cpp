@@ -16,6 +16,7 @@
 #include "vaz/core/ui/Toast.h"
 #include "vaz/game/view/TableView.h"
 #include "vaz/game/view/box/BoxTexts.h"
+#include "vaz/game/view/box/BoxViews.h"
 
 namespace veruvu::vaz {
 
@@ -149,12 +150,7 @@ void BoxMainLayer::shareInvitation() {
     if (!theAppShare)
         return;
     theAppShare->share(BoxTexts::shareInfo(BoxTexts::currentInvitation(*_data), kIconPath),
-                       [](int code, const std::string&) {
-                           if (code == GameDefine::kShareSuccess)
-                               ToastLayer::show("分享成功!");
-                           else if (code == GameDefine::kShareFail || code == GameDefine::kShareTimeOut)
-                               ToastLayer::show("分享失败!");
-                       });
+                       [](int code, const std::string&) { toastShareResult(code); });
 }
 
 void BoxMainLayer::askDismiss() {

@@ -13,6 +13,7 @@
 #include "vaz/game/view/TableView.h"
 #include "vaz/game/view/box/BoxFaces.h"
 #include "vaz/game/view/box/BoxTexts.h"
+#include "vaz/game/view/box/BoxViews.h"
 #include "vaz/tools/Utility.h"
 
 namespace veruvu::vaz {
@@ -183,12 +184,7 @@ void BoxResultLayer::share() {
                                 GameDefine::getGameLocalName());
         info.imagePath = path;
         info.type = "2";
-        theAppShare->share(info, [](int code, const std::string&) {
-            if (code == GameDefine::kShareSuccess)
-                ToastLayer::show("分享成功!");
-            else if (code == GameDefine::kShareFail || code == GameDefine::kShareTimeOut)
-                ToastLayer::show("分享失败!");
-        });
+        theAppShare->share(info, [](int code, const std::string&) { toastShareResult(code); });
     });
 }
 

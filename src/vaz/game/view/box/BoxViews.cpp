@@ -1,6 +1,8 @@
 #include "vaz/game/view/box/BoxViews.h"
 
 #include "engine/action/Action.h"
+#include "hall/ui/common/ToastLayer.h"
+#include "vaz/game/config/GameDefine.h"
 #include "vaz/game/view/TableLayers.h"
 #include "vaz/game/view/box/BoxInfoLayer.h"
 #include "vaz/game/view/box/BoxMainLayer.h"
@@ -38,6 +40,13 @@ void playPopAnim(Node& panel) {
     panel.setScale(kPopStartScale);
     panel.runAction(act::sequence({act::eased(ease::cubicOut, act::scaleTo(kPopGrowSeconds, kPopOvershoot)),
                                    act::scaleTo(kPopSettleSeconds, 1)}));
+}
+
+void toastShareResult(int code) {
+    if (code == GameDefine::kShareSuccess)
+        ToastLayer::show("分享成功!");
+    else if (code == GameDefine::kShareFail || code == GameDefine::kShareTimeOut)
+        ToastLayer::show("分享失败!");
 }
 
 } // namespace veruvu::vaz

@@ -16,4 +16,7 @@ void provideBoxViews(GameNamespace& vq, std::string_view gameFolder);
 /// The panel of a pop-up grows into place.
 void playPopAnim(Node& panel);
 
+/// Tells the player how a share from the table went; a cancelled share says nothing.
+void toastShareResult(int code);
+
 } // namespace veruvu::vaz
