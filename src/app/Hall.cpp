@@ -16,6 +16,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/common/ToastLayer.h"
+#include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
@@ -98,6 +99,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerLoginScreens();
     registerAccountScreens();
     registerWebScreens();
+    registerLobbyScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

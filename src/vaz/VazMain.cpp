@@ -56,6 +56,7 @@ void provideGameModules(GameNamespace& vq) {
     vq.provide(fullName("core.module.LocationModule"), valueModule<LocationModule>());
     vq.provide(fullName("core.module.VoiceModule"), valueModule<VoiceModule>());
     provideTableViews(vq, kGameFolder);
+    provideTableModules(vq);
 }
 
 void runGameEntry() {

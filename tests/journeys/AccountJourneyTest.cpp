@@ -8,11 +8,13 @@
 #include "local/LocalCentre.h"
 #include "local/web/AccountServices.h"
 #include "local/web/LocalWebApi.h"
+#include "local/web/WebFaults.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace veruvu::testing {
 
@@ -226,6 +228,49 @@ TEST(AccountJourney, AnInviteCodeBindsOnce) {
     EXPECT_TRUE(player.sees(ClientString::STRING_BINDED_INVITE_CODE));
     EXPECT_TRUE(driver.isShown("code_textfield"));
     driver.checkLog();
+}
+
+TEST(AccountJourney, AnAnswerAfterItsDialogHasClosedIsKeptAndTouchesNoWidget) {
+    Driver driver;
+    AccountPlayer player(driver);
+    player.logInAsGuest();
+    auto& faults = driver.app().localCentre().web().faults();
+    struct Case {
+        std::string_view name;
+        std::function<NodePtr()> open;
+        std::function<void()> fill;
+        std::string_view path;
+        std::function<bool()> kept;
+    };
+    const std::vector<Case> cases{
+        {"invite code", [] { return theScreenOpeners->inviteCodeLayer(); },
+         [&] { player.typeInto("code_textfield", "VERUVU8"); }, "/v2/User/BindingInviteCode",
+         [] { return theHallDataMgr->bindedInviteCode == true; }},
+        {"mobile binding", [] { return theScreenOpeners->bindMobileLayer(); },
+         [&] {
+             player.typeInto("mobile_num_textfield", kPhone);
+             driver.tap("obtain_btn");
+             player.typeInto("verify_code_textfield", player.smsCode());
+         },
+         "/v2/BindMobile", [] { return theHallDataMgr->mobilePhone == std::string(kPhone); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        driver.showBlankScene();
+        const auto dialog = test.open();
+        addToRunningScene(dialog);
+        driver.settle();
+        test.fill();
+        faults.delay(std::string(test.path), 3);
+        driver.tap("save_btn");
+        // The scene moves on while the answer is on its way.
+        dialog->removeFromParent();
+        driver.settle(1);
+        ASSERT_FALSE(driver.isShown("save_btn"));
+        driver.wait(4);
+        EXPECT_TRUE(test.kept());
+        driver.checkLog();
+    }
 }
 
 } // namespace

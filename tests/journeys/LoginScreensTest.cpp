@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
@@ -37,7 +38,7 @@ bool showsText(const Driver& driver, std::string_view text) {
 }
 
 bool inHall(const Driver& driver) {
-    return driver.isShown("hall_backdrop_scene") && theMyself->GetId() != 0;
+    return (driver.isShown("hall_backdrop_scene") || driver.isShown("hall_scene")) && theMyself->GetId() != 0;
 }
 
 /// A first start: the first login button refuses for want of the tick and opens the agreement; closing
@@ -113,6 +114,16 @@ void openCodePage(Driver& driver) {
     ASSERT_TRUE(driver.isShown("sms_verify_textfield"));
 }
 
+/// A first start up to the hall, by the number's SMS code and its first account.
+void logInByCodeOnAFirstStart(Driver& driver) {
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
+    driver.tap("login_btn").wait(1);
+    pickAccount(driver, kNickname);
+    ASSERT_TRUE(inHall(driver));
+}
+
 TEST(LoginScreensJourney, AGuestFromAFirstStartAgreesLogsInAndComesBackWithoutBeingAsked) {
     Driver driver;
     agreeOnFirstStart(driver);
@@ -178,6 +189,108 @@ TEST(LoginScreensJourney, AMobileNumberProvesItselfPicksAnAccountAndLogsInByToke
     ASSERT_TRUE(inHall(driver));
     EXPECT_EQ(theMyself->GetNickname(), kNickname);
     driver.checkLog();
+}
+
+TEST(LoginScreensJourney, TheCodeButtonCountsNinetySecondsDownAndComesBackOnTheNextTick) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    passCaptcha(driver);
+    const auto& button = driver.shown<Button>("get_sms_verify_code_btn");
+    const int left = std::stoi(driver.textOf("num"));
+    ASSERT_GE(left, 89);
+    driver.wait(left);
+    EXPECT_EQ(driver.textOf("num"), "0");
+    EXPECT_FALSE(button.isEnabled());
+    driver.wait(1);
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_FALSE(driver.isShown("num"));
+}
+
+TEST(LoginScreensJourney, ARefusedTokenFreesItsSlotAndAsksTheNumberForACode) {
+    Driver driver;
+    ASSERT_NO_FATAL_FAILURE(logInByCodeOnAFirstStart(driver));
+
+    // A token that the centre no longer knows, saved over the number's own slot.
+    driver.restartApp();
+    const int slot = *MobileLoginSlots::find(kNumber);
+    EXPECT_EQ(MobileLoginSlots::save(kNumber, "a-token-the-centre-never-gave"), slot);
+    openLoginDialog(driver, "right_login_btn");
+    driver.tap("login_btn").wait(1);
+    EXPECT_TRUE(driver.isShown("sms_verify_textfield"));
+    EXPECT_NE(driver.textOf("mobile_num").find(kNumber), std::string::npos);
+    EXPECT_FALSE(MobileLoginSlots::find(kNumber));
+    EXPECT_FALSE(driver.isShown("WaitingLayer"));
+    driver.checkLog();
+}
+
+TEST(LoginScreensJourney, ADeletedNumberFreesItsSlotAndAnEmptyListSaysSo) {
+    Driver driver;
+    MobileLoginSlots::save("13900000001", "token-1");
+    MobileLoginSlots::save("13900000002", "token-2");
+    agreeOnFirstStart(driver);
+    openLoginDialog(driver, "right_login_btn");
+    driver.tap("more_mobile_btn").settle();
+    for (int left = 2; left > 0; --left) {
+        ASSERT_FALSE(driver.isShown("list_empty_text"));
+        driver.tap("account_delete_btn").settle();
+    }
+    EXPECT_TRUE(driver.isShown("list_empty_text"));
+    EXPECT_TRUE(MobileLoginSlots::filled().empty());
+    EXPECT_EQ(MobileLoginSlots::count(), 2) << "slots are never renumbered";
+    EXPECT_EQ(MobileLoginSlots::save("13900000003", "token-3"), 1) << "the lowest free slot";
+}
+
+TEST(LoginScreensJourney, OnIosTheDialogsMoveUpWhileTheirLowBoxesAreEdited) {
+    Driver driver({.platform = Platform::Ios});
+    agreeOnFirstStart(driver);
+    openLoginDialog(driver, "left_login_btn");
+    const auto heightOf = [&](std::string_view dialog) { return driver.shown(dialog).position().y; };
+    const double rest = heightOf("LoginLayer");
+    driver.tap("pwd_textfield").settle();
+    EXPECT_DOUBLE_EQ(heightOf("LoginLayer"), rest + 75);
+    driver.press(EditKey::Return).settle();
+    EXPECT_DOUBLE_EQ(heightOf("LoginLayer"), rest);
+
+    driver.tap("right_login_btn").settle();
+    typeInto(driver, "mobile_textfield", kNumber);
+    driver.settle();
+    EXPECT_DOUBLE_EQ(heightOf("LoginLayer"), rest) << "the mobile box is high enough";
+    driver.tap("login_btn").settle();
+    driver.tap("sms_verify_textfield").settle();
+    EXPECT_DOUBLE_EQ(heightOf("LoginLayer"), rest + 150);
+    driver.press(EditKey::Return).settle();
+
+    driver.tap("get_sms_verify_code_btn").wait(1);
+    const double captchaRest = heightOf("LoginVerifyLayer");
+    driver.tap("verify_code_textfield").settle();
+    EXPECT_DOUBLE_EQ(heightOf("LoginVerifyLayer"), captchaRest + 50);
+}
+
+TEST(LoginScreensJourney, TheLoginButtonsShareTheWidthAndTheBackKeyAsksBeforeLeaving) {
+    for (const auto platform : {Platform::Android, Platform::Windows}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        Driver driver({.platform = platform});
+        driver.settle();
+        // With n buttons, the k-th stands at (2k - 1) times a 2n-th of the width.
+        std::vector<std::string_view> buttons{"guest_login_btn", "account_login_btn"};
+        if (platform != Platform::Windows)
+            buttons.push_back("3rd_login_btn");
+        const double step = std::floor(kDesignSize.width / (2.0 * static_cast<double>(buttons.size())));
+        for (std::size_t k = 0; k < buttons.size(); ++k)
+            EXPECT_DOUBLE_EQ(driver.shown(buttons[k]).position().x, static_cast<double>(2 * k + 1) * step)
+                << buttons[k];
+
+        driver.back().settle();
+        ASSERT_TRUE(driver.isShown("CloseLayer"));
+        driver.back().settle();
+        EXPECT_FALSE(driver.isShown("CloseLayer")) << "only the confirmation closes";
+        EXPECT_TRUE(driver.isShown("account_login_btn"));
+        driver.back().settle();
+        EXPECT_TRUE(driver.isShown("CloseLayer")) << "and the next back key asks again";
+        driver.tap("ok_btn");
+        EXPECT_EQ(driver.shell().exitCode, 0);
+    }
 }
 
 TEST(LoginScreensJourney, AWrongCaptchaAndAWrongCodeAreToldAndLeaveTheDialogUsable) {
@@ -251,12 +364,7 @@ TEST(LoginScreensJourney, AnExternalAccountLogsInThroughTheDeviceSheetAndAgainAf
 
 TEST(LoginScreensJourney, WithTheLoginScreenOffTheLastAccountLogsInByItself) {
     Driver driver;
-    agreeOnFirstStart(driver);
-    openCodePage(driver);
-    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
-    driver.tap("login_btn").wait(1);
-    pickAccount(driver, kNickname);
-    ASSERT_TRUE(inHall(driver));
+    ASSERT_NO_FATAL_FAILURE(logInByCodeOnAFirstStart(driver));
 
     // A switch of the deployment, written while nobody is logged in.
     driver.restartApp();

@@ -2,6 +2,7 @@
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/account/PackagePanel.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
@@ -94,6 +95,31 @@ TEST_F(PackagePageTest, ABindingClosedWithoutSuccessLeavesNoClaimWaiting) {
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINGD_MOBILE_SUCCESS);
     driver.settle();
     EXPECT_FALSE(driver.isShown("confirm_panel"));
+    driver.checkLog();
+}
+
+TEST_F(PackagePageTest, ALaterPageThatFailsLetsTheNextScrollAskAgain) {
+    driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
+        for (int i = 0; i < PackagePanel::kPageSize; ++i)
+            transaction.run(
+                "INSERT INTO won_prizes (user_id, template_id, count, expires) VALUES (?, ?, 1, 0)",
+                {theMyself->GetId(), std::int64_t{kCoins}});
+    });
+    driver.tap("user_center_label").tap("packet_label").settle();
+    ASSERT_EQ(theHallDataMgr->CurPageIndex, 1);
+    ASSERT_EQ(theHallDataMgr->TotalPageIndex, 2);
+
+    const auto toTheEnd = [&] {
+        driver.wheel("item_list", {0, 20000}).wheel("item_list", {0, -20000}).settle();
+    };
+    faults.failWith("/v2/Prize/MyPrizeList", 500);
+    toTheEnd();
+    EXPECT_EQ(theHallDataMgr->CurPageIndex, 1) << "the page did not come";
+    toTheEnd();
+    EXPECT_EQ(theHallDataMgr->CurPageIndex, 2) << "the failed request is no longer in flight";
+    EXPECT_EQ(theHallDataMgr->BefPageIndex, 1);
+    toTheEnd();
+    EXPECT_EQ(theHallDataMgr->CurPageIndex, 2) << "the last page asks for no other";
     driver.checkLog();
 }
 

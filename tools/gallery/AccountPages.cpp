@@ -12,6 +12,7 @@
 #include "hall/ui/account/UpGradeAccountVerifyLayer.h"
 #include "hall/ui/account/UserFaceLayer.h"
 #include "hall/ui/account/UserInfoLayer.h"
+#include "hall/ui/web/GuideLayer.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "hall/ui/web/WebViewLayer.h"
 #include "host/AppShell.h"
@@ -91,6 +92,11 @@ void addAccountPages(std::vector<Page>& pages) {
                          driver.settle();
                      }});
     pages.push_back({"web/share_select", opened<ShareSelectLayer>()});
+    pages.push_back({"web/guide", opened<GuideLayer>()});
+    pages.push_back({"web/guide_last", [](testing::Driver& driver) {
+                         opened<GuideLayer>()(driver);
+                         driver.tap("guide_btn_1_1").tap("guide_btn_2_2").settle();
+                     }});
     pages.push_back({"web/webview", [](testing::Driver& driver) {
                          logInAsGuest(driver);
                          auto view = make<WebViewLayer>();

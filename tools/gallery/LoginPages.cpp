@@ -6,6 +6,7 @@
 #include "hall/ui/login/AgreementLayer.h"
 #include "hall/ui/login/CloseLayer.h"
 #include "hall/ui/login/LoginLayer.h"
+#include "hall/ui/login/MobileLoginSlots.h"
 #include "local/LocalCentre.h"
 #include "local/device/LocalDevice.h"
 
@@ -43,6 +44,17 @@ void addLoginPages(std::vector<Page>& pages) {
                          driver.tap("account_login_btn").settle();
                      }});
     pages.push_back({"login/mobile_page", openMobilePage});
+    pages.push_back({"login/saved_numbers", [](testing::Driver& driver) {
+                         MobileLoginSlots::save("13800138000", "gallery-token-1");
+                         MobileLoginSlots::save("13912345678", "gallery-token-2");
+                         openMobilePage(driver);
+                         driver.tap("more_mobile_btn").settle();
+                     }});
+    pages.push_back({"login/saved_accounts", [](testing::Driver& driver) {
+                         openTickedScene(driver);
+                         driver.tap("account_login_btn").settle();
+                         driver.tap("more_btn").settle();
+                     }});
     pages.push_back({"login/code_page", openCodePage});
     pages.push_back({"login/captcha", [](testing::Driver& driver) {
                          openCodePage(driver);

@@ -3,7 +3,9 @@
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
+#include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
+#include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
 
 namespace veruvu::gallery {
@@ -14,8 +16,10 @@ std::vector<Page> allPages() {
     addCommonPages(pages);
     addLoginPages(pages);
     addAccountPages(pages);
+    addLobbyPages(pages);
     addVazPages(pages);
     addBoxPages(pages);
+    addTablePopupPages(pages);
     return pages;
 }
 

@@ -46,8 +46,9 @@ void openHand(testing::Driver& driver) {
     hand->setShootAltitude(30);
     hand->setAnchor({0.5, 0});
     hand->setPosition({screen.width / 2, 16});
-    hand->setCards(std::vector<CardCode>{0x45, 0x33, 0x22, 0x11, 0x4d, 0x3c, 0x1b, 0x2a, 0x36, 0x14, 0x29,
-                                         0x48, 0x17, 0x26, 0x44, 0x5f});
+    // Thirteen cards of a four-seat deal, high to low as the table sends them; none of them lies played.
+    hand->setCards(
+        std::vector<CardCode>{0x45, 0x35, 0x33, 0x22, 0x11, 0x4d, 0x3c, 0x4c, 0x2a, 0x39, 0x38, 0x16, 0x14});
     felt.addChild(hand);
     felt.addChild(playedCards(kMidSheet, {0, 0.5}, {0x27, 0x18, 0x49}))
         .setPosition({250, screen.height / 2 + 60});
@@ -74,8 +75,9 @@ void openBacks(testing::Driver& driver) {
     for (CardCode suit : {0x10, 0x20, 0x30, 0x40})
         for (int face = 1; face <= 13; face += 3)
             faces.push_back(static_cast<CardCode>(suit | face));
-    faces.push_back(0x5e);
-    faces.push_back(0x5f);
+    // The fives rank highest; the black five names the game.
+    faces.push_back(0x35);
+    faces.push_back(0x45);
     felt.addChild(playedCards(kMidSheet, {0.5, 0.5}, faces)).setPosition({screen.width / 2 - 220, 230});
     felt.addChild(playedCards(kSmallSheet, {0.5, 0.5}, faces)).setPosition({screen.width / 2 + 240, 230});
     driver.settle();

@@ -54,6 +54,7 @@ void LocalUserPlugin::onAnswer(bool agreed) {
 
 LocalDevice::LocalDevice(Centre centre, LocalPlazaController& controller) : _userPlugin(centre, controller) {
     _agent.userPlugin = &_userPlugin;
+    _agent.voicePlugin = &_voicePlugin;
 }
 
 LocalDevice::~LocalDevice() = default;

@@ -2,6 +2,7 @@
 
 #include "base/Tracked.h"
 #include "host/Phone.h"
+#include "local/device/LocalVoicePlugin.h"
 #include "local/host/Centre.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ public:
 
 private:
     LocalUserPlugin _userPlugin;
+    LocalVoicePlugin _voicePlugin;
     PluginAgent _agent;
     std::weak_ptr<SmsBanner> _banner;
 };

@@ -32,6 +32,23 @@ RoomUser atTable(const Myself& myself) {
             .customFace = myself.GetCustomFace()};
 }
 
+/// The player's wealth in the store: each hand's score is booked by the ledger in a transaction of its own.
+TableWallet walletOf(const Centre& centre, UserId user) {
+    const auto wealth = [centre, user] {
+        return centre.store.transact([&](Transaction& transaction) {
+            return centre.ledger.balance(transaction, user, Purse::Wealth);
+        });
+    };
+    const auto settle = [centre, user](Amount score) {
+        return centre.store.transact([&](Transaction& transaction) -> std::optional<Amount> {
+            if (!centre.ledger.post(transaction, user, {{Purse::Wealth, score}}, LedgerReason::HandResult))
+                return std::nullopt;
+            return centre.ledger.balance(transaction, user, Purse::Wealth);
+        });
+    };
+    return {.wealth = wealth, .settle = settle};
+}
+
 bool admits(const RoomInfo& room, Amount wealth) {
     return wealth >= room.GetMinScore() && (room.GetMaxScore() == 0 || wealth <= room.GetMaxScore());
 }
@@ -84,7 +101,14 @@ void LocalRoomController::startGame(const RoomInfo& room) {
                            .baseScore = static_cast<std::uint32_t>(std::max<Amount>(rules.baseScore, 1))};
     const GameRoom gameRoom{.gameId = room.GetGameId(),
                             .roomOption = static_cast<std::uint32_t>(rules.roomOption)};
-    if (!_runtime.startGame(*folder, gameRoom, room.GetId(), table, me))
+    // Only a room that plays for wealth books the hands; a score room keeps its scores at the table.
+    TableWallet wallet;
+    const bool known = _centre.store.transact([&](Transaction& transaction) {
+        return _centre.users.find(transaction, _centre.myself.GetId()).has_value();
+    });
+    if (room.GetScoreType() == ScoreType::WEALTH && known)
+        wallet = walletOf(_centre, _centre.myself.GetId());
+    if (!_runtime.startGame(*folder, gameRoom, room.GetId(), table, me, std::move(wallet)))
         toast("游戏启动失败，请稍后再试");
 }
 
@@ -106,7 +130,7 @@ void LocalRoomController::enterGameBox(const BoxSettings& box) {
                            .seed = static_cast<std::uint64_t>(theRandom->between(0, 1 << 30)),
                            .baseScore = static_cast<std::uint32_t>(std::max(box.baseScore, 1)),
                            .rounds = std::max(box.rounds, 1),
-                           .ownedByMe = box.ownedByMe,
+                           .ownedByOther = !box.ownedByMe,
                            .onDissolved = [&store = _centre.store, code = box.code] {
                                store.transact([&](Transaction& transaction) {
                                    transaction.run("DELETE FROM game_boxes WHERE box_code = ?",

@@ -19,18 +19,20 @@ std::unique_ptr<TableReferee> cardGameReferee(const TableRules& rules) {
 } // namespace
 
 bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules,
-                                    RoomUser me) {
+                                    RoomUser me, TableWallet wallet) {
     const auto* entry = FindGameModule(folder);
     if (!entry) {
         logWarning("no game module is built in under the name {}", folder);
         return false;
     }
+    // A game that is replaced ends without a trip back to the hall, which would land on the new game.
     if (_started)
-        Exit();
+        endGame(false);
     auto referee = _referees ? _referees(rules) : cardGameReferee(rules);
     _retired = std::move(_session);
     _session =
         std::make_unique<LocalRoomSession>(std::move(room), roomId, rules, std::move(me), std::move(referee));
+    _session->table().setWallet(std::move(wallet));
     _started = true;
     raise(EventType::EVENT_START_APP, true, roomId, 0);
     (*entry)();
@@ -46,13 +48,17 @@ void LocalGameAppRuntime::StartReplay(const GameAppInfo& app, std::string_view) 
 }
 
 void LocalGameAppRuntime::Exit() {
+    endGame(true);
+}
+
+void LocalGameAppRuntime::endGame(bool backToHall) {
     if (!_started)
         return;
     _started = false;
     if (_session)
         _session->table().leaveQuietly();
     raise(EventType::EVENT_EXIT_APP);
-    if (thePlazaController)
+    if (backToHall && thePlazaController)
         thePlazaController->swithToHallScene();
 }
 

@@ -20,9 +20,10 @@ public:
     /// Who judges the hands at the tables of the games started from now on; the card game's referee
     /// unless a test says otherwise.
     void setRefereeFactory(RefereeFactory factory) { _referees = std::move(factory); }
-    /// Enters the room and runs the entry of the game module of its folder word. False when no such module
-    /// is built in, or the game could not be started.
-    bool startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules, RoomUser me);
+    /// Enters the room and runs the entry of the game module of its folder word; the player's hands are
+    /// booked in the wallet. False when no such module is built in, or the game could not be started.
+    bool startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules, RoomUser me,
+                   TableWallet wallet = {});
 
     PlazaSession& GetPlazaSession() override { return _plaza; }
     bool IsStarted() const override { return _started; }
@@ -33,6 +34,7 @@ public:
     void _Reset() override;
 
 private:
+    void endGame(bool backToHall);
     PlazaSession& _plaza;
     RefereeFactory _referees;
     /// Kept after an exit until the next start: the play scene's release still clears callbacks on it.

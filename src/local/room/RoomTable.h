@@ -31,10 +31,20 @@ struct TableRules {
     bool bombDouble = false;
     /// A private table's rounds; it is dissolved after the last one.
     int rounds = 0;
-    /// Whether the local player opened the private table; otherwise a computer player owns it.
-    bool ownedByMe = false;
+    /// Whether someone else opened the private table, whose chair a computer player then takes; otherwise
+    /// the local player owns it.
+    bool ownedByOther = false;
     /// Told once when the private table is dissolved, so that its code can no longer be entered.
     std::function<void()> onDissolved;
+};
+
+/// Where the local player's wealth is kept beyond the table. Without it the table keeps the wealth itself,
+/// as it does the computer players'.
+struct TableWallet {
+    /// The player's wealth now, which the referee caps what they pay at.
+    std::function<Amount()> wealth;
+    /// Books a hand's score; the wealth after it, none when the booking is refused and nothing changed.
+    std::function<std::optional<Amount>(Amount score)> settle;
 };
 
 /// The local player's table in a room: the chairs and who sits on them, computer players on the others,
@@ -51,6 +61,8 @@ public:
 
     /// The referee the table plays with; a table without one takes no game messages.
     void setReferee(std::unique_ptr<TableReferee> referee) { _referee = std::move(referee); }
+    /// Where each hand's result of the local player is booked from now on.
+    void setWallet(TableWallet wallet) { _wallet = std::move(wallet); }
     /// Seats the local player on a free chair, and computer players on the other chairs. False when none
     /// is free.
     bool sitDown();
@@ -115,6 +127,8 @@ private:
     void computerActs(std::uint16_t chair);
     void timeOut();
     void endOfHand();
+    /// The local player's wealth after a hand's score.
+    Amount settleMine(Amount wealth, Amount score);
     void readyLater(int chair);
     std::uint16_t secondsLeft() const;
     void takeOwnerChair();
@@ -129,6 +143,7 @@ private:
     TableRules _rules;
     RoomUser _me;
     std::unique_ptr<TableReferee> _referee;
+    TableWallet _wallet;
     GameTable _table;
     std::array<std::optional<Computer>, vaz::GameShare::MAX_PLAYER> _computers;
     Random _random;

@@ -18,7 +18,7 @@ constexpr std::int64_t kGiveUpBaseScores = 20;
 
 void RoomTable::takeOwnerChair() {
     _table.minRound = _rules.rounds;
-    if (_rules.ownedByMe) {
+    if (!_rules.ownedByOther) {
         _table.ownerChairId = _me.chairId;
         return;
     }

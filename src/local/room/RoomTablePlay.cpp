@@ -23,6 +23,8 @@ void RoomTable::dealWhenAllReady() {
             return;
     // No deal before the player is ready; the round number rises before it.
     ++_round;
+    if (_wallet.wealth)
+        _me.wealth = _wallet.wealth();
     for (int chair = 0; chair < _rules.seats; ++chair) {
         setStatus(chair, RoomUser::Status::Playing);
         _referee->setWealth(static_cast<std::uint16_t>(chair), _table.chairs[chair]->GetWealth());
@@ -49,6 +51,9 @@ void RoomTable::afterReferee() {
                 _phase = message.phase;
             raise(message.scene ? Frame::EVENT_GAME_SCENE_OPCODE : Frame::EVENT_GAME_OPCODE,
                   GamePacket{.subOpcode = message.subOpcode, .body = message.body});
+            // As after every scene message of the frame.
+            if (message.scene)
+                raise(Frame::FRAME_INIT_COMPLETE);
         });
     }
     if (_handRunning && !_referee->handInProgress())
@@ -94,10 +99,12 @@ void RoomTable::endOfHand() {
         auto& user = _table.chairs[chair];
         if (!user)
             continue;
-        user->wealth += _referee->lastScore(static_cast<std::uint16_t>(chair));
+        const Amount score = _referee->lastScore(static_cast<std::uint16_t>(chair));
+        const bool mine = _seated && chair == _me.chairId;
+        user->wealth = mine ? settleMine(user->wealth, score) : user->wealth + score;
         user->updatedFields = {kWealthField};
         user->status = RoomUser::Status::Seated;
-        if (chair == _me.chairId) {
+        if (mine) {
             _me = *user;
             later([this, updated = *user] { raise(Frame::EVENT_USER_UPDATE, updated); });
             startReadyClock();
@@ -108,6 +115,15 @@ void RoomTable::endOfHand() {
     }
     if (_rules.privateTable)
         endOfPrivateRound();
+}
+
+Amount RoomTable::settleMine(Amount wealth, Amount score) {
+    if (!_wallet.settle)
+        return wealth + score;
+    if (const auto after = _wallet.settle(score))
+        return *after;
+    logError("the ledger refused the hand's score {} of the player, whose wealth stays {}", score, wealth);
+    return wealth;
 }
 
 void RoomTable::readyLater(int chair) {

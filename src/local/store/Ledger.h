@@ -29,6 +29,8 @@ namespace LedgerReason {
 inline constexpr std::string_view Recharge = "recharge";
 /// One claim of the daily relief money.
 inline constexpr std::string_view ReliefWealth = "relief money";
+/// The score of one hand at a table that plays for wealth.
+inline constexpr std::string_view HandResult = "hand result";
 } // namespace LedgerReason
 
 /// The user field that a change of the purse touches; the bank is no field of the user.

@@ -217,4 +217,9 @@ bool checkSession(Store& store, const Users& users, UserId user, std::string_vie
         [&](Transaction& transaction) { return users.checkSession(transaction, user, key); });
 }
 
+bool looksLikeMobile(std::string_view number) {
+    return number.size() == 11 && number.front() == '1' &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace veruvu::local

@@ -111,6 +111,9 @@ private:
     StarterKit _starter;
 };
 
+/// A mainland mobile number: 11 digits beginning with 1.
+bool looksLikeMobile(std::string_view number);
+
 /// What the web API asks of every request of a logged-in user. Runs a transaction of its own.
 bool checkSession(Store& store, const Users& users, UserId user, std::string_view key);
 

@@ -37,11 +37,6 @@ constexpr std::array kFamilyNames{"云", "林", "江", "白", "苏", "叶", "沈
 constexpr std::array kGivenNames{"清风", "明月", "小鱼", "长歌", "飞雪",
                                  "青山", "星河", "听雨", "远舟", "半夏"};
 
-bool looksLikeMobile(std::string_view number) {
-    return number.size() == 11 && number.front() == '1' &&
-           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool isStoredPassword(std::string_view text) {
     return text.size() == kStoredPasswordLength &&
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });

@@ -17,17 +17,17 @@ constexpr std::string_view kWrongSum = "计算结果不正确，请重新输入"
 constexpr std::string_view kNoSum = "请先获取图片验证码";
 constexpr std::string_view kSmsSent = "短信验证码已发送，请注意查收";
 constexpr std::string_view kWrongSmsCode = "短信验证码错误，请重新输入";
+constexpr std::string_view kSmsCodeSpent = "短信验证码已失效，请重新获取";
 constexpr std::string_view kTokenRefused = "登录信息已过期，请重新验证手机号";
 constexpr std::string_view kBadNumber = "手机号格式不正确";
 constexpr std::string_view kNoDevice = "无法识别本机";
 constexpr int kSmsCodeLow = 100000;
 constexpr int kSmsCodeHigh = 999999;
 constexpr UnixTime kPhoneTokenLifetime = 30 * kSecondsPerDay;
-
-bool looksLikeMobile(std::string_view number) {
-    return number.size() == 11 && number.front() == '1' &&
-           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
-}
+constexpr int kSmsCodeMinutes = 5;
+constexpr UnixTime kSmsCodeLifetime = kSmsCodeMinutes * kSecondsPerMinute;
+/// Wrong guesses that a code survives; a six-digit code must not be found by trying them all.
+constexpr int kSmsCodeTries = 5;
 
 } // namespace
 
@@ -91,9 +91,10 @@ HttpResponse LoginServices::checkArithmeticCode(const WebCall& call) {
     if (call.field("ValidateCode") != std::to_string(expected))
         return WebReply::refusal(kWrongSum);
     const auto code = std::to_string(theRandom->between(kSmsCodeLow, kSmsCodeHigh));
-    _smsCodes.insert_or_assign(number, code);
+    _smsCodes.insert_or_assign(number, SmsCode{code, theClock->now() + kSmsCodeLifetime, kSmsCodeTries});
     if (_sms)
-        _sms(number, fmt::format("【游戏中心】您的登录验证码是 {}，5分钟内有效，请勿告诉他人。", code));
+        _sms(number, fmt::format("【游戏中心】您的登录验证码是 {}，{}分钟内有效，请勿告诉他人。", code,
+                                 kSmsCodeMinutes));
     return WebReply::success({{"Message", kSmsSent}});
 }
 
@@ -117,8 +118,19 @@ Json LoginServices::accountsOf(std::string_view number) {
 HttpResponse LoginServices::smsLogin(const WebCall& call) {
     const auto number = call.field("Tel").value_or("");
     const auto found = _smsCodes.find(number);
-    if (found == _smsCodes.end() || call.field("ValidateCode") != found->second)
+    if (found == _smsCodes.end())
         return WebReply::refusal(kWrongSmsCode);
+    if (theClock->now() > found->second.expires) {
+        _smsCodes.erase(found);
+        return WebReply::refusal(kSmsCodeSpent);
+    }
+    if (call.field("ValidateCode") != found->second.code) {
+        if (--found->second.triesLeft <= 0) {
+            _smsCodes.erase(found);
+            return WebReply::refusal(kSmsCodeSpent);
+        }
+        return WebReply::refusal(kWrongSmsCode);
+    }
     _smsCodes.erase(found);
     std::string token;
     _store.transact([&](Transaction& transaction) {

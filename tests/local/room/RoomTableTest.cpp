@@ -1,5 +1,6 @@
 #include "local/room/RoomTable.h"
 
+#include "local/room/LocalRoomSession.h"
 #include "local/room/RefereeAtTable.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,34 @@ TEST_F(TableRun, ComputerPlayersVoteOnADismissalAndThePrivateTableEnds) {
               (std::vector<std::string>{"vote asked", "agreed", "agreed", "agreed", "agreed", "dismissed",
                                         "left"}));
     EXPECT_EQ(room.GetTable(), nullptr);
+}
+
+TEST_F(TableRun, ADismissalBeforeTheFirstRoundIsFollowedByThePlayersUserLeft) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "after a round" : "before the first round");
+        heard.clear();
+        const TableRules rules{.seats = 4, .privateTable = true};
+        LocalRoomSession session(
+            GameRoom{.gameId = 299}, 108, rules, RoomUser{.id = 7, .nickName = "玩家"},
+            std::make_unique<RefereeAtTable>(RefereeRules{.seats = 4, .boxMode = true}, 1));
+        session.RegisterScriptHandler(RoomSession::EventType::EVENT_USER_DISMISSBOX,
+                                      [this](int) { note("dismissed"); });
+        session.GetGameFrame().RegisterScriptHandler(Frame::EVENT_USER_LEFT,
+                                                     [this](const RoomUser&) { note("left"); });
+        session.SendSitdown(GameTable::INVALID_TABLE_ID, GameTable::INVALID_CHAIR_ID, "");
+        run(0.5);
+        if (played) {
+            session.GetGameFrame().SendGetReady();
+            run(3);
+            ASSERT_EQ(session.GetGameFrame().GetCurrentRound(), 1);
+        }
+        session.SendDismissBox();
+        run(0.5);
+        const std::vector<std::string> expected =
+            played ? std::vector<std::string>{} : std::vector<std::string>{"dismissed", "left"};
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(session.GetGameFrame().GetTable() == nullptr, !played);
+    }
 }
 
 } // namespace

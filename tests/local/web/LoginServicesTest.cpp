@@ -43,6 +43,17 @@ protected:
         return call("POST", "/v2/Login/CheckArithmeticValidateCode",
                     fmt::format("ValidateCode={}&Tel={}", answer, kPhone));
     }
+    /// Solves the sum of a fresh picture as a player reads it, and gives the code that the SMS shows.
+    std::string receiveCode() {
+        call("GET", "/v2/Login/ArithmeticValidateCode", fmt::format("Tel={}", kPhone));
+        EXPECT_TRUE(checkSum(services.shownSum(kPhone)->answer())["IsSuccess"].get<bool>());
+        return smsShown.back().substr(smsShown.back().find("是 ") + 4, 6);
+    }
+    bool smsLogin(std::string_view code) {
+        return call("POST", "/v2/Login/SmsValidateCode",
+                    fmt::format("ValidateCode={}&Tel={}", code, kPhone))["IsSuccess"]
+            .get<bool>();
+    }
 
     Driver driver;
     Store store{driver.settings().dataFolder / "login-test.db"};
@@ -91,6 +102,28 @@ TEST_F(LoginServicesTest, ASolvedSumSendsOneCodeThatGivesAPhoneToken) {
     EXPECT_FALSE(
         call("POST", "/v2/Login/SmsToken", fmt::format("TokenKey={}&Tel=13900139000", token))["IsSuccess"]
             .get<bool>());
+}
+
+TEST_F(LoginServicesTest, AnSmsCodeIsSpentByFiveWrongGuessesOrFiveMinutes) {
+    // Four wrong guesses leave the code usable; the fifth spends it, so that six digits cannot be tried
+    // one by one.
+    std::string code = receiveCode();
+    const std::string wrong = code == "123456" ? "654321" : "123456";
+    for (int guess = 0; guess < 4; ++guess)
+        EXPECT_FALSE(smsLogin(wrong));
+    EXPECT_TRUE(smsLogin(code));
+
+    code = receiveCode();
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_FALSE(smsLogin(wrong));
+    EXPECT_FALSE(smsLogin(code)) << "spent by the fifth wrong guess";
+
+    code = receiveCode();
+    driver.clock().advance(5 * kSecondsPerMinute);
+    EXPECT_TRUE(smsLogin(code)) << "good for five minutes";
+    code = receiveCode();
+    driver.clock().advance(5 * kSecondsPerMinute + 1);
+    EXPECT_FALSE(smsLogin(code)) << "and no longer";
 }
 
 TEST_F(LoginServicesTest, AGuestIsMadeOnceAndThenListed) {

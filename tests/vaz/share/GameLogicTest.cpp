@@ -125,6 +125,14 @@ TEST(GameLogic, HintsKeepTheirOrderAndFillInMissedRuns) {
     }
 }
 
+TEST(GameLogic, FiveCardsOfOneLogicValueAreNoPlay) {
+    // Only a joker can join four aces or four twos.
+    GameLogic logic;
+    EXPECT_EQ(logic.getCardType({0x11, 0x21, 0x31, 0x41, 0x5e}).type, CARD_TYPE_NULL);
+    EXPECT_EQ(logic.getCardType({0x12, 0x22, 0x32, 0x42, 0x5f}).type, CARD_TYPE_NULL);
+    EXPECT_EQ(logic.getCardType({0x5e, 0x11}).type, CARD_TYPE_PAIRS);
+}
+
 TEST(GameLogic, RemovingCardsKeepsTheOrderOfTheRest) {
     Cards hand = cards("s5 hA dA c9 d4");
     removeCardsList(hand, cards("dA d7 s5"));

@@ -12,6 +12,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/account/AccountChecks.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/LoginVerifyLayer.h"
@@ -38,6 +39,9 @@ constexpr std::string_view kSecurityHostSetting = "accountSiteUrl";
 constexpr std::string_view kSecurityPath = "/security/index?site=0";
 constexpr double kTitleDrop = 80;
 constexpr double kRowGap = 2;
+/// How far the dialog moves up on iOS while a low box is edited, so the keyboard leaves it in sight.
+constexpr double kCredentialsLift = 75;
+constexpr double kSmsCodeLift = 150;
 
 bool hasSwitch(HallConstants::SwitchOption bit) {
     return theHostConfig->HasSwitchOption(bit);
@@ -50,6 +54,7 @@ void showLongWaiting() {
 } // namespace
 
 void LoginLayer::onCreate() {
+    setName("LoginLayer");
     loadUI();
 }
 
@@ -79,6 +84,11 @@ void LoginLayer::loadUI() {
     _accountRow->removeFromParent();
     _mobileRow = _mobileList->find("saved_account_bg").shared();
     _mobileRow->removeFromParent();
+    for (auto [list, hint] :
+         {std::pair{_accountList, &_accountListEmpty}, std::pair{_mobileList, &_mobileListEmpty}}) {
+        *hint = list->find("list_empty_text").shared();
+        (*hint)->removeFromParent();
+    }
     _accountPage->find<Button>("more_btn").onTap([this] {
         toggleList(*_accountList, [this] { updateAccountList(); });
     });
@@ -118,6 +128,9 @@ void LoginLayer::makeEditBoxes() {
     _password = &_accountPage->find<EditBox>("pwd_textfield");
     _mobile = &_mobilePage->find<EditBox>("mobile_textfield");
     _smsCode = &_codePage->find<EditBox>("sms_verify_textfield");
+    liftWhileEditing(*_account, *this, kCredentialsLift);
+    liftWhileEditing(*_password, *this, kCredentialsLift);
+    liftWhileEditing(*_smsCode, *this, kSmsCodeLift);
     _account->onEdit([this](EditEvent event) {
         if (event == EditEvent::Began) {
             _accountList->setVisible(false);
@@ -261,6 +274,14 @@ void LoginLayer::updateAccountList() {
         _accountList->addChild(row);
     }
     alignItemsWithAverage(*_accountList, *_accountRow, GridDirection::Horizontally, 1, kRowGap, 1);
+    showWhenEmpty(*_accountList, _accountListEmpty);
+}
+
+void LoginLayer::showWhenEmpty(ScrollView& list, const NodePtr& hint) {
+    if (!list.children().empty())
+        return;
+    hint->setPosition({list.size().width / 2, list.size().height / 2});
+    list.addChild(hint);
 }
 
 void LoginLayer::updateMobileList() {
@@ -280,6 +301,7 @@ void LoginLayer::updateMobileList() {
         _mobileList->addChild(row);
     }
     alignItemsWithAverage(*_mobileList, *_mobileRow, GridDirection::Horizontally, 1, kRowGap, 1);
+    showWhenEmpty(*_mobileList, _mobileListEmpty);
 }
 
 void LoginLayer::onLoginBtnClick() {

@@ -46,6 +46,8 @@ private:
     void updateAccountList();
     void updateMobileList();
     void toggleList(Node& list, const std::function<void()>& fill);
+    /// A list without rows says so.
+    static void showWhenEmpty(ScrollView& list, const NodePtr& hint);
 
     void onLoginBtnClick();
     void accountLogin();
@@ -77,6 +79,8 @@ private:
     Label* _countdown = nullptr;
     NodePtr _accountRow;
     NodePtr _mobileRow;
+    NodePtr _accountListEmpty;
+    NodePtr _mobileListEmpty;
     Page _page = Page::Account;
 
     std::string _storedDigest;

@@ -180,8 +180,9 @@ void LoginScene::onExit() {
 
 bool LoginScene::checkUserAgreed() {
     if (!hasSwitch(HallConstants::SWITCH_OPT_CHANNEL_HIDE) && !_tick->isVisible()) {
-        ToastLayer::show(STRING_MUST_CHECK_AGREEMENT_FIST);
+        // The agreement opens first, so that the toast stands above it rather than under its dimming.
         showUserAgreement();
+        ToastLayer::show(STRING_MUST_CHECK_AGREEMENT_FIST);
         thePreferences->setBool(kAgreedKey, false);
         return false;
     }

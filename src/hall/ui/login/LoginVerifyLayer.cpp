@@ -5,6 +5,7 @@
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/account/AccountChecks.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/login/LoginLayer.h"
 #include "host/Popups.h"
@@ -19,16 +20,20 @@ constexpr std::string_view kLayout = "ui/ui_3/login_get_sms_verify";
 constexpr int kWaitingZOrder = 10;
 constexpr double kPictureWidthFactor = 2;
 constexpr double kPictureHeightFactor = 2.4;
+/// How far the dialog moves up on iOS while the code is typed.
+constexpr double kIosLift = 50;
 
 } // namespace
 
 void LoginVerifyLayer::onCreate() {
+    setName("LoginVerifyLayer");
     auto& ui = loadLayout(kLayout);
     _panel = &ui.find("bg_img");
     _picturePanel = &ui.find("bg_panel");
     _pictureMark = &ui.find("verify_code_img");
     _code = &ui.find<EditBox>("verify_code_textfield");
     _code->setMaxLength(kMaxCodeLength);
+    liftWhileEditing(*_code, *this, kIosLift);
     ui.find<Button>("close_btn").onTap([this] { onClose(); });
     ui.find<Button>("submit_btn").onTap([this] { onSubmitBtnClickEvent(); });
     ui.find<Button>("refresh_btn").onTap([this] { onRefreshVerifyCodeEvent(); });

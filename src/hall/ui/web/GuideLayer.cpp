@@ -43,16 +43,19 @@ void GuideLayer::onEnter() {
 
 void GuideLayer::addPage(const GuideRuleEntry& entry) {
     auto& page = add<ImageView>(entry.imgPath);
+    page.setName(fmt::format("guide_page_{}", entry.page));
     page.setSizing(ImageView::Sizing::Natural);
     page.setPosition({size().width / 2, size().height / 2});
     page.setVisible(false);
     if (entry.event)
         page.onTap([this, entry] { run(entry.event, entry.srcPath, entry.url); });
     const Size picture = page.size();
+    int shown = 0;
     for (const auto& button : entry.btns) {
         if (!theResources->exists(button.btnPath))
             continue;
         auto& widget = page.add<Button>();
+        widget.setName(fmt::format("guide_btn_{}_{}", entry.page, ++shown));
         widget.loadTextureNormal(button.btnPath);
         widget.setPosition({button.x * picture.width, button.y * picture.height});
         widget.onTap([this, button] { run(button.event, button.srcPath, button.url); });

@@ -16,6 +16,8 @@ namespace {
 /// The settings that name the centre's sites; their pages ship with the centre.
 constexpr std::array<std::string_view, 3> kCentreSites{"mobileSiteUrl", "productSiteUrl", "accountSiteUrl"};
 constexpr std::string_view kPageFolder = "local/pages";
+/// Room on the right of the text for the scroll bar.
+constexpr double kBarRoom = 28;
 constexpr std::string_view kMissingPage = "<b>页面暂时无法打开</b><br>请稍后再试。";
 
 std::string withoutQuery(std::string_view url) {
@@ -38,6 +40,18 @@ std::optional<std::string> centrePageOf(std::string_view url) {
             return std::string(kPageFolder) + bare.substr(site.size());
     }
     return std::nullopt;
+}
+
+std::string centrePageMarkup(std::string_view url) {
+    const auto page = centrePageOf(url);
+    const auto markup = page ? theResources->read(*page) : std::nullopt;
+    if (!markup)
+        return std::string(kMissingPage);
+    std::string shown;
+    for (const char c : trim(*markup))
+        if (c != '\n' && c != '\r')
+            shown += c;
+    return shown;
 }
 
 void WebViewLayer::onCreate() {
@@ -95,11 +109,9 @@ void WebViewLayer::navigate(const std::string& url, bool record) {
 void WebViewLayer::show(const std::string& url) {
     _stop->setVisible(true);
     _reload->setVisible(false);
-    const auto page = centrePageOf(url);
-    const auto markup = page ? theResources->read(*page) : std::nullopt;
-    _page->setWrapping(_view->size().width);
+    _page->setWrapping(_view->size().width - kBarRoom);
     _page->setAnchor({0, 1});
-    _page->setText(markup ? std::string(trim(*markup)) : std::string(kMissingPage));
+    _page->setText(centrePageMarkup(url));
     _view->setInnerSize({_view->size().width, std::max(_view->size().height, _page->size().height)});
     _page->setPosition({0, _view->innerSize().height});
     _view->jumpToStart();

@@ -54,4 +54,8 @@ private:
 /// the query; nothing for an address that is not one of the centre's sites.
 std::optional<std::string> centrePageOf(std::string_view url);
 
+/// The markup that a page view shows for that address: the centre's page as a browser lays it out (a
+/// line break of the file is no break on the page, only `<br>` is), or a note that it cannot be opened.
+std::string centrePageMarkup(std::string_view url);
+
 } // namespace veruvu

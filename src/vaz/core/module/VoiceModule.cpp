@@ -23,6 +23,11 @@ VoicePlugin* VoiceModule::getVoicePlugin() {
     return thePluginAgent ? thePluginAgent->voicePlugin : nullptr;
 }
 
+VoiceModule::~VoiceModule() {
+    if (_plugin)
+        _plugin->setCallback({});
+}
+
 void VoiceModule::initModule() {
     _queue.clear();
     _isPlaying = _isRecording = false;

@@ -36,6 +36,9 @@ public:
         kVoicePlayFail = 9,
     };
 
+    /// The plug-in outlives the game: it calls nobody once the module is gone.
+    ~VoiceModule() override;
+
     void initModule() override;
     void startRecordVoice();
     void stopRecordVoice();

@@ -1,0 +1,17 @@
+#include "hall/ui/lobby/LobbyScreens.h"
+
+#include "hall/controller/Openers.h"
+#include "hall/ui/lobby/DownloadProgressLayer.h"
+#include "hall/ui/lobby/HallScene.h"
+
+namespace veruvu {
+
+void registerLobbyScreens() {
+    auto& openers = *theScreenOpeners;
+    openers.hallScene = [] { return make<HallScene>(); };
+    openers.downloadProgressLayer = [](int gameId) {
+        return make<DownloadProgressLayer>(kTransparent, gameId);
+    };
+}
+
+} // namespace veruvu

@@ -1,0 +1,111 @@
+#include "vaz/game/view/chat/HandleChatLayer.h"
+
+#include "engine/widget/Widgets.h"
+#include "vaz/core/control/EventDefine.h"
+#include "vaz/core/control/EventModule.h"
+#include "vaz/core/module/VoiceModule.h"
+#include "vaz/game/module/GameSound.h"
+#include "vaz/game/view/TableAccess.h"
+#include "vaz/game/view/chat/ChatConfig.h"
+
+#include <fmt/core.h>
+
+namespace veruvu::vaz {
+
+namespace {
+
+/// Room for the bubble's tail and rounded ends around its text.
+constexpr double kBubblePadding = 50;
+constexpr int kHideTag = 71;
+
+} // namespace
+
+void HandleChatLayer::onInit() {
+    LayoutLayerBase::onInit();
+    setResourceFilename(std::string(kLayout));
+}
+
+void HandleChatLayer::onMemberAsigned() {
+    for (int view = 1; view <= std::ssize(_seats); ++view) {
+        auto& seat = _seats[view - 1];
+        seat.msg = &m_rootNode->find(fmt::format("node_msg_{}", view));
+        seat.msgBg = &seat.msg->find<ImageView>("img_msg_bg");
+        seat.content = &seat.msg->find<Label>("text_content");
+        seat.emoji = &m_rootNode->find(fmt::format("node_emoji_{}", view));
+        seat.emojiImage = &seat.emoji->find<ImageView>("img_emoji");
+        seat.msg->setVisible(false);
+        seat.emoji->setVisible(false);
+    }
+}
+
+void HandleChatLayer::registEvent() {
+    EventModule::addEvent(EventDefine::E_USER_CHAT, this, &HandleChatLayer::onUserChat);
+}
+
+void HandleChatLayer::onUserChat(const RoomUser& sender, const std::string& text) {
+    if (text.empty())
+        return;
+    if (const auto url = VoiceModule::checkVoice(text)) {
+        if (auto voice = std::dynamic_pointer_cast<VoiceModule>(registModule("core.module.VoiceModule")))
+            voice->pushVoice(sender.GetChairId(), *url);
+        return;
+    }
+    if (text.starts_with(ChatConfig::CommandEmoji)) {
+        // The number names a picture: anything but 1 to 30 in plain digits is dropped here.
+        const auto number = ChatConfig::emojiNumberOf(text);
+        if (!number)
+            return logWarning("a chat emoji that is not a number from 1 to {} was dropped",
+                              ChatConfig::kEmojiCount);
+        if (auto* seat = seatOf(sender.GetChairId()))
+            showEmoji(static_cast<int>(seat - _seats.data()) + 1, *number);
+        return;
+    }
+    if (auto* config = ChatConfig::find())
+        config->recordsStr.push_back(sender.GetNickName() + "：" + text);
+    playPhraseVoice(sender, text);
+    if (auto* seat = seatOf(sender.GetChairId()))
+        showText(static_cast<int>(seat - _seats.data()) + 1, text);
+}
+
+HandleChatLayer::Seat* HandleChatLayer::seatOf(int chair) {
+    auto* data = tableData();
+    if (!data)
+        return nullptr;
+    const int view = data->chairToView(chair);
+    if (view < 1 || view > std::ssize(_seats))
+        return nullptr;
+    return &_seats[view - 1];
+}
+
+void HandleChatLayer::playPhraseVoice(const RoomUser& sender, const std::string& text) const {
+    auto* sound = GameSound::find();
+    if (!sound)
+        return;
+    for (const auto& phrase : ChatConfig::CommonStr)
+        if (phrase.text == text)
+            sound->playChatEffect(phrase.id, sender.GetGender());
+}
+
+void HandleChatLayer::showText(int view, const std::string& text) {
+    auto& seat = _seats[view - 1];
+    seat.emoji->stopAllActions();
+    seat.emoji->setVisible(false);
+    seat.msg->stopAllActions();
+    seat.msg->setVisible(true);
+    seat.content->setText(text);
+    seat.content->setVisible(true);
+    seat.msgBg->setSize({seat.content->size().width + kBubblePadding, seat.msgBg->size().height});
+    seat.msg->runAction(act::sequence({act::delay(kShowSeconds), act::hide()}), kHideTag);
+}
+
+void HandleChatLayer::showEmoji(int view, int number) {
+    auto& seat = _seats[view - 1];
+    seat.msg->stopAllActions();
+    seat.msg->setVisible(false);
+    seat.emoji->stopAllActions();
+    seat.emoji->setVisible(true);
+    seat.emojiImage->loadTexture(ChatConfig::getEmojiFrameName(number));
+    seat.emoji->runAction(act::sequence({act::delay(kShowSeconds), act::hide()}), kHideTag);
+}
+
+} // namespace veruvu::vaz

@@ -1,0 +1,38 @@
+#include "gallery/LobbyPages.h"
+
+#include "hall/controller/Openers.h"
+#include "host/Plaza.h"
+
+namespace veruvu::gallery {
+
+namespace {
+
+/// A guest who has just logged in, in the main hall with its daily pop-ups closed.
+void enterHall(testing::Driver& driver) {
+    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
+    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0a:02"));
+    thePlazaController->connectPlaza();
+    driver.wait(2).settle();
+    for (int closed = 0; closed < 8 && driver.isShown("close_btn"); ++closed)
+        driver.tap("close_btn").settle();
+    // The first-login guide: on to its last page, then into the hall.
+    for (int page = 1; page <= 3 && driver.isShown(fmt::format("guide_page_{}", page)); ++page)
+        driver.tap(fmt::format("guide_btn_{}_{}", page, page == 1 ? 1 : page)).settle();
+}
+
+} // namespace
+
+void addLobbyPages(std::vector<Page>& pages) {
+    pages.push_back({"lobby/hall", enterHall});
+    pages.push_back({"lobby/room_list", [](testing::Driver& driver) {
+                         enterHall(driver);
+                         driver.tap("game_node_10").wait(1).settle();
+                     }});
+    pages.push_back({"lobby/download_progress", [](testing::Driver& driver) {
+                         enterHall(driver);
+                         addToRunningScene(theScreenOpeners->downloadProgressLayer(101));
+                         driver.settle();
+                     }});
+}
+
+} // namespace veruvu::gallery
