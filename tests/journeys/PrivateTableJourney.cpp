@@ -218,5 +218,16 @@ TEST_F(PrivateTableJourney, TwoPlayersCloseToEachOtherAreWarnedOfAndShownInRed) 
     EXPECT_FALSE(driver.isShown("img_distance_12"));
 }
 
+TEST_F(PrivateTableJourney, AQuickPressToTalkRecordsNothingAndSlidingOffCancels) {
+    openTable(8, 4);
+    closeRules();
+    driver.tap("btn_voice").wait(0.1);
+    EXPECT_FALSE(sees("语音发送已取消！")) << "released on the button, nothing is cancelled";
+    driver.drag("btn_voice", {0, 200}, 0.2).wait(0.1);
+    EXPECT_TRUE(sees("语音发送已取消！"));
+    driver.wait(1);
+    EXPECT_FALSE(driver.isShown("wave")) << "the recording never started";
+}
+
 } // namespace
 } // namespace veruvu::testing
