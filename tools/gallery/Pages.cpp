@@ -1,4 +1,5 @@
 #include "gallery/AccountPages.h"
+#include "gallery/BoxPages.h"
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
@@ -18,6 +19,7 @@ std::vector<Page> allPages() {
     addAccountPages(pages);
     addLobbyPages(pages);
     addVazPages(pages);
+    addBoxPages(pages);
     addTablePopupPages(pages);
     addTablePages(pages);
     return pages;

@@ -4,6 +4,7 @@
 #include "engine/storage/Codecs.h"
 #include "host/Popups.h"
 #include "host/Rooms.h"
+#include "local/host/RoomController.h"
 #include "local/store/Crypto.h"
 
 namespace veruvu::local {
@@ -282,16 +283,24 @@ void LocalPlazaController::tryCreateGameBox(int gameId, int rounds, int baseScor
 
 void LocalPlazaController::tryEnterGameBox(int boxCode) {
     theScheduler->post(whileAlive([this, boxCode] {
-        const bool known = _centre.store.transact([&](Transaction& transaction) {
-            return transaction.row("SELECT 1 FROM game_boxes WHERE box_code = ?", {std::int64_t{boxCode}})
-                .has_value();
+        const auto box = _centre.store.transact([&](Transaction& transaction) {
+            return transaction.row("SELECT owner_id, game_id, rounds, base_score, chair_count FROM "
+                                   "game_boxes WHERE box_code = ?",
+                                   {std::int64_t{boxCode}});
         });
-        if (!known) {
+        if (!box) {
             theRoomController->raise(RoomController::EventType::EVENT_ENTER_GAMEBOX_ERROR, 1,
                                      std::string("房间不存在，请核对房间号"));
             return;
         }
         _boxId = boxCode;
+        if (auto* rooms = dynamic_cast<LocalRoomController*>(&*theRoomController))
+            rooms->enterGameBox({.code = boxCode,
+                                 .gameId = static_cast<int>(box->integer(1)),
+                                 .rounds = static_cast<int>(box->integer(2)),
+                                 .baseScore = static_cast<int>(box->integer(3)),
+                                 .chairCount = static_cast<int>(box->integer(4)),
+                                 .ownedByMe = box->integer(0) == _centre.myself.GetId()});
     }));
 }
 

@@ -22,6 +22,16 @@ std::optional<std::string_view> folderOf(int gameId) {
     return std::nullopt;
 }
 
+/// The player as the others at a table see them.
+RoomUser atTable(const Myself& myself) {
+    return {.id = myself.GetId(),
+            .nickName = myself.GetNickname(),
+            .gender = myself.GetGenderType(),
+            .wealth = myself.GetWealth(),
+            .faceId = myself.GetFaceId(),
+            .customFace = myself.GetCustomFace()};
+}
+
 /// The player's wealth in the store: each hand's score is booked by the ledger in a transaction of its own.
 TableWallet walletOf(const Centre& centre, UserId user) {
     const auto wealth = [centre, user] {
@@ -83,13 +93,7 @@ void LocalRoomController::startGame(const RoomInfo& room) {
     }
     const auto& rules = _centre.catalogue.roomRules.at(room.GetId());
     const bool privateTable = (rules.roomOption & ServiceString::GameDefine::ROOM_OPT_GAMEBOX_TABLE) != 0;
-    const auto& myself = _centre.myself;
-    const RoomUser me{.id = myself.GetId(),
-                      .nickName = myself.GetNickname(),
-                      .gender = myself.GetGenderType(),
-                      .wealth = myself.GetWealth(),
-                      .faceId = myself.GetFaceId(),
-                      .customFace = myself.GetCustomFace()};
+    const RoomUser me = atTable(_centre.myself);
     const TableRules table{.seats = vaz::GameShare::GAME_PLAYER,
                            .privateTable = privateTable,
                            .roomMinWealth = room.GetMinScore(),
@@ -100,11 +104,44 @@ void LocalRoomController::startGame(const RoomInfo& room) {
     // Only a room that plays for wealth books the hands; a score room keeps its scores at the table.
     TableWallet wallet;
     const bool known = _centre.store.transact([&](Transaction& transaction) {
-        return _centre.users.find(transaction, myself.GetId()).has_value();
+        return _centre.users.find(transaction, _centre.myself.GetId()).has_value();
     });
     if (room.GetScoreType() == ScoreType::WEALTH && known)
-        wallet = walletOf(_centre, myself.GetId());
+        wallet = walletOf(_centre, _centre.myself.GetId());
     if (!_runtime.startGame(*folder, gameRoom, room.GetId(), table, me, std::move(wallet)))
+        toast("游戏启动失败，请稍后再试");
+}
+
+void LocalRoomController::enterGameBox(const BoxSettings& box) {
+    const auto folder = folderOf(box.gameId);
+    const auto room = std::ranges::find_if(_centre.catalogue.rooms, [&](const auto& entry) {
+        return entry.second.GetGameId() == box.gameId &&
+               (_centre.catalogue.roomRules.at(entry.first).roomOption &
+                ServiceString::GameDefine::ROOM_OPT_GAMEBOX_TABLE) != 0;
+    });
+    if (!folder || room == _centre.catalogue.rooms.end()) {
+        logWarning("game {} has no private-table room", box.gameId);
+        return raise(EventType::EVENT_ENTER_GAMEBOX_ERROR, 1, std::string("该游戏暂不支持包厢"));
+    }
+    const RoomUser me = atTable(_centre.myself);
+    constexpr int kFewestSeats = 4;
+    const TableRules table{.seats = std::clamp<int>(box.chairCount, kFewestSeats, vaz::GameShare::MAX_PLAYER),
+                           .privateTable = true,
+                           .seed = static_cast<std::uint64_t>(theRandom->between(0, 1 << 30)),
+                           .baseScore = static_cast<std::uint32_t>(std::max(box.baseScore, 1)),
+                           .rounds = std::max(box.rounds, 1),
+                           .ownedByOther = !box.ownedByMe,
+                           .onDissolved = [&store = _centre.store, code = box.code] {
+                               store.transact([&](Transaction& transaction) {
+                                   transaction.run("DELETE FROM game_boxes WHERE box_code = ?",
+                                                   {std::int64_t{code}});
+                               });
+                           }};
+    const GameRoom gameRoom{
+        .gameId = box.gameId,
+        .roomOption = static_cast<std::uint32_t>(_centre.catalogue.roomRules.at(room->first).roomOption)};
+    _entered = room->first;
+    if (!_runtime.startGame(*folder, gameRoom, room->first, table, me))
         toast("游戏启动失败，请稍后再试");
 }
 

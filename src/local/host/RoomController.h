@@ -23,6 +23,18 @@ public:
     void TryEnterRoom(const GameTreeNode& room) override;
     void Reset() override { _entered.reset(); }
 
+    /// What a private table was opened with.
+    struct BoxSettings {
+        int code = 0;
+        int gameId = 0;
+        int rounds = 0;
+        int baseScore = 1;
+        int chairCount = 0;
+        bool ownedByMe = false;
+    };
+    /// Seats the player at the private table in the game's private-table room.
+    void enterGameBox(const BoxSettings& box);
+
 private:
     /// The richest room of the game that the wealth admits; none when it admits none.
     const RoomInfo* pickRoom(int gameId, Amount wealth) const;

@@ -59,18 +59,17 @@ void LocalRoomSession::SendSitdown(int tableId, int chairId, std::string_view) {
 void LocalRoomSession::SendDismissBox() {
     if (!_table.rules().privateTable)
         return logWarning("a dismissal outside a private table was refused");
-    if (_table.GetCurrentRound() > 0)
-        return logWarning("a dismissal of a private table that has played was refused");
-    // Everyone hears of the dismissal, and then the player loses the seat.
+    // The dismissal is heard first, then the player's leaving the table.
     later([this] {
-        raise(Room::EVENT_USER_DISMISSBOX, 0);
-        _table.SendSafeStandUp();
+        if (_table.dismissBeforeFirstRound())
+            raise(Room::EVENT_USER_DISMISSBOX, 0);
     });
 }
 
 void LocalRoomSession::SendUpdateGeolocation(double latitude, double longitude) {
     if (std::abs(latitude) > kMaxLatitude || std::abs(longitude) > kMaxLongitude)
-        logWarning("a position outside the earth's range was ignored");
+        return logWarning("a position outside the earth's range was ignored");
+    _table.setMyPosition(latitude, longitude);
 }
 
 } // namespace veruvu::local

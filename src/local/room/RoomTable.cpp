@@ -49,6 +49,8 @@ bool RoomTable::sitDown() {
     // They are announced with the player's own arrival.
     if (_referee)
         seatComputers();
+    if (_rules.privateTable)
+        takeOwnerChair();
     if (inHand)
         watchTurn();
     else
@@ -162,6 +164,7 @@ void RoomTable::leaveQuietly() {
         if (computer)
             computer->thinking.cancel();
     _awaitedVotes = 0;
+    _voteClock.cancel();
     if (_seated)
         _table.chairs[_me.chairId].reset();
     _seated = false;

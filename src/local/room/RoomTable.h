@@ -29,6 +29,13 @@ struct TableRules {
     std::uint32_t baseScore = 1;
     bool a23Link = false;
     bool bombDouble = false;
+    /// A private table's rounds; it is dissolved after the last one.
+    int rounds = 0;
+    /// Whether someone else opened the private table, whose chair a computer player then takes; otherwise
+    /// the local player owns it.
+    bool ownedByOther = false;
+    /// Told once when the private table is dissolved, so that its code can no longer be entered.
+    std::function<void()> onDissolved;
 };
 
 /// Where the local player's wealth is kept beyond the table. Without it the table keeps the wealth itself,
@@ -69,6 +76,16 @@ public:
     /// The computer player on a chair, if one sits there.
     const ComputerPlayer* computerAt(int chair) const;
 
+    // The private table, in RoomTableBox.cpp.
+    /// The owner dissolves the table before its first round; false, and nothing changes, otherwise.
+    bool dismissBeforeFirstRound();
+    /// A computer player asks the others to dissolve the table; false when no vote can start.
+    bool askDismissal(int chair);
+    /// Where the player's phone says it is.
+    void setMyPosition(double latitude, double longitude);
+    /// The points of a chair over the rounds played so far.
+    std::int64_t boxTotal(int chair) const { return _boxTotals.at(chair); }
+
     const RoomUser& GetMyself() const override { return _me; }
     const GameTable* GetTable() const override { return _seated ? &_table : nullptr; }
     int GetGameScene() const override { return _phase; }
@@ -87,6 +104,8 @@ private:
     struct Computer {
         ComputerPlayer player;
         Timer thinking;
+        /// Its answer to a dismissal vote, apart from its play.
+        Timer voting;
     };
 
     void later(std::function<void()> work);
@@ -112,8 +131,14 @@ private:
     Amount settleMine(Amount wealth, Amount score);
     void readyLater(int chair);
     std::uint16_t secondsLeft() const;
+    void takeOwnerChair();
+    void endOfPrivateRound();
+    void dissolve();
+    void startVote(int requester);
     void voteLater(int chair);
-    void countVote(int chair);
+    void countVote(int chair, bool agree);
+    bool leads(int chair) const;
+    int voteMask() const;
 
     TableRules _rules;
     RoomUser _me;
@@ -131,6 +156,11 @@ private:
     double _turnStarted = 0;
     /// The chairs whose agreement to a dismissal is still awaited, one bit each; 0 with no vote open.
     int _awaitedVotes = 0;
+    int _voteRequester = GameTable::INVALID_CHAIR_ID;
+    Timer _voteClock;
+    std::array<std::int64_t, vaz::GameShare::MAX_PLAYER> _boxTotals{};
+    /// Each computer player asks at most once per table.
+    std::array<bool, vaz::GameShare::MAX_PLAYER> _hasAsked{};
 };
 
 } // namespace veruvu::local

@@ -1,5 +1,5 @@
 // The play at a room table: dealing, the referee's messages, computer players and turn clocks, the end of
-// a hand, and dismissal votes.
+// a hand.
 #include "base/Log.h"
 #include "local/room/RoomTable.h"
 
@@ -113,6 +113,8 @@ void RoomTable::endOfHand() {
             readyLater(chair);
         }
     }
+    if (_rules.privateTable)
+        endOfPrivateRound();
 }
 
 Amount RoomTable::settleMine(Amount wealth, Amount score) {
@@ -143,48 +145,6 @@ std::uint16_t RoomTable::secondsLeft() const {
         return 0;
     const double left = _rules.turnSeconds - (theScheduler->now() - _turnStarted);
     return static_cast<std::uint16_t>(std::max(0.0, std::ceil(left)));
-}
-
-void RoomTable::SendStandUpReq(std::string_view) {
-    if (!_rules.privateTable || !_seated)
-        return logWarning("a dismissal vote was asked for outside a private table");
-    if (_awaitedVotes != 0)
-        return;
-    for (int chair = 0; chair < _rules.seats; ++chair)
-        if (chair != _me.chairId && _table.chairs[chair])
-            _awaitedVotes |= 1 << chair;
-    later([this, mask = _awaitedVotes] { raise(Frame::EVENT_STAND_UP_REQ, _me, 0, kVoteSeconds, mask); });
-    for (int chair = 0; chair < _rules.seats; ++chair)
-        if (_awaitedVotes & (1 << chair))
-            voteLater(chair);
-    if (_awaitedVotes == 0)
-        countVote(_me.chairId);
-}
-
-void RoomTable::voteLater(int chair) {
-    if (auto& computer = _computers[chair])
-        computer->thinking = theScheduler->after(ComputerPlayer::thinkSeconds(_random),
-                                                 whileAlive([this, chair] { countVote(chair); }));
-}
-
-void RoomTable::countVote(int chair) {
-    if (!_seated)
-        return;
-    if (chair != _me.chairId) {
-        // A computer player agrees: the one who asks wants to go, and it will not keep them.
-        _awaitedVotes &= ~(1 << chair);
-        later([this, user = *_table.chairs[chair]] { raise(Frame::EVENT_STAND_UP_ANS, true, user); });
-    }
-    if (_awaitedVotes != 0)
-        return;
-    _turnClock.cancel();
-    later([this] { raise(Frame::EVENT_GAME_DISMISS, 0); });
-    unseat(std::nullopt);
-}
-
-void RoomTable::SendStandUpAns(int requestingChair, bool) {
-    if (!_rules.privateTable || _awaitedVotes == 0 || requestingChair == _me.chairId)
-        logWarning("a dismissal vote was answered with no vote of another player open");
 }
 
 } // namespace veruvu::local

@@ -14,6 +14,7 @@
 #include "vaz/game/view/PersonInfoLayer.h"
 #include "vaz/game/view/PlayerStateLayer.h"
 #include "vaz/game/view/RootLayer.h"
+#include "vaz/game/view/box/BoxViews.h"
 #include "vaz/game/view/chat/ChatConfig.h"
 #include "vaz/game/view/chat/GameChatLayer.h"
 #include "vaz/game/view/chat/HandleChatLayer.h"
@@ -39,6 +40,7 @@ void provideTableViews(GameNamespace& vq, std::string_view gameFolder) {
     provide(TableLayers::GameOperateLayer, std::type_identity<GameOperateLayer>{});
     provide(TableLayers::GameClockNode, std::type_identity<GameClockNode>{});
     provide(TableLayers::DeskOperateLayer, std::type_identity<DeskOperateLayer>{});
+    provideBoxViews(vq, gameFolder);
     provide(TableLayers::HandleChatLayer, std::type_identity<HandleChatLayer>{});
     provide(TableLayers::GameResultLayer, std::type_identity<GameResultLayer>{});
     provide(TableLayers::GameRuleLayer, std::type_identity<GameRuleLayer>{});
