@@ -1,6 +1,7 @@
 #include "vaz/core/module/AudioModule.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/storage/Preferences.h"
 #include "hall/mgrs/AudioMgr.h"
 
 namespace veruvu::vaz {
@@ -26,6 +27,14 @@ void AudioModule::setEffectSwitch(bool on) {
 
 void AudioModule::setMusicVolume(int percent) {
     theAudioMgr->setBGMVolume(percent);
+}
+
+int AudioModule::getMusicVolume() const {
+    return thePreferences->getInt(Switch::BGM_VOLUME, AudioMgr::kDefaultMusicVolume);
+}
+
+int AudioModule::getEffectVolume() const {
+    return thePreferences->getInt(Switch::EFFECT_VOLUME, AudioMgr::kDefaultEffectsVolume);
 }
 
 void AudioModule::setEffectVolume(int percent) {

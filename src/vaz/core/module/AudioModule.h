@@ -15,9 +15,11 @@ public:
     bool getMusicSwitch() const { return _musicOn; }
     void setEffectSwitch(bool on);
     bool getEffectSwitch() const { return _effectsOn; }
-    /// Percent, from 0 to 100.
+    /// Percent, from 0 to 100, as the hall keeps them.
     void setMusicVolume(int percent);
     void setEffectVolume(int percent);
+    int getMusicVolume() const;
+    int getEffectVolume() const;
 
     /// Nothing while the switch is off.
     void playMusic(std::string_view path, bool loop);

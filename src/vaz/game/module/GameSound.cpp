@@ -122,14 +122,6 @@ void GameSound::playChatEffect(int phraseId, Gender gender) {
         playEffect(chatVoicePath(phraseId, gender));
 }
 
-int GameSound::getMusicVolume() const {
-    return thePreferences->getInt(Switch::BGM_VOLUME, AudioMgr::kDefaultMusicVolume);
-}
-
-int GameSound::getEffectVolume() const {
-    return thePreferences->getInt(Switch::EFFECT_VOLUME, AudioMgr::kDefaultEffectsVolume);
-}
-
 VoiceLanguage GameSound::language() {
     const auto* settings = SettingModule::find();
     const bool dialect = settings && settings->getOption(GameDefine::Option::UserLocalLan, 0) == 1;

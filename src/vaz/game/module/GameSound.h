@@ -54,10 +54,6 @@ public:
     void playPass(Gender gender);
     void playChatEffect(int phraseId, Gender gender);
 
-    /// Percent, as the hall keeps them.
-    int getMusicVolume() const;
-    int getEffectVolume() const;
-
 private:
     static VoiceLanguage language();
 
