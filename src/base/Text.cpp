@@ -174,6 +174,14 @@ std::string decodeUrl(std::string_view text) {
     return decoded;
 }
 
+std::string pathOfUrl(std::string_view url) {
+    if (const auto scheme = url.find("://"); scheme != url.npos) {
+        const auto path = url.find('/', scheme + 3);
+        url.remove_prefix(path == url.npos ? url.size() : path);
+    }
+    return std::string(url.substr(0, url.find_first_of("?#")));
+}
+
 std::map<std::string, std::string, std::less<>> parseForm(std::string_view form) {
     std::map<std::string, std::string, std::less<>> values;
     for (const auto& pair : split(form, "&"))

@@ -43,6 +43,8 @@ std::string shortenToWidth(std::string_view text, int maxWidth, int cutWidth);
 /// Form encoding, as in queries and POST bodies.
 std::string encodeUrl(std::string_view text);
 std::string decodeUrl(std::string_view text);
+/// The path of a URL or request target, without address, query or fragment: what may be logged of it.
+std::string pathOfUrl(std::string_view url);
 
 /// The decoded pairs of a query or form body.
 std::map<std::string, std::string, std::less<>> parseForm(std::string_view form);

@@ -1,6 +1,7 @@
 #include "hall/core/VqApiClient.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/net/Http.h"
 
 namespace veruvu {
@@ -56,18 +57,10 @@ void VqApiClient::decodeInto(const JsonAnswer& done, std::string_view method, st
     auto json = parseJson(*body);
     if (!json) {
         // Garbage with a success status is no answer either.
-        logWarning("the answer to {} {} is not JSON", method, loggablePath(url));
+        logWarning("the answer to {} {} is not JSON", method, pathOfUrl(url));
         return done(false, std::nullopt);
     }
     done(true, std::move(json));
-}
-
-std::string loggablePath(std::string_view url) {
-    if (const auto scheme = url.find("://"); scheme != url.npos) {
-        const auto path = url.find('/', scheme + 3);
-        url.remove_prefix(path == url.npos ? url.size() : path);
-    }
-    return std::string(url.substr(0, url.find_first_of("?#")));
 }
 
 } // namespace veruvu

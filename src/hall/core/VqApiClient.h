@@ -36,7 +36,4 @@ private:
 
 inline Service<VqApiClient> theVqApiClient;
 
-/// The path of a URL, without its address, query or fragment: what may be logged of it.
-std::string loggablePath(std::string_view url);
-
 } // namespace veruvu

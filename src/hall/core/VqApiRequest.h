@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "hall/core/AccountAnswers.h"
 #include "hall/core/AnswerBus.h"
 #include "hall/core/ApiForm.h"
@@ -123,7 +124,7 @@ private:
     template <class T>
     void send(Method method, std::string_view path, const ApiForm& form, ApiCallback<T> deliver) {
         sendJson(method, path, form,
-                 whileAlive([path = loggablePath(path),
+                 whileAlive([path = pathOfUrl(path),
                              deliver = std::move(deliver)](bool ok, const std::optional<Json>& data) {
                      deliver(decode<T>(ok, data, path));
                  }));

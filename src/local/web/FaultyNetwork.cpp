@@ -1,5 +1,7 @@
 #include "local/web/FaultyNetwork.h"
 
+#include "base/Text.h"
+
 #include <ranges>
 
 namespace veruvu::local {
@@ -7,7 +9,7 @@ namespace veruvu::local {
 using Kind = WebFaults::Kind;
 
 void FaultyNetwork::send(const HttpRequest& request, double timeoutSeconds, Completion done) {
-    const auto rule = _faults.take(pathOf(request.url), {Kind::Delay, Kind::Drop});
+    const auto rule = _faults.take(pathOfUrl(request.url), {Kind::Delay, Kind::Drop});
     if (rule && rule->kind == Kind::Drop) {
         // The server does its work; the client hears nothing until its own time-out.
         _network.send(request, timeoutSeconds, [](const HttpResponse&) {});

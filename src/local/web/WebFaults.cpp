@@ -61,12 +61,4 @@ bool WebFaults::takeReorderPlace() {
     return true;
 }
 
-std::string pathOf(std::string_view url) {
-    if (const auto scheme = url.find("://"); scheme != url.npos) {
-        const auto path = url.find('/', scheme + 3);
-        url.remove_prefix(path == url.npos ? url.size() : path);
-    }
-    return std::string(url.substr(0, url.find_first_of("?#")));
-}
-
 } // namespace veruvu::local

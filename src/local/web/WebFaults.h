@@ -52,7 +52,4 @@ private:
     int _reorderBatch = 0;
 };
 
-/// The path of a URL or request target, without address, query or fragment.
-std::string pathOf(std::string_view url);
-
 } // namespace veruvu::local

@@ -44,7 +44,7 @@ void WebRouter::add(std::string_view method, std::string_view pattern, Access ac
 }
 
 HttpResponse WebRouter::handle(const HttpRequest& request) {
-    WebCall call{.method = toUpper(request.method), .path = pathOf(request.url)};
+    WebCall call{.method = toUpper(request.method), .path = pathOfUrl(request.url)};
     const auto segments = segmentsOf(call.path);
     bool pathKnown = false;
     for (const auto& route : _routes) {

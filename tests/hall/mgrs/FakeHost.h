@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "engine/net/Http.h"
 #include "hall/core/VqApiClient.h"
 #include "host/AppShell.h"
@@ -281,7 +282,7 @@ public:
     explicit JournalingHttpClient(Journal& journal) : _journal(journal) {}
 
     void send(const HttpRequest& request, double, Completion done) override {
-        _journal.push_back(request.method + " " + loggablePath(request.url));
+        _journal.push_back(request.method + " " + pathOfUrl(request.url));
         _unanswered.push_back(std::move(done));
     }
     int pending() const override { return 0; }
