@@ -1,3 +1,4 @@
+#include "gallery/LobbyPages.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "host/Myself.h"
@@ -18,11 +19,6 @@ constexpr std::string_view kMiddleRoom = "room_btn_103";
 /// How long a hand of computer players and a trustee takes at most, in virtual seconds.
 constexpr double kHandLimit = 600;
 
-bool showsText(const Driver& driver, std::string_view text) {
-    return std::ranges::any_of(driver.shownTexts(),
-                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
-}
-
 /// Runs the clock in small steps until the widget of that name is shown.
 void waitFor(Driver& driver, std::string_view name, double limit) {
     for (double waited = 0; waited < limit && !driver.isShown(name); waited += 0.5)
@@ -39,16 +35,8 @@ void logInAsNewGuest(Driver& driver) {
     ASSERT_TRUE(driver.isShown("AgreementLayer"));
     driver.tap("confirm_btn").settle();
     driver.tap("guest_login_btn").settle(1);
-    ASSERT_TRUE(showsText(driver, ClientString::STRING_FIRST_GUEST_LOGIN_TIP));
+    ASSERT_TRUE(driver.showsText(ClientString::STRING_FIRST_GUEST_LOGIN_TIP));
     driver.tap("msgbox_ok_btn").wait(2).settle();
-}
-
-/// Closes the daily pop-ups and steps through the first-login guide into the hall.
-void closeWelcomes(Driver& driver) {
-    for (int closed = 0; closed < 8 && driver.isShown("close_btn"); ++closed)
-        driver.tap("close_btn").settle();
-    for (int page = 1; page <= 3 && driver.isShown(fmt::format("guide_page_{}", page)); ++page)
-        driver.tap(fmt::format("guide_btn_{}_{}", page, page == 1 ? 1 : page)).settle();
 }
 
 Amount storedWealth(Driver& driver) {
@@ -61,7 +49,7 @@ Amount storedWealth(Driver& driver) {
 /// A new guest of a first start, in the main hall with nothing in front of it.
 void enterHall(Driver& driver) {
     logInAsNewGuest(driver);
-    closeWelcomes(driver);
+    gallery::closeHallWelcomes(driver);
     ASSERT_TRUE(driver.isShown("hall_scene"));
     ASSERT_TRUE(driver.isShown(kBlackFive)) << driver.tree();
 }

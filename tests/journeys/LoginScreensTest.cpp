@@ -32,11 +32,6 @@ constexpr std::string_view kNickname = "围炉老友";
 constexpr std::string_view kSecondNickname = "围炉小号";
 constexpr std::string_view kRefusedNickname = "停用的小号";
 
-bool showsText(const Driver& driver, std::string_view text) {
-    return std::ranges::any_of(driver.shownTexts(),
-                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
-}
-
 bool inHall(const Driver& driver) {
     return (driver.isShown("hall_backdrop_scene") || driver.isShown("hall_scene")) && theMyself->GetId() != 0;
 }
@@ -46,7 +41,7 @@ bool inHall(const Driver& driver) {
 void agreeOnFirstStart(Driver& driver) {
     driver.settle();
     driver.tap("guest_login_btn").settle(1);
-    ASSERT_TRUE(showsText(driver, STRING_MUST_CHECK_AGREEMENT_FIST));
+    ASSERT_TRUE(driver.showsText(STRING_MUST_CHECK_AGREEMENT_FIST));
     ASSERT_TRUE(driver.isShown("AgreementLayer"));
     driver.tap("confirm_btn").settle();
     ASSERT_TRUE(driver.isShown("check_img"));
@@ -54,7 +49,7 @@ void agreeOnFirstStart(Driver& driver) {
 
 void logInAsNewGuest(Driver& driver) {
     driver.tap("guest_login_btn").settle(1);
-    ASSERT_TRUE(showsText(driver, STRING_FIRST_GUEST_LOGIN_TIP));
+    ASSERT_TRUE(driver.showsText(STRING_FIRST_GUEST_LOGIN_TIP));
     driver.tap("msgbox_ok_btn").wait(2);
 }
 
@@ -148,8 +143,7 @@ TEST(LoginScreensJourney, AWrongPasswordIsToldAndTheRightOneThenLogsIn) {
     typeInto(driver, "account_textfield", kAccount);
     typeInto(driver, "pwd_textfield", "wrong-password");
     driver.tap("login_btn").settle(1);
-    EXPECT_TRUE(showsText(driver, "账号或密码错误"))
-        << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+    EXPECT_TRUE(driver.showsText("账号或密码错误")) << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
     EXPECT_FALSE(driver.isShown("WaitingLayer"));
     EXPECT_FALSE(inHall(driver));
 
@@ -300,7 +294,7 @@ TEST(LoginScreensJourney, AWrongCaptchaAndAWrongCodeAreToldAndLeaveTheDialogUsab
     driver.tap("get_sms_verify_code_btn").wait(1);
     typeInto(driver, "verify_code_textfield", "999");
     driver.tap("submit_btn").wait(1);
-    EXPECT_TRUE(showsText(driver, "计算结果不正确"));
+    EXPECT_TRUE(driver.showsText("计算结果不正确"));
     EXPECT_EQ(driver.shown<EditBox>("verify_code_textfield").text(), "") << "a new picture, an empty box";
     EXPECT_TRUE(driver.isShown("verify_code_picture"));
     driver.tap("close_btn").settle();
@@ -309,7 +303,7 @@ TEST(LoginScreensJourney, AWrongCaptchaAndAWrongCodeAreToldAndLeaveTheDialogUsab
     const std::string code = passCaptcha(driver);
     typeInto(driver, "sms_verify_textfield", code == "123456" ? "654321" : "123456");
     driver.tap("login_btn").wait(1);
-    EXPECT_TRUE(showsText(driver, "短信验证码错误"));
+    EXPECT_TRUE(driver.showsText("短信验证码错误"));
     EXPECT_TRUE(driver.shown<Button>("get_sms_verify_code_btn").isEnabled())
         << "a new code may be asked at once";
     EXPECT_TRUE(driver.isShown("sms_verify_textfield"));
@@ -328,7 +322,7 @@ TEST(LoginScreensJourney, AnUnreachableWebApiIsToldAndTheScreenStaysUsable) {
     Driver driver({.configFile = folder});
     agreeOnFirstStart(driver);
     logInAsNewGuest(driver);
-    EXPECT_TRUE(showsText(driver, STRING_GET_ACCOUNT_LIST_FAILED));
+    EXPECT_TRUE(driver.showsText(STRING_GET_ACCOUNT_LIST_FAILED));
     EXPECT_FALSE(driver.isShown("WaitingLayer"));
     EXPECT_FALSE(inHall(driver));
 
@@ -384,7 +378,7 @@ TEST(LoginScreensJourney, TheCentreRefusesASingleAccountThatMayNotLogIn) {
     thePlazaController->connectPlaza();
     driver.wait(1);
     EXPECT_FALSE(inHall(driver));
-    EXPECT_TRUE(showsText(driver, "停用"));
+    EXPECT_TRUE(driver.showsText("停用"));
 }
 
 TEST(LoginScreensJourney, EveryPlatformLogsInAsAGuestAndKeepsNoSecretReadable) {

@@ -275,6 +275,10 @@ std::vector<std::string> Driver::shownTexts() const {
     return texts;
 }
 
+bool Driver::showsText(std::string_view text) const {
+    return std::ranges::any_of(shownTexts(), [&](const std::string& shown) { return contains(shown, text); });
+}
+
 ImagePtr Driver::picture(double density) const {
     app();
     return Image::render(theDirector->drawOrder().displayList(), theDirector->screenSize(), density);

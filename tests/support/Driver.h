@@ -85,6 +85,8 @@ public:
     std::string textOf(std::string_view name) const;
     /// Every text shown on the screen, front first.
     std::vector<std::string> shownTexts() const;
+    /// True when some shown text contains this one.
+    bool showsText(std::string_view text) const;
 
     /// The screen as the player sees it.
     ImagePtr picture(double density = 1) const;

@@ -13,14 +13,18 @@ void enterHall(testing::Driver& driver) {
     thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0a:02"));
     thePlazaController->connectPlaza();
     driver.wait(2).settle();
-    for (int closed = 0; closed < 8 && driver.isShown("close_btn"); ++closed)
-        driver.tap("close_btn").settle();
-    // The first-login guide: on to its last page, then into the hall.
-    for (int page = 1; page <= 3 && driver.isShown(fmt::format("guide_page_{}", page)); ++page)
-        driver.tap(fmt::format("guide_btn_{}_{}", page, page == 1 ? 1 : page)).settle();
+    closeHallWelcomes(driver);
 }
 
 } // namespace
+
+void closeHallWelcomes(testing::Driver& driver) {
+    for (int closed = 0; closed < 8 && driver.isShown("close_btn"); ++closed)
+        driver.tap("close_btn").settle();
+    // The guide's last button on each page leads on; on its last page it leads into the hall.
+    for (int page = 1; page <= 3 && driver.isShown(fmt::format("guide_page_{}", page)); ++page)
+        driver.tap(fmt::format("guide_btn_{}_{}", page, page == 1 ? 1 : page)).settle();
+}
 
 void addLobbyPages(std::vector<Page>& pages) {
     pages.push_back({"lobby/hall", enterHall});

@@ -6,4 +6,7 @@ namespace veruvu::gallery {
 
 void addLobbyPages(std::vector<Page>& pages);
 
+/// Closes the daily pop-ups of a first login and steps through the first-login guide into the hall.
+void closeHallWelcomes(testing::Driver& driver);
+
 } // namespace veruvu::gallery
