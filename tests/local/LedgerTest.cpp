@@ -137,6 +137,22 @@ TEST_F(LedgerTest, AFileThatIsNoStoreIsRefusedWithoutLeakingIt) {
     EXPECT_THROW(Store{file}, StoreError);
 }
 
+TEST_F(LedgerTest, AFeaturesTablesAreMadeOnceAndABadSchemaChangesNothing) {
+    constexpr std::string_view kLots =
+        "CREATE TABLE IF NOT EXISTS lots (id INTEGER PRIMARY KEY, price INTEGER);";
+    store->addTables(kLots);
+    store->transact([](Transaction& t) { t.run("INSERT INTO lots (price) VALUES (?)", {std::int64_t{5}}); });
+    open();
+    store->addTables(kLots);
+    EXPECT_EQ(store->transact([](Transaction& t) { return t.row("SELECT price FROM lots")->integer(0); }), 5);
+
+    EXPECT_THROW(store->addTables("CREATE TABLE IF NOT EXISTS half (a); CREATE TABLE broken ("), StoreError);
+    EXPECT_FALSE(store->transact([](Transaction& t) {
+        return t.row("SELECT name FROM sqlite_master WHERE name = 'half'").has_value();
+    }));
+    EXPECT_THROW(store->transact([&](Transaction&) { store->addTables(kLots); }), StoreError);
+}
+
 } // namespace
 
 } // namespace veruvu::local

@@ -245,7 +245,20 @@ void Store::execute(std::string_view sql) {
 }
 
 void Store::migrate() {
-    execute(std::string("BEGIN;") + std::string(kSchema) + "COMMIT;");
+    addTables(kSchema);
+}
+
+void Store::addTables(std::string_view schema) {
+    if (_inTransaction)
+        throw StoreError("tables were added inside a request");
+    execute("BEGIN;");
+    try {
+        execute(schema);
+        execute("COMMIT;");
+    } catch (...) {
+        execute("ROLLBACK;");
+        throw;
+    }
 }
 
 void Store::begin() {

@@ -98,6 +98,11 @@ public:
         }
     }
 
+    /// Makes a feature's own tables, each written `CREATE TABLE IF NOT EXISTS`, when they are missing. Each
+    /// feature of the centre brings its tables when its services are added. Throws when the database
+    /// refuses them.
+    void addTables(std::string_view schema);
+
 private:
     friend class Transaction;
     class Statement;
