@@ -50,9 +50,9 @@ struct LocalCentre::Objects {
     LocalAppDelegate appDelegate;
     LocalAnalytics analytics;
 
-    Objects(Centre centre, const Path& writableFolder)
+    explicit Objects(Centre centre)
         : objects(centre.catalogue), session(centre), runtime(session), rooms(centre, runtime),
-          controller(centre, session, objects), appDelegate(centre, controller, writableFolder) {}
+          controller(centre, session, objects), appDelegate(centre, controller) {}
 };
 
 LocalCentre::LocalCentre(const CentreSetup& setup) {
@@ -68,11 +68,12 @@ LocalCentre::LocalCentre(const CentreSetup& setup) {
     addReadyAccounts(*_store, *_users);
     _myself = std::make_unique<Myself>();
     _objects = std::make_unique<Objects>(
-        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, setup.dataFolder);
+        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself});
     _controller = &_objects->controller;
     _appDelegate = &_objects->appDelegate;
     _device = std::make_unique<LocalDevice>(
-        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, *_controller);
+        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, *_controller,
+        *_appDelegate);
     startWebApi();
 }
 
@@ -115,6 +116,7 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theAnalyticsMgr, objects.analytics);
     scope.bind(theGameAppRuntime, objects.runtime);
     scope.bind(thePluginAgent, _device->plugins());
+    scope.bind(thePhoneBridge, _device->phone());
     _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());
     scope.bind(theHttpClient, *_network);
 }
