@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace veruvu::local {
@@ -40,8 +41,15 @@ constexpr double kScatterDegrees = 0.2;
 
 } // namespace
 
-RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth) {
-    const auto& person = random.pick(kPeople);
+RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth,
+                          const std::vector<std::string>& namesTaken) {
+    std::vector<Person> free;
+    std::ranges::copy_if(kPeople, std::back_inserter(free), [&](const Person& person) {
+        return std::ranges::find(namesTaken, person.name) == namesTaken.end();
+    });
+    if (free.empty())
+        free.assign(kPeople.begin(), kPeople.end());
+    const Person person = random.pick(free);
     const auto& place = random.pick(kPlaces);
     const Amount floor = std::max(roomMinWealth, kLeastWealth);
     RoomUser user{.id = kFirstComputerId + seat * 1000 + random.between(0, 999),
