@@ -32,6 +32,7 @@ constexpr int kCollectionLottery = 1;
 /// The parts of a row that a lot fills in both lists.
 void fillLotRow(Node& row, const AuctionListing& lot) {
     row.setTag(static_cast<int>(lot.ItemAuctionId.value_or(0)));
+    row.setName(fmt::format("lot_{}", lot.ItemAuctionId.value_or(0)));
     row.find<Label>("order_num_text").setText(lot.ItemAuctionCode);
     row.find<Label>("prop_text").setText(lot.ItemAuctionName);
     row.find<Label>("count_text").setNumber(lot.AuctionCount.value_or(0));
@@ -255,6 +256,7 @@ void AuctionHouseLayer::rebuildPackage() {
         return;
     for (const auto& item : _minePackage) {
         auto cell = _cellTemplate->clone();
+        cell->setName(fmt::format("item_{}", item.ItemId.value_or(0)));
         cell->find<Label>("name_text").setText(item.ItemName);
         cell->find<Label>("count").setNumber(item.ItemCount.value_or(0));
         const auto picture = packagePicture(item.ItemId.value_or(0));
