@@ -1,3 +1,4 @@
+#include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "host/Myself.h"
@@ -185,6 +186,39 @@ TEST(AuctionJourney, AnExpiredLotGoesBackToTheSeller) {
     driver.tap("mine_package_label").settle();
     EXPECT_TRUE(driver.isShown(fmt::format("item_{}", kRenameCard)));
     driver.checkLog();
+}
+
+TEST(AuctionJourney, AnAnswerWithoutDataIsAFailedPurchaseAndClosingMidRequestReleasesTheIndicator) {
+    Driver driver;
+    AuctionPlayer player(driver);
+    player.logIn(kBuyer).openHouse();
+    driver.tap("search_btn").settle();
+    const auto wealth = player.wealth();
+    auto& faults = driver.app().localCentre().web().faults();
+    faults.garble("/v2/Auction/BuyProps");
+    const auto rows = driver.shown<ListView>("auction_list").itemCount();
+    ASSERT_GT(rows, 0) << "an empty code shows the traders' lots";
+    auto& list = driver.shown<ListView>("auction_list");
+    std::string affordable;
+    for (int at = 0; at < rows; ++at)
+        if (list.item(at).find<Label>("price_text").text() == "1.20万")
+            affordable = list.item(at).name();
+    ASSERT_FALSE(affordable.empty()) << "a trader sells something a newcomer can pay";
+    player.tapIn(affordable, "buy_btn");
+    driver.settle();
+    driver.tap("confirm_btn").settle(1);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_AUCTION_BUY_PROPS_FAIL));
+    EXPECT_FALSE(driver.isShown("confirm_btn")) << "the purchase dialog closes";
+    EXPECT_EQ(driver.shown<ListView>("auction_list").itemCount(), rows) << "the row stays";
+
+    faults.delay("/v2/Auction/UserAuctionItems", 5);
+    driver.tap("mine_package_label").wait(0.2);
+    ASSERT_TRUE(driver.isShown("WaitingLayer"));
+    driver.back();
+    EXPECT_FALSE(driver.isShown("WaitingLayer")) << "released as the house closes";
+    driver.settle();
+    EXPECT_FALSE(driver.isShown("bg_img"));
+    EXPECT_GE(player.wealth(), wealth - 50000) << "at most the one lot was paid for";
 }
 
 } // namespace veruvu::testing

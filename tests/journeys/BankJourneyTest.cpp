@@ -135,6 +135,21 @@ TEST(BankJourney, DepositAndWithdrawalMoveWhatTheLedgerRecordsAndTheScreenShows)
     driver.checkLog();
 }
 
+TEST(BankJourney, AStaleRememberedPasswordOnAWithdrawalLeadsBackToTheLogin) {
+    Driver driver;
+    BankPlayer player(driver);
+    player.logIn().openBankLogin().bankLogIn(BankPlayer::defaultPassword());
+    driver.tap("cut_btn").tap("deposit_btn").settle(1);
+    theMyself->SetBankPasswd("stale_one");
+    driver.tap("add_btn").tap("take_out_btn").settle(1);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_WITHDRAW_BANK_PWD_ERROR));
+    EXPECT_FALSE(driver.isShown("bank_bg_img"));
+    EXPECT_TRUE(driver.isShown("login_bank_bg"));
+    EXPECT_EQ(theMyself->GetBankPasswd(), "") << "forgotten";
+    EXPECT_EQ(player.balance(local::Purse::Bank), 10000) << "nothing moved";
+    driver.checkLog();
+}
+
 TEST(BankJourney, AWithdrawalWithoutPasswordNeedsTheBankLoginOfThisPlazaLogin) {
     Driver driver;
     BankPlayer player(driver);

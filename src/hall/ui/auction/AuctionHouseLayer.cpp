@@ -112,9 +112,9 @@ void AuctionHouseLayer::onClose() {
     if (isClosing())
         return;
     theHallEventMgr->removeUiHandler(*this);
-    // No answer will come to take the indicator away.
-    for (auto* page : _pages)
-        theGameClientLibUtil->showWaitingLayer(*page, false);
+    // No answer will come to take the indicators away.
+    for (std::size_t at = 0; at < _pages.size(); ++at)
+        _busy[at].show(*_pages[at], false);
     theAudioMgr->playClick();
     runCloseAnimationAndRemove(*_panel);
 }
@@ -133,7 +133,7 @@ void AuctionHouseLayer::selectPage(Page page) {
 }
 
 void AuctionHouseLayer::showBusy(Page page, bool busy) {
-    theGameClientLibUtil->showWaitingLayer(pageOf(page), busy);
+    _busy.at(static_cast<std::size_t>(page)).show(pageOf(page), busy);
 }
 
 void AuctionHouseLayer::search(const std::string& code) {

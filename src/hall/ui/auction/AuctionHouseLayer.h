@@ -3,6 +3,7 @@
 #include "hall/common/DialogBase.h"
 #include "hall/core/EconomyAnswers.h"
 #include "hall/ui/account/AccountChecks.h"
+#include "hall/ui/auction/AuctionWidgets.h"
 
 #include <array>
 
@@ -66,6 +67,7 @@ private:
     Node* _packageTip = nullptr;
     NodePtr _cellTemplate;
     EditCloseGuard _guard;
+    std::array<BusyIndicator, 3> _busy;
 
     std::vector<AuctionListing> _orderInfo;
     std::vector<AuctionListing> _mineAuction;

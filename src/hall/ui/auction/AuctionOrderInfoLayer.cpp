@@ -1,22 +1,15 @@
 #include "hall/ui/auction/AuctionOrderInfoLayer.h"
 
 #include "engine/widget/Widgets.h"
-#include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/mgrs/AudioMgr.h"
+#include "hall/ui/auction/AuctionWidgets.h"
 #include "host/Myself.h"
 
 namespace veruvu {
 
 std::shared_ptr<AuctionOrderInfoLayer> AuctionOrderInfoLayer::createWithData(AuctionListing lot) {
     return make<AuctionOrderInfoLayer>(std::move(lot));
-}
-
-void showShortAmount(Node& ui, std::string_view label, Amount amount) {
-    const auto shortened = wealthConvertion(amount);
-    ui.find<Label>(label).setText(shortened.text);
-    ui.find("wan_img").setVisible(shortened.unit == WealthUnit::TenThousands);
-    ui.find("yi_img").setVisible(shortened.unit == WealthUnit::HundredMillions);
 }
 
 void AuctionOrderInfoLayer::onCreate() {

@@ -22,8 +22,4 @@ private:
     Node* _panel = nullptr;
 };
 
-/// Writes a price shortened into the label, with the unit picture of ten thousands or hundred millions
-/// beside it.
-void showShortAmount(Node& ui, std::string_view label, Amount amount);
-
 } // namespace veruvu

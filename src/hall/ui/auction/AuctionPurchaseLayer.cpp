@@ -6,18 +6,11 @@
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/ui/auction/AuctionHouseLayer.h"
-#include "hall/ui/auction/AuctionOrderInfoLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/Myself.h"
 #include "host/Popups.h"
 
 namespace veruvu {
-
-namespace {
-
-constexpr int kBusyZOrder = 10;
-
-} // namespace
 
 std::shared_ptr<AuctionPurchaseLayer> AuctionPurchaseLayer::createWithData(AuctionListing lot) {
     return make<AuctionPurchaseLayer>(std::move(lot));
@@ -42,7 +35,7 @@ void AuctionPurchaseLayer::onEnter() {
 void AuctionPurchaseLayer::onClose() {
     if (isClosing())
         return;
-    showBusy(false);
+    _busy.show(*_panel, false);
     theAudioMgr->playClick();
     runCloseAnimationAndRemove(*_panel);
 }
@@ -59,13 +52,13 @@ void AuctionPurchaseLayer::buy() {
                                  }));
         return;
     }
-    showBusy(true);
+    _busy.show(*_panel, true);
     theVqApiRequest->requestAuctionBuyProps(_lot.ItemAuctionId.value_or(0),
                                             whileAlive(&AuctionPurchaseLayer::onBought));
 }
 
 void AuctionPurchaseLayer::onBought(const ApiAnswer<Envelope>& answer) {
-    showBusy(false);
+    _busy.show(*_panel, false);
     // An answer without data is a failed request, however its status read.
     if (answer.succeeded()) {
         if (auto* house = dynamic_cast<AuctionHouseLayer*>(parent()))
@@ -75,19 +68,6 @@ void AuctionPurchaseLayer::onBought(const ApiAnswer<Envelope>& answer) {
         ToastLayer::show(answer.messageOr(ClientString::STRING_AUCTION_BUY_PROPS_FAIL));
     }
     onClose();
-}
-
-void AuctionPurchaseLayer::showBusy(bool busy) {
-    if (auto shown = _busy.lock(); shown && !busy) {
-        shown->removeFromParent();
-        _busy.reset();
-    } else if (!shown && busy) {
-        auto indicator = theWaitingLayer->create();
-        indicator->setAnchor({0, 0});
-        indicator->setPosition({0, 0});
-        _panel->addChild(indicator, kBusyZOrder);
-        _busy = indicator;
-    }
 }
 
 } // namespace veruvu

@@ -2,6 +2,7 @@
 
 #include "hall/common/DialogBase.h"
 #include "hall/core/EconomyAnswers.h"
+#include "hall/ui/auction/AuctionWidgets.h"
 
 namespace veruvu {
 
@@ -20,11 +21,10 @@ private:
 
     void buy();
     void onBought(const ApiAnswer<Envelope>& answer);
-    void showBusy(bool busy);
 
     AuctionListing _lot;
     Node* _panel = nullptr;
-    std::weak_ptr<Node> _busy;
+    BusyIndicator _busy;
 };
 
 } // namespace veruvu
