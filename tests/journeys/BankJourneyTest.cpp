@@ -1,3 +1,4 @@
+#include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -103,6 +104,27 @@ TEST(BankJourney, AWrongPasswordOffersTheLoginAgainAndTheRightOneOpensTheBank) {
     EXPECT_FALSE(driver.isShown("login_bank_bg")) << "the login dialog has gone";
     player.expectShownBalances();
     driver.checkLog();
+}
+
+TEST(BankJourney, AGuestHasNoBankPasswordUntilTheAccountIsUpgraded) {
+    Driver driver;
+    BankPlayer player(driver);
+    thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
+    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0d:01"));
+    thePlazaController->connectPlaza();
+    driver.wait(2);
+    driver.showBlankScene();
+    player.openBankLogin();
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_INIT_BANK_PWD));
+    EXPECT_FALSE(driver.shown<Button>("login_bank_btn").isEnabled());
+    // Not even the default password opens a guest's bank.
+    std::optional<int> result;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_LOGIN_BANK, *theHallEventMgr,
+                                       [&](int code, std::int64_t) { result = code; });
+    thePlazaSession->SendLoginBank(BankPlayer::defaultPassword(), BANK_VERIFY_TYPE_PWD);
+    driver.settle(1);
+    EXPECT_EQ(result, LOGIN_BANK_ERR_BANKPASS_UNINIT);
+    EXPECT_FALSE(driver.isShown("bank_bg_img"));
 }
 
 TEST(BankJourney, DepositAndWithdrawalMoveWhatTheLedgerRecordsAndTheScreenShows) {

@@ -84,12 +84,9 @@ BankSplit cutStep(const BankSplit& split, std::int64_t total) {
 std::optional<std::string_view> bankPasswordChangeFault(std::string_view old, std::string_view fresh,
                                                         std::string_view again) {
     using namespace ClientString;
-    if (old.empty())
-        return STRING_ENTER_OLD_PWD;
-    if (fresh.empty())
-        return STRING_ENTER_NEW_PWD;
-    if (again.empty())
-        return STRING_ENTER_NEW_PWD_AGAIN;
+    // The bank checks the length and the match before sameness and the characters.
+    if (const auto empty = emptyPasswordFault(old, fresh, again))
+        return empty;
     const auto length = characters(fresh).size();
     if (length < kMinPasswordLength || length > kMaxPasswordLength)
         return STRING_PWD_LENGTH_RANGE;
