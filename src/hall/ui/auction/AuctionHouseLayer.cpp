@@ -40,7 +40,8 @@ void fillLotRow(Node& row, const AuctionListing& lot) {
 }
 
 bool offersCollectionLottery() {
-    return theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_COLLECTION_LOTTERY_SHOW) &&
+    return theScreenOpeners->lotteryLayer &&
+           theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_COLLECTION_LOTTERY_SHOW) &&
            theConfigMgr->isPluginBtnDeploy("CollectionLottery");
 }
 
@@ -275,8 +276,7 @@ void AuctionHouseLayer::sell(const AuctionPackageItem& item) {
 }
 
 void AuctionHouseLayer::goToLottery() {
-    if (const auto& lottery = theScreenOpeners->lotteryLayer)
-        addToRunningScene(lottery(kCollectionLottery));
+    addToRunningScene(theScreenOpeners->lotteryLayer(kCollectionLottery));
     onClose();
 }
 
