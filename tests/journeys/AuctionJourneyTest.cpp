@@ -188,6 +188,25 @@ TEST(AuctionJourney, AnExpiredLotGoesBackToTheSeller) {
     driver.checkLog();
 }
 
+TEST(AuctionJourney, AShortWalletOffersARechargeAndBuysNothing) {
+    Driver driver;
+    AuctionPlayer player(driver);
+    player.logIn(kBuyer).openHouse();
+    driver.tap("search_btn").settle();
+    const auto wealth = player.wealth();
+    auto& list = driver.shown<ListView>("auction_list");
+    ASSERT_GT(list.itemCount(), 0);
+    // The traders' first lot costs more than a newcomer's wallet.
+    player.tapIn(list.item(0).name(), "buy_btn");
+    driver.settle();
+    driver.tap("confirm_btn").settle();
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE));
+    driver.tap("msgbox_cancel_btn").settle();
+    EXPECT_FALSE(driver.isShown("exit_btn")) << "the purchase dialog closes";
+    EXPECT_EQ(player.wealth(), wealth);
+    driver.checkLog();
+}
+
 TEST(AuctionJourney, AnAnswerWithoutDataIsAFailedPurchaseAndClosingMidRequestReleasesTheIndicator) {
     Driver driver;
     AuctionPlayer player(driver);
