@@ -1,4 +1,6 @@
 #include "gallery/AccountPages.h"
+#include "gallery/AuctionPages.h"
+#include "gallery/BankPages.h"
 #include "gallery/BoxPages.h"
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
@@ -17,6 +19,8 @@ std::vector<Page> allPages() {
     addCommonPages(pages);
     addLoginPages(pages);
     addAccountPages(pages);
+    addBankPages(pages);
+    addAuctionPages(pages);
     addLobbyPages(pages);
     addVazPages(pages);
     addBoxPages(pages);

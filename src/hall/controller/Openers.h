@@ -32,6 +32,9 @@ public:
     Maker<Amount /*roomMinimum*/> quickRechargeLayer;
     Maker<Amount /*balance*/> bankLayer;
     Maker<> bankLoginLayer;
+    Maker<> auctionHouseLayer;
+    /// The lottery wheel of that kind (1 is the collection wheel).
+    Maker<int /*lotteryType*/> lotteryLayer;
     Maker<int /*gameId*/> downloadProgressLayer;
     Maker<> guestGuideLayer;
     /// A web view of that size, to embed in a screen.
