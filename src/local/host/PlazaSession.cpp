@@ -17,7 +17,8 @@ constexpr int kMaxBuyCount = 99;
 constexpr int kMinBankPasswordLength = 6;
 constexpr int kMaxNicknameLength = 12;
 constexpr int kMinNicknameLength = 2;
-constexpr int kMaxHornLength = 50;
+/// As many characters as the horn dialog lets a player type.
+constexpr int kMaxHornLength = 90;
 constexpr int kMaxFaceId = 999;
 
 bool isFitNickname(std::string_view name) {

@@ -9,4 +9,7 @@ namespace veruvu::local {
 /// that a table of computer players looks like a table of people.
 RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth);
 
+/// One line that a computer person broadcasts with a horn, "name：text" as every horn line reads.
+std::string computerHornBroadcast(Random& random);
+
 } // namespace veruvu::local
