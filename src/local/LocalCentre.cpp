@@ -102,15 +102,13 @@ void LocalCentre::startWebApi() {
     addPrizeService(router, centre, loadPrizeTemplates());
     _controller->countUnreadLettersWith(addMailService(router, centre, loadShippedLetters()));
     addRankService(router, centre, loadRankRegulars());
-    _horns = std::make_unique<ComputerHorns>(settings.GetIntDefault("Horns.ComputerSeconds", 0),
-                                             [this](const std::string& line) {
-                                                 if (_myself->GetId() != 0)
-                                                     _objects->session.raise(
-                                                         PlazaSession::EventType::EVENT_PLAZA_MESSAGE,
-                                                         int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
-                                                         int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER},
-                                                         line);
-                                             });
+    _horns = std::make_unique<ComputerHorns>(
+        settings.GetIntDefault("Horns.ComputerSeconds", 0), [this](const std::string& line) {
+            if (_myself->GetId() != 0)
+                _objects->session.raise(PlazaSession::EventType::EVENT_PLAZA_MESSAGE,
+                                        int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+                                        int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, line);
+        });
 }
 
 LocalCentre::~LocalCentre() = default;

@@ -151,7 +151,8 @@ void LocalPlazaController::attemptLogin(int generation) {
 int LocalPlazaController::unreadLetters(UserId user) const {
     if (!_unreadLetters)
         return 0;
-    return _centre.store.transact([&](Transaction& transaction) { return _unreadLetters(transaction, user); });
+    return _centre.store.transact(
+        [&](Transaction& transaction) { return _unreadLetters(transaction, user); });
 }
 
 void LocalPlazaController::runSteps(int generation, std::vector<Callback> steps, std::size_t next) {

@@ -22,7 +22,9 @@ public:
     std::string getSerialId(std::string_view macAddress) const override;
     std::string getUserPassword(std::string_view password) const override;
     /// Tells the unread letters of the user who has logged in; without it a login reports none.
-    void countUnreadLettersWith(std::function<int(Transaction&, UserId)> count) { _unreadLetters = std::move(count); }
+    void countUnreadLettersWith(std::function<int(Transaction&, UserId)> count) {
+        _unreadLetters = std::move(count);
+    }
 
     std::string getVersion() const override;
     PlazaAppInfo getPlazaAppInfo() const override;

@@ -46,11 +46,12 @@ struct StoredMail {
     bool acquired = false;
 };
 
-constexpr std::string_view kColumns = "id, title, body, created, expires, readed, attachment, acquired IS NOT NULL";
+constexpr std::string_view kColumns =
+    "id, title, body, created, expires, readed, attachment, acquired IS NOT NULL";
 
 StoredMail mailOf(const Row& row) {
-    StoredMail mail{row.integer(0), row.text(1), row.text(2), row.integer(3), row.integer(4),
-                    row.integer(5) != 0};
+    StoredMail mail{row.integer(0), row.text(1),    row.text(2),
+                    row.integer(3), row.integer(4), row.integer(5) != 0};
     if (!row.isNull(6))
         mail.attachment = decodeJsonText<MailEnclosure>(row.text(6));
     mail.acquired = row.integer(7) != 0;
@@ -58,8 +59,12 @@ StoredMail mailOf(const Row& row) {
 }
 
 Json answerOf(const StoredMail& mail) {
-    Json json{{"Id", mail.id},          {"Title", mail.title},     {"Body", mail.body},
-              {"CreateTime", mail.created}, {"ExpireTime", mail.expires}, {"Readed", mail.readed}};
+    Json json{{"Id", mail.id},
+              {"Title", mail.title},
+              {"Body", mail.body},
+              {"CreateTime", mail.created},
+              {"ExpireTime", mail.expires},
+              {"Readed", mail.readed}};
     if (mail.attachment) {
         json["Attachment"] = *mail.attachment;
         json["Attachment"]["Acquired"] = mail.acquired;
@@ -87,7 +92,7 @@ public:
             deliver(transaction, *call.user);
             for (const auto& row :
                  transaction.rows(fmt::format("SELECT {} FROM mails WHERE user_id = ? AND deleted IS NULL "
-                                              "ORDER BY created DESC, id DESC",
+                                              "ORDER BY created DESC, id",
                                               kColumns),
                                   {*call.user}))
                 mails.push_back(answerOf(mailOf(row)));
@@ -131,9 +136,10 @@ public:
         Json packages = Json::array(), items = Json::array();
         _centre.store.transact([&](Transaction& transaction) {
             const auto rows = transaction.rows(
-                fmt::format("SELECT {} FROM mails WHERE user_id = ? AND deleted IS NULL AND attachment IS NOT "
-                            "NULL AND acquired IS NULL AND expires > ? ORDER BY id",
-                            kColumns),
+                fmt::format(
+                    "SELECT {} FROM mails WHERE user_id = ? AND deleted IS NULL AND attachment IS NOT "
+                    "NULL AND acquired IS NULL AND expires > ? ORDER BY id",
+                    kColumns),
                 {*call.user, theClock->now()});
             for (const auto& row : rows) {
                 const auto mail = mailOf(row);
@@ -167,8 +173,8 @@ public:
                 attachment = jsonText(Json(*letter.attachment));
             transaction.run("INSERT OR IGNORE INTO mails (user_id, letter, title, body, created, expires, "
                             "attachment) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                            {user, letter.key, letter.title, letter.body, now, now + letter.days * kDaySeconds,
-                             attachment});
+                            {user, letter.key, letter.title, letter.body, now,
+                             now + letter.days * kDaySeconds, attachment});
         }
     }
 
@@ -182,16 +188,25 @@ private:
             if (gift.GiveItemCount <= 0)
                 return false;
             switch (gift.GiveItemType) {
-            case kWealth: postings.push_back({Purse::Wealth, gift.GiveItemCount}); break;
-            case kAwardTicket: postings.push_back({Purse::AwardTicket, gift.GiveItemCount}); break;
-            case kDiamond: postings.push_back({Purse::Diamond, gift.GiveItemCount}); break;
-            case kActivityPoints: postings.push_back({Purse::ActiveScore, gift.GiveItemCount}); break;
+            case kWealth:
+                postings.push_back({Purse::Wealth, gift.GiveItemCount});
+                break;
+            case kAwardTicket:
+                postings.push_back({Purse::AwardTicket, gift.GiveItemCount});
+                break;
+            case kDiamond:
+                postings.push_back({Purse::Diamond, gift.GiveItemCount});
+                break;
+            case kActivityPoints:
+                postings.push_back({Purse::ActiveScore, gift.GiveItemCount});
+                break;
             case kItem:
                 if (!_centre.catalogue.items.contains(static_cast<int>(gift.GiveItemParam1)))
                     return false;
                 items.emplace_back(static_cast<int>(gift.GiveItemParam1), gift.GiveItemCount);
                 break;
-            default: return false;
+            default:
+                return false;
             }
         }
         if (gifts.empty())

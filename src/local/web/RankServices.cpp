@@ -166,10 +166,11 @@ private:
 
     static Amount winsToday(Transaction& transaction, UserId user) {
         return transaction
-            .row(fmt::format("SELECT COUNT(*) FROM ledger WHERE user_id = ? AND reason = ? AND kind = 'purse' "
-                             "AND what = {} AND delta > 0 AND time >= ?",
-                             static_cast<int>(Purse::Wealth)),
-                 {user, std::string(LedgerReason::HandResult), localMidnight(theClock->now())})
+            .row(
+                fmt::format("SELECT COUNT(*) FROM ledger WHERE user_id = ? AND reason = ? AND kind = 'purse' "
+                            "AND what = {} AND delta > 0 AND time >= ?",
+                            static_cast<int>(Purse::Wealth)),
+                {user, std::string(LedgerReason::HandResult), localMidnight(theClock->now())})
             ->integer(0);
     }
 
