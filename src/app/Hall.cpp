@@ -19,6 +19,7 @@
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
 #include "hall/ui/message/MessageScreens.h"
+#include "hall/ui/rank/RankScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -102,6 +103,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerWebScreens();
     registerLobbyScreens();
     registerMessageScreens();
+    registerRankScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

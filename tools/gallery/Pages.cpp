@@ -6,6 +6,7 @@
 #include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
 #include "gallery/MessagePages.h"
+#include "gallery/RankPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
@@ -20,6 +21,7 @@ std::vector<Page> allPages() {
     addAccountPages(pages);
     addLobbyPages(pages);
     addMessagePages(pages);
+    addRankPages(pages);
     addVazPages(pages);
     addBoxPages(pages);
     addTablePopupPages(pages);
