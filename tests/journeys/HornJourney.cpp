@@ -1,5 +1,6 @@
 #include "engine/widget/RichText.h"
 #include "gallery/LobbyPages.h"
+#include "gallery/MessagePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -20,9 +21,7 @@ namespace {
 class HornJourney : public ::testing::Test {
 protected:
     HornJourney() {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0e:02"));
-        thePlazaController->connectPlaza();
+        gallery::logInAsGuestOf(driver, "02:00:00:00:0e:02");
         driver.wait(2).settle();
         gallery::closeHallWelcomes(driver);
     }

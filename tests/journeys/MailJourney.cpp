@@ -1,3 +1,4 @@
+#include "gallery/MessagePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -21,9 +22,7 @@ using local::Purse;
 class MailJourney : public ::testing::Test {
 protected:
     MailJourney() {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0e:01"));
-        thePlazaController->connectPlaza();
+        gallery::logInAsGuestOf(driver, "02:00:00:00:0e:01");
         driver.wait(2);
         driver.showBlankScene();
     }

@@ -1,3 +1,4 @@
+#include "gallery/MessagePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -18,9 +19,7 @@ namespace {
 class RankJourney : public ::testing::Test {
 protected:
     RankJourney() {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0e:03"));
-        thePlazaController->connectPlaza();
+        gallery::logInAsGuestOf(driver, "02:00:00:00:0e:03");
         driver.wait(2);
         driver.showBlankScene();
     }

@@ -14,15 +14,8 @@ using ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER;
 using ServiceString::GameDefine::MSG_TYPE_ITEM_USE;
 using ServiceString::GameDefine::MSG_TYPE_SYSTEM;
 
-void logInAsGuest(testing::Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0c:01"));
-    thePlazaController->connectPlaza();
-    driver.settle();
-}
-
 void openMessageCentre(testing::Driver& driver) {
-    logInAsGuest(driver);
+    logInAsGuestOf(driver, "02:00:00:00:0c:01");
     openLayerByName("MessageLayer");
     driver.settle();
 }
@@ -34,9 +27,7 @@ void broadcast(int type, std::string text) {
 
 /// A hall whose ticker has carried a few lines, which the horn lists.
 void hallWithBroadcasts(testing::Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0c:02"));
-    thePlazaController->connectPlaza();
+    logInAsGuestOf(driver, "02:00:00:00:0c:02");
     driver.wait(2).settle();
     closeHallWelcomes(driver);
     broadcast(MSG_TYPE_ITEM_USE, "黑五达人：今晚八点每日赛，有没有一起报名的？");
@@ -49,6 +40,13 @@ void hallWithBroadcasts(testing::Driver& driver) {
 
 } // namespace
 
+void logInAsGuestOf(testing::Driver& driver, std::string_view macAddress) {
+    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
+    thePlazaController->setGuestSerialId(thePlazaController->getSerialId(macAddress));
+    thePlazaController->connectPlaza();
+    driver.settle();
+}
+
 void addMessagePages(std::vector<Page>& pages) {
     pages.push_back({"message/notices", openMessageCentre});
     pages.push_back({"message/mails", [](testing::Driver& driver) {
@@ -59,6 +57,11 @@ void addMessagePages(std::vector<Page>& pages) {
                          openMessageCentre(driver);
                          driver.tap("game_msg_label").settle();
                          driver.tap("mail_bg_image").settle();
+                     }});
+    pages.push_back({"message/mail_detail_plain", [](testing::Driver& driver) {
+                         openMessageCentre(driver);
+                         driver.tap("game_msg_label").settle();
+                         driver.tap("mail_3").settle();
                      }});
     pages.push_back({"message/ticker", [](testing::Driver& driver) {
                          hallWithBroadcasts(driver);

@@ -1,17 +1,14 @@
 #include "gallery/RankPages.h"
 
+#include "gallery/MessagePages.h"
 #include "hall/controller/Openers.h"
-#include "host/Plaza.h"
 
 namespace veruvu::gallery {
 
 namespace {
 
 void openRankBoards(testing::Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0d:01"));
-    thePlazaController->connectPlaza();
-    driver.settle();
+    logInAsGuestOf(driver, "02:00:00:00:0d:01");
     openLayerByName("RankListLayer");
     driver.settle();
 }

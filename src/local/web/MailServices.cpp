@@ -2,10 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
-#include "engine/storage/Resources.h"
 #include "local/store/Store.h"
-
-#include <stdexcept>
 
 namespace veruvu::local {
 
@@ -233,13 +230,7 @@ struct LetterFile {
 } // namespace
 
 std::vector<ShippedLetter> loadShippedLetters() {
-    constexpr std::string_view kFile = "local/mails.json";
-    const auto text = theResources->read(kFile);
-    const auto json = text ? parseJson(*text) : std::nullopt;
-    LetterFile file;
-    if (!json || !readJson(*json, file))
-        throw std::runtime_error(fmt::format("the centre's content {} is missing or malformed", kFile));
-    return std::move(file.letters);
+    return readContent<LetterFile>("mails.json").letters;
 }
 
 namespace {

@@ -2,12 +2,10 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "engine/storage/Resources.h"
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 
 #include <ctime>
-#include <stdexcept>
 
 namespace veruvu::local {
 
@@ -186,13 +184,7 @@ struct RegularFile {
 } // namespace
 
 std::vector<RankRegular> loadRankRegulars() {
-    constexpr std::string_view kFile = "local/rank.json";
-    const auto text = theResources->read(kFile);
-    const auto json = text ? parseJson(*text) : std::nullopt;
-    RegularFile file;
-    if (!json || !readJson(*json, file))
-        throw std::runtime_error(fmt::format("the centre's content {} is missing or malformed", kFile));
-    return std::move(file.regulars);
+    return readContent<RegularFile>("rank.json").regulars;
 }
 
 void addRankService(WebRouter& router, const Centre& centre, std::vector<RankRegular> regulars) {

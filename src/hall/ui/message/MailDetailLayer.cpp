@@ -79,9 +79,12 @@ void MailDetailLayer::buildAttachmentList() {
         }
     } else if (_attachments->isVisible()) {
         _attachments->setVisible(false);
-        const Size size = _content->size();
-        _content->setSize({size.width, size.height + kTallerText});
-        _content->setY(_content->position().y - kTallerText);
+        // The text's card grows downwards; the text area inside it follows the card.
+        auto& card = *_content->parent();
+        const Size size = card.size();
+        card.setSize({size.width, size.height + kTallerText});
+        card.setY(card.position().y - kTallerText * (1 - card.anchor().y));
+        _content->setInnerSize({_content->size().width, _content->find("content_text").size().height});
     }
     _caption->loadTexture(kCloseCaption);
     _takenLocally = true;
