@@ -117,6 +117,18 @@ TEST_F(HornJourney, WithoutHornsTheSendOffersToBuyOne) {
     EXPECT_EQ(offered, (std::vector<int>{HallConstants::ITEM_BIG_HORN, HallConstants::ITEM_BIG_HORN}));
 }
 
+TEST_F(HornJourney, OtherPlayersSpeakThroughTheTickerNowAndThen) {
+    const auto& log = theHallDataMgr->plazaMessageLog;
+    const auto fromOthers = [&] {
+        return std::ranges::count(log, int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+                                  &PlazaMessageLogEntry::msgType);
+    };
+    EXPECT_EQ(fromOthers(), 0);
+    driver.wait(240);
+    EXPECT_GE(fromOthers(), 2) << "the computer people broadcast about every 75 seconds";
+    EXPECT_EQ(horns(), 3) << "with horns of their own";
+}
+
 TEST_F(HornJourney, AnotherPlayersMarkupIsShownAsItsText) {
     const std::string line = "捣蛋鬼：<font color='#ff0000' size='80'>大字</font>";
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_PLAZA_MESSAGE,

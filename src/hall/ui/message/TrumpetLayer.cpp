@@ -27,6 +27,7 @@ void TrumpetLayer::onCreate() {
     auto& ui = loadLayout(kLayout);
     _showPanel = &ui.find("showPanel");
     _showPanel->find("trumpet_context").setVisible(false);
+    _idleText = &ui.find("idle_text");
     ui.find<Button>("edit_btn").onTap([this] { openHorn(); });
     if (auto* area = dynamic_cast<Widget*>(_showPanel))
         area->onTap([this] { openHorn(); });
@@ -70,9 +71,11 @@ void TrumpetLayer::showTrumpet(Node* previous) {
     if (_queue.empty()) {
         _showPanel->removeAllChildren();
         _playing = false;
+        _idleText->setVisible(true);
         return;
     }
     _playing = true;
+    _idleText->setVisible(false);
     const auto entry = std::move(_queue.front());
     _queue.pop_front();
     auto node = make<Node>();

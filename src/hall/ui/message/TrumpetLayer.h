@@ -30,6 +30,8 @@ private:
     void openHorn();
 
     Node* _showPanel = nullptr;
+    /// Says what the bar is for while nothing plays.
+    Node* _idleText = nullptr;
     Vec2 _templatePosition;
     Vec2 _templateAnchor;
     int _fontSize = 0;
