@@ -20,6 +20,8 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
+#include "hall/ui/message/MessageScreens.h"
+#include "hall/ui/rank/RankScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -104,6 +106,8 @@ void startHall(ServiceScope& services, const Options&) {
     registerLobbyScreens();
     registerBankScreens();
     registerAuctionScreens();
+    registerMessageScreens();
+    registerRankScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -6,6 +6,7 @@
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
 #include "local/host/RoomController.h"
+#include "local/room/ComputerHorns.h"
 #include "local/room/LocalGameAppRuntime.h"
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
@@ -15,7 +16,9 @@
 #include "local/web/HallServices.h"
 #include "local/web/LocalWebApi.h"
 #include "local/web/LoginServices.h"
+#include "local/web/MailServices.h"
 #include "local/web/PrizeServices.h"
+#include "local/web/RankServices.h"
 
 #include <stdexcept>
 
@@ -100,6 +103,15 @@ void LocalCentre::startWebApi() {
     _accounts->addTo(router);
     addPrizeService(router, centre, loadPrizeTemplates());
     addAuctionService(router, centre, loadAuctionRules());
+    _controller->countUnreadLettersWith(addMailService(router, centre, loadShippedLetters()));
+    addRankService(router, centre, loadRankRegulars());
+    _horns = std::make_unique<ComputerHorns>(
+        settings.GetIntDefault("Horns.ComputerSeconds", 0), [this](const std::string& line) {
+            if (_myself->GetId() != 0)
+                _objects->session.raise(PlazaSession::EventType::EVENT_PLAZA_MESSAGE,
+                                        int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+                                        int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, line);
+        });
 }
 
 LocalCentre::~LocalCentre() = default;

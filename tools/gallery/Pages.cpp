@@ -7,6 +7,8 @@
 #include "gallery/Gallery.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
+#include "gallery/MessagePages.h"
+#include "gallery/RankPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
@@ -22,6 +24,8 @@ std::vector<Page> allPages() {
     addBankPages(pages);
     addAuctionPages(pages);
     addLobbyPages(pages);
+    addMessagePages(pages);
+    addRankPages(pages);
     addVazPages(pages);
     addBoxPages(pages);
     addTablePopupPages(pages);

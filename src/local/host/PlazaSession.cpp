@@ -19,7 +19,8 @@ constexpr std::size_t kMaxBankPasswordLength = 18;
 constexpr std::string_view kDefaultBankPassword = "DEFAULT_BANK_PASSWORD";
 constexpr int kMaxNicknameLength = 12;
 constexpr int kMinNicknameLength = 2;
-constexpr int kMaxHornLength = 50;
+/// As many characters as the horn dialog lets a player type.
+constexpr int kMaxHornLength = 90;
 constexpr int kMaxFaceId = 999;
 
 bool isFitNickname(std::string_view name) {

@@ -14,4 +14,7 @@ namespace veruvu::local {
 RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth,
                           const std::vector<std::string>& namesTaken = {});
 
+/// One line that a computer person broadcasts with a horn, "name：text" as every horn line reads.
+std::string computerHornBroadcast(Random& random);
+
 } // namespace veruvu::local
