@@ -56,13 +56,12 @@ void addPrizePages(std::vector<Page>& pages) {
                          addToRunningScene(make<AddresseeInfoLayer>(kPlayingCards));
                          driver.settle();
                      }});
-    pages.push_back(
-        {"prize/addressee_picker", [](testing::Driver& driver) {
-             logInWithBoundMobile(driver);
-             addToRunningScene(make<AddresseeInfoLayer>(kPlayingCards));
-             driver.settle();
-             driver.tap("provinces_btn").tap("provinces_scrolllView_0").tap("cities_btn").settle();
-         }});
+    pages.push_back({"prize/addressee_picker", [](testing::Driver& driver) {
+                         logInWithBoundMobile(driver);
+                         addToRunningScene(make<AddresseeInfoLayer>(kPlayingCards));
+                         driver.settle();
+                         driver.tap("provinces_btn").settle();
+                     }});
 }
 
 } // namespace veruvu::gallery

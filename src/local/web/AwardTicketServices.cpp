@@ -30,8 +30,6 @@ namespace {
 constexpr std::string_view kNotOnOffer = "该奖品暂不可兑换";
 constexpr std::string_view kSoldOut = "该奖品已兑完";
 constexpr std::string_view kTooFewTickets = "奖券不足";
-constexpr std::string_view kNeedAddress = "请完整填写收货人、地址和联系电话";
-constexpr std::string_view kNeedPhone = "请先绑定手机号";
 constexpr std::string_view kBadAmount = "兑换数量不正确";
 constexpr std::string_view kExchanged = "兑换成功";
 /// More than one piece per exchange is refused; the client asks for one.
@@ -81,7 +79,7 @@ public:
             return WebReply::refusal(kBadAmount);
         const auto receiver = Receiver::of(call);
         if (kind->type == kPrizeGoods && !receiver)
-            return WebReply::refusal(kNeedAddress);
+            return WebReply::refusal(kNeedReceiver);
         const UserId user = *call.user;
         const auto refusal =
             _centre.store.transact([&](Transaction& transaction) -> std::optional<std::string_view> {
@@ -89,7 +87,7 @@ public:
                     return kSoldOut;
                 const bool needsPhone = kind->type == kPrizeGoods || kind->type == kPrizePhoneCredit;
                 if (needsPhone && _centre.users.find(transaction, user)->mobile.empty())
-                    return kNeedPhone;
+                    return kNeedBoundMobile;
                 if (!_centre.ledger.post(transaction, user, paymentOf(*kind, count), "award ticket exchange"))
                     return kTooFewTickets;
                 transaction.run("INSERT INTO prize_stock (template_id, taken) VALUES (?, ?) "

@@ -15,8 +15,6 @@ namespace {
 constexpr std::string_view kNoPrize = "没有找到这件奖品";
 constexpr std::string_view kClaimed = "该奖品已经领取过了";
 constexpr std::string_view kExpired = "该奖品已过期";
-constexpr std::string_view kNeedAddress = "请完整填写收货人、地址和联系电话";
-constexpr std::string_view kNeedPhone = "请先绑定手机号";
 constexpr std::string_view kSent = "领取成功，奖品将在3个工作日内送达";
 constexpr int kDefaultPageSize = 20;
 constexpr int kMaxPageSize = 100;
@@ -100,9 +98,9 @@ public:
                     return kExpired;
                 const auto receiver = Receiver::of(call);
                 if (kind->type == kPrizeGoods && !receiver)
-                    return kNeedAddress;
+                    return kNeedReceiver;
                 if (kind->type == kPrizePhoneCredit && _centre.users.find(transaction, user)->mobile.empty())
-                    return kNeedPhone;
+                    return kNeedBoundMobile;
                 if (kind->type == kPrizeCoins &&
                     !_centre.ledger.post(transaction, user, {{Purse::Wealth, kind->wealth * won->count}},
                                          "prize"))

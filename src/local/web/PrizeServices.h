@@ -34,6 +34,10 @@ inline constexpr int kPrizeCoins = 1;
 inline constexpr int kPrizePhoneCredit = 5;
 inline constexpr int kPrizeDiamonds = 6;
 
+/// Refusals that the claim and the exchange share.
+inline constexpr std::string_view kNeedReceiver = "请完整填写收货人、地址和联系电话";
+inline constexpr std::string_view kNeedBoundMobile = "请先绑定手机号";
+
 /// The page that a paged list asks for: from 1, at most 100 rows, 20 when not given.
 struct PageRequest {
     int index = 1;

@@ -164,11 +164,8 @@ void ExchangeLayer::onClose() {
 }
 
 void ExchangeLayer::onTouchEnded(const Touch& touch) {
-    if (_tipBubble->isVisible()) {
-        if (!_tipBubble->containsWorldPoint(touch.location))
-            _tipBubble->setVisible(false);
+    if (tipBubbleTakes(*_tipBubble, touch.location))
         return;
-    }
     if (!_panel->containsWorldPoint(touch.location) && !_tabBar->containsWorldPoint(touch.location))
         onClose();
 }

@@ -71,11 +71,8 @@ void PrizeDetailLayer::onClose() {
 }
 
 void PrizeDetailLayer::onTouchEnded(const Touch& touch) {
-    if (_tipBubble->isVisible()) {
-        if (!_tipBubble->containsWorldPoint(touch.location))
-            _tipBubble->setVisible(false);
+    if (tipBubbleTakes(*_tipBubble, touch.location))
         return;
-    }
     if (!_panel->containsWorldPoint(touch.location))
         onClose();
 }

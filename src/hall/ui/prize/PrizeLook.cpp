@@ -57,6 +57,14 @@ double pageScrollPercent(int rows, int currentPage) {
     return (page - 1) / page * 100;
 }
 
+bool tipBubbleTakes(Node& bubble, Vec2 touch) {
+    if (!bubble.isVisible())
+        return false;
+    if (!bubble.containsWorldPoint(touch))
+        bubble.setVisible(false);
+    return true;
+}
+
 std::string receiverAddress(const AddresseeDetail& receiver) {
     return receiver.province + receiver.city + receiver.district + receiver.address;
 }

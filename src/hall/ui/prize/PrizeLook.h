@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/EconomyAnswers.h"
 
@@ -34,6 +35,10 @@ std::optional<std::string> wonPrizePicture(std::optional<int> templateId);
 /// Where a list jumps, in percent from the top, once page `currentPage` of `rows` rows has arrived: just
 /// above the new rows.
 double pageScrollPercent(int rows, int currentPage);
+
+/// A tip bubble on show takes the touch that ends, and hides unless the touch is inside it. True when it
+/// took the touch.
+bool tipBubbleTakes(Node& bubble, Vec2 touch);
 
 /// The address as it is sent: province, city, district and detail address, with no separator.
 std::string receiverAddress(const AddresseeDetail& receiver);
