@@ -38,7 +38,8 @@ constexpr ExchangePage::Look kAwardLook{.panel = "award_panel",
 constexpr ExchangePage::Look kPrizeLook{.panel = "prize_panel",
                                         .perLine = 4,
                                         .rowGap = 1,
-                                        .failure = ClientString::STRING_REQUEST_PRIZE_DETAIL_FAID};
+                                        .failure = ClientString::STRING_REQUEST_PRIZE_DETAIL_FAID,
+                                        .emptyTip = "tip_text"};
 constexpr ExchangePage::Look kRecordLook{.panel = "record_panel",
                                          .perLine = 1,
                                          .rowGap = 0,
@@ -67,8 +68,6 @@ void ExchangeLayer::onCreate() {
     _awardHighlight = &ui.find("award_btn");
     _recordHighlight = &ui.find("exchange_record_btn");
     _ticketCount = &ui.find<Label>("ticket_count");
-    _noPrizeTip = &ui.find("tip_text");
-    _noPrizeTip->setVisible(false);
     ui.find("tip").setVisible(theShell->is(Platform::Ios));
     _award.emplace(ui, kAwardLook, _waiting,
                    [](int page) { theVqApiRequest->requestAwardTicketList(page, kPrizePageSize); });
@@ -232,12 +231,9 @@ void ExchangeLayer::fillRecordRow(Node& row, const ExchangeRecord& record, std::
 }
 
 void ExchangeLayer::onPrizePage(const ApiAnswer<PagedAnswer<PrizeRecord>>& answer, bool later) {
-    const auto rows =
-        _prizes->apply<PrizeRecord>(answer, later, [this](Node& row, const PrizeRecord& prize, std::size_t) {
-            fillPrizeRow(row, prize);
-        });
-    if (rows && !later)
-        _noPrizeTip->setVisible(*rows == 0);
+    _prizes->apply<PrizeRecord>(answer, later, [this](Node& row, const PrizeRecord& prize, std::size_t) {
+        fillPrizeRow(row, prize);
+    });
 }
 
 } // namespace veruvu

@@ -65,7 +65,6 @@ private:
     Node* _awardHighlight = nullptr;
     Node* _recordHighlight = nullptr;
     Label* _ticketCount = nullptr;
-    Node* _noPrizeTip = nullptr;
     OwnWaiting _waiting;
     std::optional<ExchangePage> _award;
     std::optional<ExchangePage> _prizes;

@@ -9,8 +9,10 @@ namespace veruvu {
 
 ExchangePage::ExchangePage(Node& dialog, Look look, OwnWaiting& waiting, Request request)
     : _look(look), _waiting(waiting), _request(std::move(request)), _panel(dialog.find(look.panel)),
-      _list(_panel.find<ScrollView>("item_list")), _template(_panel.find("item_example").shared()) {
+      _list(_panel.find<ScrollView>("item_list")), _emptyTip(_panel.find(look.emptyTip)),
+      _template(_panel.find("item_example").shared()) {
     _template->removeFromParent();
+    _emptyTip.setVisible(false);
     _panel.setVisible(false);
     _list.onScrolledToEnd([this] { askForNextPage(); });
 }

@@ -24,6 +24,8 @@ public:
         bool jumps = false;
         /// The toast of a page that did not come.
         std::string_view failure;
+        /// The panel's notice of an empty list.
+        std::string_view emptyTip = "empty_text";
     };
     using Request = std::function<void(int page)>;
 
@@ -38,20 +40,22 @@ public:
     void release() { _template.reset(); }
 
     /// Applies a page that answered, when this page is on show: the rows that `build` makes of it replace
-    /// the list or, for a later page, follow it. Answers the rows of the page, or nothing when it failed.
+    /// the list or, for a later page, follow it. An empty first page shows the panel's notice.
     template <class Row>
-    std::optional<std::size_t> apply(const ApiAnswer<PagedAnswer<Row>>& answer, bool later,
-                                     const std::function<void(Node& row, const Row&, std::size_t)>& build) {
+    void apply(const ApiAnswer<PagedAnswer<Row>>& answer, bool later,
+               const std::function<void(Node& row, const Row&, std::size_t)>& build) {
         if (!isShown())
-            return std::nullopt;
+            return;
         _waiting.hide();
         if (!later)
             _list.removeAllChildren();
         if (!answer.succeeded()) {
             fail(answer.messageOr(_look.failure));
-            return std::nullopt;
+            return;
         }
         takePaging(answer.data->pageCount(kPageSize), answer.data->CurrentPageIndex, later);
+        if (!later)
+            _emptyTip.setVisible(answer.data->Items.empty());
         std::size_t index = 0;
         for (const auto& item : answer.data->Items) {
             if (!_template)
@@ -61,7 +65,6 @@ public:
             _list.addChild(row);
         }
         layOut(answer.data->Items.size());
-        return answer.data->Items.size();
     }
 
 private:
@@ -78,6 +81,7 @@ private:
     Request _request;
     Node& _panel;
     ScrollView& _list;
+    Node& _emptyTip;
     NodePtr _template;
     NextPage _next = NextPage::None;
 };

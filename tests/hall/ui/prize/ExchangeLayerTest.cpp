@@ -1,6 +1,7 @@
 #include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/prize/PrizeLook.h"
 #include "hall/ui/prize/PrizeTestSupport.h"
 
@@ -139,6 +140,36 @@ TEST_F(ExchangeLayerTest, ASoldOutTemplateCannotBeExchanged) {
     driver.tap(fmt::format("award_{}", kSoldOut)).settle();
     EXPECT_EQ(driver.textOf("stock_text"), "0");
     EXPECT_FALSE(driver.shown<Button>("exchange_btn").isEnabled());
+    driver.checkLog();
+}
+
+TEST_F(ExchangeLayerTest, AnEmptyListSaysThatItIsEmpty) {
+    logInAsGuest();
+    inStore([](local::Transaction& transaction) { transaction.run("DELETE FROM won_prizes"); });
+    open(theScreenOpeners->exchangePrizeLayer);
+    EXPECT_TRUE(driver.isShown("tip_text"));
+    EXPECT_EQ(theHallDataMgr->TotalPageIndex, 0);
+    driver.tap("exchange_record_label").settle();
+    EXPECT_TRUE(driver.isShown("empty_text"));
+    driver.tap("award_label").settle();
+    EXPECT_FALSE(driver.isShown("empty_text"));
+    driver.checkLog();
+}
+
+TEST_F(ExchangeLayerTest, ABindingDoneFromTheDialogGoesOnWithWhatWaitedForIt) {
+    logInAsGuest();
+    open(theScreenOpeners->exchangeAwardLayer);
+    driver.tap(fmt::format("award_{}", kPlayingCards)).settle().tap("exchange_btn").settle();
+    ASSERT_TRUE(driver.isShown("obtain_btn"));
+    driver.tap("close_btn").settle();
+
+    // The number is bound later, while the dialog is still open: the exchange goes on to its question.
+    theHallDataMgr->mobilePhone = "13912345678";
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINGD_MOBILE_SUCCESS);
+    driver.settle();
+    EXPECT_TRUE(driver.showsText("5张奖券兑换定制扑克牌"));
+    driver.tap("msgbox_ok_btn").settle();
+    EXPECT_TRUE(driver.isShown("save_btn")) << "goods go on to the address form";
     driver.checkLog();
 }
 
