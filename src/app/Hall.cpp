@@ -22,6 +22,7 @@
 #include "hall/ui/login/LoginScreens.h"
 #include "hall/ui/message/MessageScreens.h"
 #include "hall/ui/rank/RankScreens.h"
+#include "hall/ui/prize/PrizeScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -108,6 +109,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerAuctionScreens();
     registerMessageScreens();
     registerRankScreens();
+    registerPrizeScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

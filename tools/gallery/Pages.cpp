@@ -9,6 +9,7 @@
 #include "gallery/LoginPages.h"
 #include "gallery/MessagePages.h"
 #include "gallery/RankPages.h"
+#include "gallery/PrizePages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
@@ -26,6 +27,7 @@ std::vector<Page> allPages() {
     addLobbyPages(pages);
     addMessagePages(pages);
     addRankPages(pages);
+    addPrizePages(pages);
     addVazPages(pages);
     addBoxPages(pages);
     addTablePopupPages(pages);

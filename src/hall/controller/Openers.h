@@ -51,6 +51,8 @@ public:
     Maker<> exchangeAwardLayer;
     /// The prize exchange on its record of exchanges.
     Maker<> exchangeRecordLayer;
+    /// The prize exchange on the player's won prizes, where they are claimed.
+    Maker<> exchangePrizeLayer;
     Maker<int /*prizeId*/, int /*prizeTemplateId*/> prizeDetailLayer;
     /// The delivery address of a won prize.
     Maker<int /*prizeId*/> addresseeInfoLayer;
