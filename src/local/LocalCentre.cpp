@@ -15,6 +15,8 @@
 #include "local/web/LocalWebApi.h"
 #include "local/web/LoginServices.h"
 #include "local/web/PrizeServices.h"
+#include "local/web/QuestServices.h"
+#include "local/web/ReliefServices.h"
 
 #include <stdexcept>
 
@@ -83,7 +85,8 @@ void LocalCentre::startWebApi() {
     _config->setOwnApiUrl(_web->baseUrl());
     const Centre centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself};
     auto& router = _web->router();
-    addTaskService(router, centre);
+    const auto quests = std::make_shared<const QuestBook>(loadQuestBook());
+    addQuestService(router, centre, quests);
     addReliefService(router, centre, reliefRulesOf(settings));
     addRechargeService(router, centre);
     _login = std::make_unique<LoginServices>(
@@ -97,6 +100,10 @@ void LocalCentre::startWebApi() {
     _accounts = std::make_unique<AccountServices>(centre, showSms, accountRulesOf(settings));
     _accounts->addTo(router);
     addPrizeService(router, centre, loadPrizeTemplates());
+    addSignInService(router, centre, quests, settings.GetBoolDefault("SignIn.Verify"), [this](UserId user) {
+        const auto sum = _accounts->pictureShownTo(user);
+        return sum ? std::optional(std::to_string(sum->answer())) : std::nullopt;
+    });
 }
 
 LocalCentre::~LocalCentre() = default;
