@@ -7,6 +7,7 @@
 #include "gallery/LoginPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
+#include "gallery/TaskPages.h"
 #include "gallery/VazPages.h"
 
 namespace veruvu::gallery {
@@ -22,6 +23,7 @@ std::vector<Page> allPages() {
     addBoxPages(pages);
     addTablePopupPages(pages);
     addTablePages(pages);
+    addTaskPages(pages);
     return pages;
 }
 

@@ -1,0 +1,110 @@
+#include "engine/widget/Widgets.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/controller/Openers.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "host/Myself.h"
+#include "host/Plaza.h"
+#include "local/LocalCentre.h"
+#include "local/store/Store.h"
+#include "local/web/LocalWebApi.h"
+#include "local/web/QuestBook.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace veruvu::testing {
+
+namespace {
+
+/// A guest in the hall of a first login, whose daily pop-ups the test handles itself.
+class TaskScreensTest : public ::testing::Test {
+protected:
+    TaskScreensTest() { logIn(); }
+
+    void logIn() {
+        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
+        thePlazaController->setGuestSerialId("task-screens");
+        thePlazaController->connectPlaza();
+        driver.wait(2).settle();
+    }
+    local::WebFaults& faults() { return driver.app().localCentre().web().faults(); }
+    bool slotMarked(int slot) {
+        return driver.shown("signin_panel")
+            .find(fmt::format("item_{}", slot))
+            .find("signed_text")
+            .isVisible();
+    }
+
+    Driver driver;
+};
+
+} // namespace
+
+TEST_F(TaskScreensTest, TheSignInStripShowsTheRunThatTheServerCounted) {
+    ASSERT_TRUE(driver.isShown("signin_bg_img"));
+    driver.tap("signin_btn").wait(5).settle();
+    driver.tap("back_btn").wait(1).settle();
+
+    // Three days later the run has broken: the sign-in of that day starts a new run of one.
+    driver.clock().advance(3 * kSecondsPerDay);
+    driver.restartApp();
+    logIn();
+    ASSERT_TRUE(driver.isShown("signin_bg_img")) << driver.tree();
+    EXPECT_FALSE(slotMarked(1));
+    driver.tap("signin_btn").wait(0.5);
+    EXPECT_TRUE(slotMarked(1)) << "the day signed is marked";
+    EXPECT_FALSE(slotMarked(2));
+    EXPECT_EQ(theHallDataMgr->signInInfo->ContSignInTimes, 1);
+    EXPECT_EQ(theHallDataMgr->signInInfo->TotalSignInTimes, 2);
+}
+
+TEST_F(TaskScreensTest, ClosingTheSignInWhileItsRecordIsAwaitedTakesItsIndicatorAlong) {
+    driver.tap("back_btn").wait(1).settle();
+    theHallDataMgr->signInInfo.reset();
+    faults().delay("/v2/SignIn", 5);
+    ASSERT_TRUE(openLayerByName("SignInLayer"));
+    driver.wait(0.5);
+    ASSERT_TRUE(theGameClientLibUtil->isWaitingLayerShown());
+    driver.tap("back_btn").wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(theGameClientLibUtil->isWaitingLayerShown()) << "gone while the dialog shrinks away";
+    driver.wait(6).settle();
+    EXPECT_FALSE(driver.isShown("signin_bg_img"));
+}
+
+TEST_F(TaskScreensTest, ThePageTakesDownItsWaitingIndicatorWhenItLeaves) {
+    faults().delay("/v2/UserTasks", 8, 10);
+    theHallDataMgr->activeTaskInfo.reset();
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(0.5);
+    ASSERT_TRUE(driver.isShown("WaitingLayer"));
+    switchToHallScene(ConfigHallSceneType::NORMAL_HALL_SCENE);
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.isShown("TaskScene"));
+    EXPECT_FALSE(driver.isShown("WaitingLayer")) << "no indicator is left waiting for an answer nobody hears";
+}
+
+TEST_F(TaskScreensTest, AClaimedDailyTaskStaysClaimedAndItsButtonNoLongerReacts) {
+    driver.tap("back_btn").wait(1).settle(); // the sign-in
+    ASSERT_TRUE(driver.isShown("quest_bg_img"));
+    driver.tap("back_btn").wait(1).settle();
+    auto& centre = driver.app().localCentre();
+    centre.store().transact(
+        [&](local::Transaction& transaction) { local::recordHand(transaction, theMyself->GetId(), false); });
+    ASSERT_TRUE(openLayerByName("TaskLayer"));
+    driver.wait(1).settle();
+    auto* claim = [&]() -> Button* {
+        for (const auto& row : driver.shown<ListView>("quest_list").children())
+            if (auto* button = dynamic_cast<Button*>(row->seek("item_get_reward"));
+                button && button->tag() == 101)
+                return button;
+        return nullptr;
+    }();
+    ASSERT_NE(claim, nullptr);
+    driver.tapAt(claim->worldBox().centre()).wait(0.5);
+    EXPECT_TRUE(driver.isShown("receive_rewards_panel"));
+    driver.wait(5).settle();
+    EXPECT_FALSE(claim->isTouchEnabled());
+    EXPECT_FALSE(claim->find("text").isVisible()) << "the claimed picture stands alone";
+}
+
+} // namespace veruvu::testing
