@@ -2,6 +2,7 @@
 
 #include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
+#include "hall/ui/task/VerifyLayer.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
@@ -47,6 +48,11 @@ void addTaskPages(std::vector<Page>& pages) {
     pages.push_back({"task/signin_done", [](testing::Driver& driver) {
                          logIn(driver);
                          driver.tap("signin_btn").wait(3).settle();
+                     }});
+    pages.push_back({"task/verify", [](testing::Driver& driver) {
+                         logIn(driver);
+                         addToRunningScene(make<VerifyLayer>());
+                         driver.wait(1).settle();
                      }});
     pages.push_back({"task/daily_tasks", [](testing::Driver& driver) {
                          playedSome(driver);

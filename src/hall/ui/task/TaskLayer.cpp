@@ -20,7 +20,6 @@
 #include "hall/ui/task/TaskRules.h"
 #include "host/AppShell.h"
 #include "host/Myself.h"
-#include "host/Popups.h"
 
 namespace veruvu {
 
@@ -38,7 +37,6 @@ constexpr std::string_view kGoText = "images/Task3/goto_text.png";
 constexpr std::string_view kClaimedButton = "images/Task3/getted_text.png";
 constexpr std::string_view kOwnBackground = "images/Task3/item_bg2.png";
 constexpr int kBackButtonZOrder = 100;
-constexpr int kWaitingZOrder = 10;
 
 } // namespace
 
@@ -99,18 +97,7 @@ void TaskLayer::handleCloseCallBack() {
 }
 
 void TaskLayer::showWaitingLayer(bool shown) {
-    if (!shown) {
-        if (_waiting)
-            _waiting->removeFromParent();
-        _waiting.reset();
-        return;
-    }
-    if (_waiting)
-        return;
-    _waiting = theWaitingLayer->create();
-    _waiting->setAnchor({0, 0});
-    _waiting->setPosition(_panel->convertToNode({0, 0}));
-    _panel->addChild(_waiting, kWaitingZOrder);
+    _waiting.show(*_panel, shown);
 }
 
 void TaskLayer::iniUI(const ApiAnswer<QuestList>& answer) {

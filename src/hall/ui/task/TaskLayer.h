@@ -3,6 +3,7 @@
 #include "hall/common/DialogBase.h"
 #include "hall/core/ApiAnswer.h"
 #include "hall/core/EngagementAnswers.h"
+#include "hall/ui/task/PanelWaiting.h"
 
 namespace veruvu {
 
@@ -50,7 +51,7 @@ private:
     QuestList _quests;
     std::optional<int> _claimed;
     int _taskCount = 0;
-    NodePtr _waiting;
+    PanelWaiting _waiting;
     bool _closing = false;
 };
 

@@ -6,7 +6,6 @@
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "host/Popups.h"
 
 namespace veruvu {
 
@@ -16,7 +15,6 @@ using namespace HallEventType;
 
 constexpr double kPictureWidthFactor = 2;
 constexpr double kPictureHeightFactor = 2.4;
-constexpr int kBusyZOrder = 10;
 
 } // namespace
 
@@ -80,18 +78,7 @@ void VerifyLayer::onPicture(const ApiAnswer<CaptchaImageAnswer>& answer) {
 }
 
 void VerifyLayer::showBusy(bool shown) {
-    if (!shown) {
-        if (_busy)
-            _busy->removeFromParent();
-        _busy.reset();
-        return;
-    }
-    if (_busy)
-        return;
-    _busy = theWaitingLayer->create();
-    _busy->setAnchor({0, 0});
-    _busy->setPosition(_picturePanel->convertToNode({0, 0}));
-    _picturePanel->addChild(_busy, kBusyZOrder);
+    _waiting.show(*_picturePanel, shown);
 }
 
 void VerifyLayer::onClose() {

@@ -3,6 +3,7 @@
 #include "hall/common/DialogBase.h"
 #include "hall/core/AccountAnswers.h"
 #include "hall/core/ApiAnswer.h"
+#include "hall/ui/task/PanelWaiting.h"
 
 namespace veruvu {
 
@@ -31,7 +32,7 @@ private:
     Node* _pictureMark = nullptr;
     EditBox* _code = nullptr;
     NodePtr _picture;
-    NodePtr _busy;
+    PanelWaiting _waiting;
     bool _closing = false;
 };
 

@@ -6,11 +6,14 @@
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/store/Store.h"
+#include "local/web/AccountServices.h"
 #include "local/web/LocalWebApi.h"
 #include "local/web/QuestBook.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace veruvu::testing {
 
@@ -105,6 +108,68 @@ TEST_F(TaskScreensTest, AClaimedDailyTaskStaysClaimedAndItsButtonNoLongerReacts)
     driver.wait(5).settle();
     EXPECT_FALSE(claim->isTouchEnabled());
     EXPECT_FALSE(claim->find("text").isVisible()) << "the claimed picture stands alone";
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(TaskScreensTest, AClaimedGiftGoesFromThePageAtOnce) {
+    driver.tap("back_btn").wait(1).settle();
+    driver.tap("back_btn").wait(1).settle();
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        for (int hand = 0; hand < 3; ++hand)
+            local::recordHand(transaction, theMyself->GetId(), false);
+    });
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(1).settle();
+    ASSERT_TRUE(driver.isShown("get_text")) << "three hands make the gift claimable";
+    const Amount before = theMyself->GetWealth();
+    driver.tap("new_player_reward_img").wait(0.5);
+    EXPECT_FALSE(driver.isShown("new_player_reward_img")) << "a given gift is not offered again";
+    driver.wait(5).settle();
+    EXPECT_EQ(theMyself->GetWealth(), before + 8000);
+}
+
+/// A centre whose sign-ins carry the code of a captcha picture.
+class CaptchaSignInTest : public ::testing::Test {
+protected:
+    CaptchaSignInTest() {
+        std::ofstream(_settings) << "[SignIn]\nVerify=1\n";
+        driver.emplace(DriverSettings{.configFile = _settings});
+        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
+        thePlazaController->setGuestSerialId("captcha-sign-in");
+        thePlazaController->connectPlaza();
+        driver->wait(2).settle();
+    }
+    ~CaptchaSignInTest() override {
+        driver.reset();
+        std::filesystem::remove(_settings);
+    }
+
+    Path _settings = std::filesystem::temp_directory_path() / "veruvu-captcha-sign-in.ini";
+    std::optional<Driver> driver;
+};
+
+TEST_F(CaptchaSignInTest, TheSignInWaitsForTheCodeAndAWrongCodeChangesNothing) {
+    ASSERT_TRUE(driver->isShown("signin_bg_img"));
+    driver->tap("signin_btn").wait(1).settle();
+    ASSERT_TRUE(driver->isShown("verify_code_textfield")) << "the captcha comes first";
+    EXPECT_TRUE(driver->isShown("verify_code_picture"));
+    EXPECT_FALSE(theHallDataMgr->signInInfo->SignInDates.size()) << "nothing was sent";
+
+    driver->tap("verify_code_textfield").type("999").tap("submit_btn").wait(0.5);
+    EXPECT_TRUE(driver->showsText("验证码不正确")) << "the server's refusal is shown";
+    driver->settle();
+    EXPECT_TRUE(driver->shown<Button>("signin_btn").isEnabled());
+
+    driver->tap("signin_btn").wait(1).settle();
+    const auto sum = driver->app().localCentre().accounts().pictureShownTo(theMyself->GetId());
+    ASSERT_TRUE(sum);
+    driver->tap("verify_code_textfield").type(std::to_string(sum->answer())).tap("submit_btn").wait(0.5);
+    EXPECT_EQ(theHallDataMgr->signInInfo->ContSignInTimes, 1);
+    EXPECT_FALSE(driver->shown<Button>("signin_btn").isEnabled());
 }
 
 } // namespace veruvu::testing
