@@ -162,6 +162,15 @@ bool isClaimed(Transaction& transaction, UserId user, const QuestRule& quest) {
         .has_value();
 }
 
+int claimableQuests(Transaction& transaction, Ledger& ledger, UserId user, const QuestBook& book) {
+    rollOverActivity(transaction, ledger, user);
+    return static_cast<int>(std::ranges::count_if(book.quests, [&](const QuestRule& quest) {
+        return (quest.category != 0 || quest.active) &&
+               progressOf(transaction, ledger, user, quest) >= quest.target &&
+               !isClaimed(transaction, user, quest);
+    }));
+}
+
 Granted grant(Transaction& transaction, Ledger& ledger, UserId user, const std::vector<QuestReward>& rewards,
               std::string_view reason) {
     Granted granted;

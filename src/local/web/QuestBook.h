@@ -88,6 +88,9 @@ void rollOverActivity(Transaction& transaction, Ledger& ledger, UserId user);
 Amount progressOf(Transaction& transaction, const Ledger& ledger, UserId user, const QuestRule& quest);
 bool isClaimed(Transaction& transaction, UserId user, const QuestRule& quest);
 
+/// How many quests of the book wait for their reward to be claimed; the gift is not counted.
+int claimableQuests(Transaction& transaction, Ledger& ledger, UserId user, const QuestBook& book);
+
 /// What a grant paid, as the claim answers report it.
 struct Granted {
     Amount wealth = 0;

@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/storage/Codecs.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
@@ -101,6 +102,17 @@ TEST_F(QuestCentreTest, AQuestAdvancesWithHandsIsPaidOnceAndStartsAgainTheNextDa
     driver.clock().advance(7 * kSecondsPerDay);
     quest(101);
     EXPECT_EQ(balance(Purse::WeeklyActiveScore), 0);
+}
+
+TEST_F(QuestCentreTest, TheLoginTellsHowManyRewardsWait) {
+    EXPECT_EQ(theHallDataMgr->QuestCount, 0);
+    playHands(1, true);
+    driver.restartApp();
+    thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
+    thePlazaController->setGuestSerialId("quest-test");
+    thePlazaController->connectPlaza();
+    driver.settle();
+    EXPECT_EQ(theHallDataMgr->QuestCount, 1) << "one hand finished the first task; the gift is not counted";
 }
 
 TEST_F(QuestCentreTest, ListsByCategoryAndTheActivityBoxesApart) {
