@@ -5,6 +5,7 @@
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
+#include "local/store/Ledger.h"
 #include "local/store/Store.h"
 #include "local/web/AccountServices.h"
 #include "local/web/LocalWebApi.h"
@@ -170,6 +171,40 @@ TEST_F(CaptchaSignInTest, TheSignInWaitsForTheCodeAndAWrongCodeChangesNothing) {
     driver->tap("verify_code_textfield").type(std::to_string(sum->answer())).tap("submit_btn").wait(0.5);
     EXPECT_EQ(theHallDataMgr->signInInfo->ContSignInTimes, 1);
     EXPECT_FALSE(driver->shown<Button>("signin_btn").isEnabled());
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(TaskScreensTest, AClaimedWeeklyBoxIsDrawnAsClaimedAndTakesNoSecondClaim) {
+    driver.tap("back_btn").wait(1).settle();
+    driver.tap("back_btn").wait(1).settle();
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        ASSERT_TRUE(centre.ledger().post(
+            transaction, theMyself->GetId(),
+            {{local::Purse::ActiveScore, 30}, {local::Purse::WeeklyActiveScore, 200}}, "test"));
+    });
+    driver.settle();
+    theHallDataMgr->activeTaskInfo.reset(); // the boxes as they were at login are asked for again
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(5).settle();
+    auto& box = driver.shown<Button>("week_reward_box_1");
+    ASSERT_TRUE(box.isEnabled());
+    EXPECT_TRUE(driver.isShown("week_reward_light_1"));
+    EXPECT_TRUE(driver.shown("process_point_1").find<Button>("box").isEnabled())
+        << "30 points reach the first box";
+    const Amount before = theMyself->GetWealth();
+    driver.tap("week_reward_box_1").wait(5).settle();
+    EXPECT_EQ(theMyself->GetWealth(), before + 10000);
+    EXPECT_FALSE(box.isEnabled()) << "a claimed box shows so at once";
+    EXPECT_FALSE(driver.isShown("week_reward_light_1"));
+    EXPECT_TRUE(theHallDataMgr->activeTaskInfo);
+    const auto& held = *theHallDataMgr->activeTaskInfo;
+    EXPECT_TRUE(std::ranges::any_of(held, [](const QuestRecord& quest) {
+        return quest.QuestId == 751 && quest.Rewarded;
+    })) << "and is held so, for the panel's next drawing";
 }
 
 } // namespace veruvu::testing
