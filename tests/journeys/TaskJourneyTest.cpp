@@ -175,4 +175,25 @@ TEST(TaskJourney, APoorPlayerClaimsReliefFromTheTaskCentre) {
     driver.checkLog();
 }
 
+TEST(TaskJourney, APoorPlayerWhoChoosesARoomIsOfferedReliefInstead) {
+    Driver driver;
+    logIn(driver);
+    gallery::closeHallWelcomes(driver);
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        const local::UserId user = theMyself->GetId();
+        const Amount wealth = centre.ledger().balance(transaction, user, Purse::Wealth);
+        ASSERT_TRUE(centre.ledger().post(transaction, user, {{Purse::Wealth, -wealth}}, "test"));
+    });
+    driver.settle();
+    driver.tap(kBlackFive).wait(1).settle();
+    driver.tap(kMiddleRoom).wait(1).settle();
+    ASSERT_TRUE(driver.isShown("relief_bg_img")) << driver.tree();
+    EXPECT_TRUE(driver.showsText("3000金蛋"));
+    driver.tap("get_btn").wait(5).settle();
+    EXPECT_EQ(stored(driver, Purse::Wealth), 3000);
+    EXPECT_EQ(theMyself->GetWealth(), 3000);
+    driver.checkLog();
+}
+
 } // namespace veruvu::testing
