@@ -5,7 +5,6 @@
 #include "hall/core/EngagementAnswers.h"
 
 #include <array>
-#include <map>
 #include <vector>
 
 namespace veruvu {
@@ -25,6 +24,7 @@ double activePercent(Amount score, const std::vector<Amount>& sortedTargets);
 class ActivePointPanel {
 public:
     static constexpr double kTickSeconds = 0.05;
+    static constexpr int kBoxAnimationTag = 72;
 
     ActivePointPanel(TaskScene& page, Node& ui);
 
@@ -64,8 +64,6 @@ private:
     std::vector<Box> _boxes;
     std::array<Button*, 2> _weeklyBoxes{};
     std::array<Node*, 2> _weeklyLights{};
-    /// The tooltip sizes of the layout, which a tooltip drawn again starts from.
-    std::map<const Node*, Size> _tipSizes;
 };
 
 } // namespace veruvu
