@@ -55,6 +55,20 @@ Amount stored(Driver& driver, Purse purse) {
     });
 }
 
+/// A player in the hall, its pop-ups closed, who has lost all but `wealth` coins.
+void enterHallWith(Driver& driver, Amount wealth) {
+    logIn(driver);
+    gallery::closeHallWelcomes(driver);
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        const local::UserId user = theMyself->GetId();
+        const Amount held = centre.ledger().balance(transaction, user, Purse::Wealth);
+        if (!centre.ledger().post(transaction, user, {{Purse::Wealth, wealth - held}}, "test"))
+            throw DriverError("the wealth could not be set");
+    });
+    driver.settle();
+}
+
 int markedSlots(Driver& driver) {
     int marked = 0;
     auto& strip = driver.shown("signin_panel");
@@ -147,15 +161,7 @@ TEST(TaskJourney, AHandPlayedAdvancesATaskWhoseClaimPaysAndOpensABox) {
 
 TEST(TaskJourney, APoorPlayerClaimsReliefFromTheTaskCentre) {
     Driver driver;
-    logIn(driver);
-    gallery::closeHallWelcomes(driver);
-    auto& centre = driver.app().localCentre();
-    centre.store().transact([&](local::Transaction& transaction) {
-        const local::UserId user = theMyself->GetId();
-        const Amount wealth = centre.ledger().balance(transaction, user, Purse::Wealth);
-        ASSERT_TRUE(centre.ledger().post(transaction, user, {{Purse::Wealth, 100 - wealth}}, "test"));
-    });
-    driver.settle();
+    enterHallWith(driver, 100);
 
     ASSERT_TRUE(openLayerByName("TaskScene"));
     driver.settle();
@@ -177,15 +183,7 @@ TEST(TaskJourney, APoorPlayerClaimsReliefFromTheTaskCentre) {
 
 TEST(TaskJourney, APoorPlayerWhoChoosesARoomIsOfferedReliefInstead) {
     Driver driver;
-    logIn(driver);
-    gallery::closeHallWelcomes(driver);
-    auto& centre = driver.app().localCentre();
-    centre.store().transact([&](local::Transaction& transaction) {
-        const local::UserId user = theMyself->GetId();
-        const Amount wealth = centre.ledger().balance(transaction, user, Purse::Wealth);
-        ASSERT_TRUE(centre.ledger().post(transaction, user, {{Purse::Wealth, -wealth}}, "test"));
-    });
-    driver.settle();
+    enterHallWith(driver, 0);
     driver.tap(kBlackFive).wait(1).settle();
     driver.tap(kMiddleRoom).wait(1).settle();
     ASSERT_TRUE(driver.isShown("relief_bg_img")) << driver.tree();
