@@ -23,6 +23,7 @@
 #include "hall/ui/message/MessageScreens.h"
 #include "hall/ui/prize/PrizeScreens.h"
 #include "hall/ui/rank/RankScreens.h"
+#include "hall/ui/task/TaskOpeners.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -110,6 +111,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerMessageScreens();
     registerRankScreens();
     registerPrizeScreens();
+    registerTaskScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -12,6 +12,7 @@
 #include "gallery/RankPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
+#include "gallery/TaskPages.h"
 #include "gallery/VazPages.h"
 
 namespace veruvu::gallery {
@@ -32,6 +33,7 @@ std::vector<Page> allPages() {
     addBoxPages(pages);
     addTablePopupPages(pages);
     addTablePages(pages);
+    addTaskPages(pages);
     return pages;
 }
 

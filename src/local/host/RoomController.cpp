@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "engine/core/Scheduler.h"
 #include "local/room/LocalGameAppRuntime.h"
+#include "local/web/QuestBook.h"
 #include "vaz/share/GameShare.h"
 
 namespace veruvu::local {
@@ -43,6 +44,7 @@ TableWallet walletOf(const Centre& centre, UserId user) {
         return centre.store.transact([&](Transaction& transaction) -> std::optional<Amount> {
             if (!centre.ledger.post(transaction, user, {{Purse::Wealth, score}}, LedgerReason::HandResult))
                 return std::nullopt;
+            recordHand(transaction, user, score > 0);
             return centre.ledger.balance(transaction, user, Purse::Wealth);
         });
     };
