@@ -18,8 +18,8 @@
 #include "local/web/LoginServices.h"
 #include "local/web/MailServices.h"
 #include "local/web/PrizeServices.h"
-#include "local/web/RankServices.h"
 #include "local/web/QuestServices.h"
+#include "local/web/RankServices.h"
 #include "local/web/ReliefServices.h"
 
 #include <stdexcept>
