@@ -15,6 +15,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/account/GuestGuideLayer.h"
+#include "hall/ui/box/BoxScreens.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
@@ -100,6 +101,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerAccountScreens();
     registerWebScreens();
     registerLobbyScreens();
+    registerBoxScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

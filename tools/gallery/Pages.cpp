@@ -5,6 +5,7 @@
 #include "gallery/Gallery.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
+#include "gallery/PrivatePages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
@@ -20,6 +21,7 @@ std::vector<Page> allPages() {
     addLobbyPages(pages);
     addVazPages(pages);
     addBoxPages(pages);
+    addPrivatePages(pages);
     addTablePopupPages(pages);
     addTablePages(pages);
     return pages;
