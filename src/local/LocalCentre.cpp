@@ -9,6 +9,7 @@
 #include "local/room/LocalGameAppRuntime.h"
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
+#include "local/web/BoxRecordServices.h"
 #include "local/web/CentreGuard.h"
 #include "local/web/FaultyNetwork.h"
 #include "local/web/HallServices.h"
@@ -97,6 +98,7 @@ void LocalCentre::startWebApi() {
     _accounts = std::make_unique<AccountServices>(centre, showSms, accountRulesOf(settings));
     _accounts->addTo(router);
     addPrizeService(router, centre, loadPrizeTemplates());
+    addBoxRecordService(router, centre);
 }
 
 LocalCentre::~LocalCentre() = default;

@@ -8,8 +8,10 @@
 #include "hall/controller/Openers.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "hall/rules/GameBoxGameList.h"
 #include "hall/rules/GameBoxRuleLayer.h"
+#include "hall/ui/common/ToastLayer.h"
 #include "host/Plaza.h"
 
 namespace veruvu {
@@ -19,6 +21,7 @@ namespace {
 constexpr int kClearKey = 10;
 constexpr int kDeleteKey = 11;
 constexpr int kKeyCount = 12;
+constexpr std::string_view kEntryFailed = "加入包厢失败，请核对房间号后再试";
 
 std::string gamePicture(int gameId, bool chosen) {
     return fmt::format("rules/uibehave_3/btns/btn_{}_{}.png", gameId, chosen ? 2 : 1);
@@ -68,6 +71,23 @@ void GameBoxLayer::bindPad(Node& ui) {
     }
     for (int key = 0; key < kKeyCount; ++key)
         ui.find<Button>(fmt::format("num_{}_btn", key)).onTap([this, key] { onKeyboardClick(key); });
+}
+
+void GameBoxLayer::onEnter() {
+    theHallEventMgr->registerUiHandler(
+        HallEventType::EVENT_ENTER_GAMEBOX_ERROR, *this,
+        [this](int, const std::string& message) { onEnterGameBoxError(message); });
+    showEnterAnimation(*_panel);
+}
+
+void GameBoxLayer::onExit() {
+    theHallEventMgr->removeUiHandler(*this);
+    DialogBase::onExit();
+}
+
+/// The player who typed a code or chose rules learns why no table opened.
+void GameBoxLayer::onEnterGameBoxError(const std::string& message) {
+    ToastLayer::show(message.empty() ? kEntryFailed : message);
 }
 
 void GameBoxLayer::onTouchEnded(const Touch& touch) {

@@ -31,7 +31,8 @@ public:
 
 private:
     void onCreate() override;
-    void onEnter() override { showEnterAnimation(*_panel); }
+    void onEnter() override;
+    void onExit() override;
     void onTouchEnded(const Touch& touch) override;
     void onClose() override;
 
@@ -43,6 +44,7 @@ private:
     void showGameRuleLayer(int gameId);
     void onCreateBox();
     void onKeyboardClick(int key);
+    void onEnterGameBoxError(const std::string& message);
 
     Page _page = CreatePage;
     Node* _panel = nullptr;

@@ -171,6 +171,7 @@ void GameBoxListLayer::onRecordItemClick(std::size_t index) {
             .setText(replaceAll(_roundTemplate, "$round$", std::to_string(round.CurrentRound.value_or(0))));
         row.find<Label>("time_text").setText(formatLocalTime(round.BeginTime.value_or(0), kRecordTime));
         auto& replay = row.find<Button>("replay_btn");
+        replay.setName(fmt::format("replay_btn_{}", round.CurrentRound.value_or(0)));
         replay.setEnabled(replays && !round.GameSaveId.empty());
         replay.onTap([this, gameId, save = round.GameSaveId] { onGameReplayBtnClick(gameId, save); });
         std::vector<std::optional<Amount>> points;
