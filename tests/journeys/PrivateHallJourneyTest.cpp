@@ -45,7 +45,7 @@ protected:
     void typeCode(int code) {
         for (const char digit : fmt::format("{:06}", code))
             driver.tap(fmt::format("num_{}_btn", digit - '0'));
-        driver.wait(1).settle();
+        driver.wait(1);
     }
 
     Driver driver;
@@ -58,21 +58,25 @@ TEST_F(PrivateHallJourney, ACardGameTableIsPlayedToItsEndAndItsScoresAreInTheRec
     ASSERT_TRUE(runtime().IsStarted()) << "the owner sits down at the new table";
     const int code = thePlazaController->getBoxId();
     EXPECT_EQ(table().rules().seats, 4);
-    EXPECT_EQ(theMyself->GetDiamond(), diamonds - 4) << "four rounds paid by the owner";
+    EXPECT_EQ(theMyself->GetDiamond(), diamonds) << "nothing is paid before the first round";
     driver.tapAt(kBesidePanels).settle();
 
+    const int chair = table().GetMyself().GetChairId();
     const bool handResult = theVq->provides("vaz.game.views.normal.GameResultLayer");
     constexpr int kRounds = 4;
     for (int round = 1; round <= kRounds; ++round) {
         ASSERT_TRUE(waitFor("button_ready", 60)) << "round " << round;
         driver.tap("button_ready").wait(1);
-        if (handResult && round < kRounds) {
+        if (round == 1) {
+            EXPECT_EQ(theMyself->GetDiamond(), diamonds - 4) << "four rounds, paid by the owner";
+        }
+        if (handResult) {
             ASSERT_TRUE(waitFor("button_continue", 900)) << "round " << round;
             driver.tap("button_continue").settle();
         }
     }
     ASSERT_TRUE(waitFor("btn_close", 900));
-    const Amount total = table().boxTotal(table().GetMyself().GetChairId());
+    const Amount total = table().boxTotal(chair);
     driver.tap("btn_close").wait(1).settle();
     ASSERT_TRUE(driver.isShown("game_box_record_btn")) << "back in the private-table hall";
 
@@ -92,7 +96,7 @@ TEST_F(PrivateHallJourney, ACardGameTableIsPlayedToItsEndAndItsScoresAreInTheRec
 
     driver.tap("overview_item").settle();
     EXPECT_TRUE(driver.showsText("第4局"));
-    EXPECT_FALSE(driver.shown<Button>("replay_btn").isEnabled()) << "the card game has no replays";
+    EXPECT_FALSE(driver.shown<Button>("replay_btn_1").isEnabled()) << "the card game has no replays";
     driver.back().settle();
     EXPECT_TRUE(driver.isShown("boxid_text")) << "back to the overview";
     EXPECT_EQ(theMyself->GetDiamond(), diamonds - 4) << "charged once";
@@ -106,6 +110,7 @@ TEST_F(PrivateHallJourney, AComputerPlayersTableIsJoinedByItsCodeAndAWrongCodeIs
     EXPECT_TRUE(driver.showsText("房间不存在，请核对房间号"));
 
     typeCode(kComputerTable);
+    driver.settle();
     ASSERT_TRUE(runtime().IsStarted());
     EXPECT_TRUE(table().rules().ownedByOther);
     EXPECT_TRUE(table().rules().a23Link) << "the computer player's table plays by its own options";
@@ -160,6 +165,7 @@ TEST_F(PrivateHallJourney, TheRoomListsPrivateRoomOpensTheMiniHallOfItsGame) {
     driver.tap("goto_hall_btn").wait(1).settle();
     gallery::closeHallWelcomes(driver);
     driver.tap("game_node_10").wait(1).settle();
+    driver.wheel("room_scrollView", {0, -2000}).settle();
     driver.tap("room_btn_108").settle();
     ASSERT_TRUE(driver.isShown("GameBoxMiniHallLayer"));
     driver.tap("create_game_box_btn").settle();

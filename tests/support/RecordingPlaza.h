@@ -30,7 +30,8 @@ public:
     /// A built-in package for each of these games.
     void offerGames(std::initializer_list<int> games) {
         for (int gameId : games)
-            extraApps[gameId] = {.gameId = gameId, .builtIn = true, .installed = true, .appUpdateChecked = true};
+            extraApps[gameId] = {
+                .gameId = gameId, .builtIn = true, .installed = true, .appUpdateChecked = true};
     }
 
     void tryCreateGameBox(int gameId, int rounds, int baseScore, std::string_view options, int duration,
