@@ -2,6 +2,7 @@
 #include "gallery/LobbyPages.h"
 #include "gallery/PrivatePages.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/room/LocalGameAppRuntime.h"
@@ -172,6 +173,20 @@ TEST_F(PrivateHallJourney, TheRoomListsPrivateRoomOpensTheMiniHallOfItsGame) {
     EXPECT_FALSE(driver.isShown("GameBoxMiniHallLayer")) << "the popup closes as it opens the dialog";
     EXPECT_TRUE(driver.isShown("GameBoxRuleLayer299"));
     EXPECT_FALSE(driver.isShown("game_item_242")) << "limited to the room's game";
+}
+
+TEST_F(PrivateHallJourney, EnteringThisHallLetsAWaitingMatchGameStart) {
+    struct Listener : Tracked {
+    } listener;
+    int heard = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_SWITCH_HALL_SCENE, listener,
+                                       [&heard] { ++heard; });
+    driver.tap("goto_hall_btn").wait(1).settle();
+    gallery::closeHallWelcomes(driver);
+    const int fromMainHall = heard;
+    driver.tap("gamebox_btn").wait(1).settle();
+    EXPECT_EQ(heard, fromMainHall + 1);
+    theHallEventMgr->removeUiHandler(listener);
 }
 
 } // namespace

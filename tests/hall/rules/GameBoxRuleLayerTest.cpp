@@ -149,6 +149,20 @@ TEST_F(GameBoxRuleLayerTest, TheCardGameSendsItsSeatsAndPlay) {
     EXPECT_EQ(info.boxRound, 8);
 }
 
+TEST_F(GameBoxRuleLayerTest, AScreenWithoutItsLayoutStillAnswersItsDefaults) {
+    RuleSheet sheet{.gameId = 9001,
+                    .options = {{.key = "Seats",
+                                 .kind = RuleOption::Kind::OneOf,
+                                 .boxes = {"a", "b"},
+                                 .values = {4, 6},
+                                 .defaultValue = 6}}};
+    auto screen = make<GameBoxRuleLayer>(sheet);
+    const auto info = screen->getCreateBoxInfo();
+    EXPECT_EQ(info.options, "Seats=6");
+    EXPECT_EQ(info.boxRound, 4);
+    EXPECT_EQ(info.payRule, Pay_Owner);
+}
+
 } // namespace
 
 } // namespace veruvu::testing

@@ -7,6 +7,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/widget/Widgets.h"
 #include "hall/common/DialogBase.h"
+#include "hall/common/HallParts.h"
 #include "hall/config/AnalyticsIds.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
@@ -31,23 +32,11 @@ using namespace HallEventType;
 namespace {
 
 constexpr std::string_view kScreenLabel = "game_box_hall_scene";
-constexpr std::string_view kAddOnBackdrop = "images/addin/hall/bg.png";
 constexpr double kAnimationSpeed = 0.5;
 constexpr int kBoxHallKind = 1;
 
 void logEvent(std::string_view event) {
     theAnalyticsMgr->LogEvent(event, kScreenLabel);
-}
-
-/// Puts the screen of that name in the place of the placeholder, which stays while none is registered.
-Node* replaceByName(Node& placeholder, std::string_view name) {
-    auto made = theScreenOpeners->makeLayer(name);
-    if (!made)
-        return nullptr;
-    made->setPosition(placeholder.position());
-    auto& added = placeholder.parent()->addChild(std::move(made));
-    placeholder.removeFromParent();
-    return &added;
 }
 
 } // namespace
@@ -61,22 +50,9 @@ void GameBoxHallScene::onCreate() {
         return;
     }
     auto& ui = *_rootUI;
-    ui.find<Layout>("game_box_ani").play(true, kAnimationSpeed);
-    auto& animated = ui.find<Layout>("bg_ani");
-    if (theHostConfig->GetBoolConfig(CONFIG_BOOL_SHOW_ANIMATION)) {
-        animated.play(true, kAnimationSpeed);
-    } else {
-        animated.setVisible(false);
-        if (theResources->exists(kAddOnBackdrop))
-            ui.find<ImageView>("bg_img").loadTexture(kAddOnBackdrop);
-    }
+    showHallBackdrop(ui, kAnimationSpeed);
     buildUpperPanel(ui);
-    auto& trumpet = ui.find("trumpet_panel");
-    if (auto ticker = theScreenOpeners->makeLayer("TrumpetLayer")) {
-        trumpet.find("trumpet_idle_text").setVisible(false);
-        trumpet.addChild(std::move(ticker));
-    }
-    trumpet.setVisible(!theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_PLAZA_MSG_BAR));
+    fillTicker(ui.find("trumpet_panel"));
     buildGamePanel(ui);
     _mask = make<DialogBase>(kTransparent);
     _mask->setKeyboardEnabled(false);
@@ -92,7 +68,7 @@ void GameBoxHallScene::buildUpperPanel(Node& ui) {
     _head = head.get();
     placeholder.parent()->addChild(std::move(head));
     placeholder.removeFromParent();
-    if (auto* bar = replaceByName(ui.find("top_btns_node"), "PluginTopLayer"))
+    if (auto* bar = replacePlaceholder(ui.find("top_btns_node"), "PluginTopLayer"))
         bar->setAnchor({0, 0});
     ui.find("diamond_bg_img")
         .setVisible(!theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_DIAMOND_HIDE));
@@ -127,7 +103,7 @@ void GameBoxHallScene::buildGamePanel(Node& ui) {
     _belowPanel = &ui.find("below_panel");
     _upperRest = _upperPanel->position();
     _belowRest = _belowPanel->position();
-    replaceByName(ui.find("bottom_btns_node"), "PluginBottomLayer");
+    replacePlaceholder(ui.find("bottom_btns_node"), "PluginBottomLayer");
     auto& hall = ui.find<Button>("goto_hall_btn");
     hall.onTap([this] { gotoHall(); });
     hall.setVisible(theHostConfig->GetUInt32Config(CONFIG_UINT32_UI_BEHAVE) != UI_BEHAVE_GAMEBOX);
