@@ -33,7 +33,6 @@ namespace {
 
 constexpr std::string_view kScreenLabel = "game_box_hall_scene";
 constexpr double kAnimationSpeed = 0.5;
-constexpr int kBoxHallKind = 1;
 
 void logEvent(std::string_view event) {
     theAnalyticsMgr->LogEvent(event, kScreenLabel);
@@ -61,13 +60,7 @@ void GameBoxHallScene::onCreate() {
 
 void GameBoxHallScene::buildUpperPanel(Node& ui) {
     _upperPanel = &ui.find("upper_panel");
-    auto& placeholder = ui.find("head_info_node");
-    auto head = make<HeadInfoLayer>();
-    head->setName("head_info_node");
-    head->setPosition(placeholder.position());
-    _head = head.get();
-    placeholder.parent()->addChild(std::move(head));
-    placeholder.removeFromParent();
+    _head = &HeadInfoLayer::putInPlaceOf(ui.find("head_info_node"));
     if (auto* bar = replacePlaceholder(ui.find("top_btns_node"), "PluginTopLayer"))
         bar->setAnchor({0, 0});
     ui.find("diamond_bg_img")

@@ -87,13 +87,8 @@ void HallScene::onCreate() {
 void HallScene::buildUpperPanel() {
     auto& ui = *_rootUI;
     _upperPanel = &ui.find("upper_panel");
-    auto& placeholder = ui.find("head_info_node");
-    auto head = make<HeadInfoLayer>();
-    head->setName("head_info_node");
-    head->setPosition(placeholder.position());
-    _head = head.get();
-    _headPanel = &placeholder.parent()->addChild(std::move(head));
-    placeholder.removeFromParent();
+    _head = &HeadInfoLayer::putInPlaceOf(ui.find("head_info_node"));
+    _headPanel = _head;
     _backBtn = &ui.find<Button>("back_btn");
     _backBtn->onTap([this] { backBtnClicked(); });
     replacePlaceholder(ui.find("top_btns_node"), kTopBar);
