@@ -103,6 +103,18 @@ TEST_F(PrivateHallJourney, ACardGameTableIsPlayedToItsEndAndItsScoresAreInTheRec
     EXPECT_EQ(theMyself->GetDiamond(), diamonds - 4) << "charged once";
 }
 
+TEST_F(PrivateHallJourney, AnOwnerWhoSharesTheCostPaysAShareOnceAsTheFirstRoundIsDealt) {
+    const Amount diamonds = theMyself->GetDiamond();
+    driver.tap("create_game_box_btn").settle();
+    driver.tap("round_checkBox_1").tap("pay_checkBox_1").tap("create_btn").wait(1).settle();
+    ASSERT_TRUE(runtime().IsStarted());
+    EXPECT_EQ(table().rules().payRule, 1u);
+    driver.tapAt(kBesidePanels).settle();
+    ASSERT_TRUE(waitFor("button_ready", 60));
+    driver.tap("button_ready").wait(1);
+    EXPECT_EQ(theMyself->GetDiamond(), diamonds - 2) << "a share of eight rounds";
+}
+
 TEST_F(PrivateHallJourney, AComputerPlayersTableIsJoinedByItsCodeAndAWrongCodeIsTold) {
     const Amount diamonds = theMyself->GetDiamond();
     driver.tap("join_game_box_btn").settle();
