@@ -17,6 +17,7 @@
 #include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/auction/AuctionScreens.h"
 #include "hall/ui/bank/BankScreens.h"
+#include "hall/ui/box/BoxScreens.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
@@ -112,6 +113,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerRankScreens();
     registerPrizeScreens();
     registerTaskScreens();
+    registerBoxScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

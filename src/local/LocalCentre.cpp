@@ -11,6 +11,7 @@
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
 #include "local/web/AuctionServices.h"
+#include "local/web/BoxRecordServices.h"
 #include "local/web/CentreGuard.h"
 #include "local/web/FaultyNetwork.h"
 #include "local/web/HallServices.h"
@@ -119,6 +120,7 @@ void LocalCentre::startWebApi() {
         const auto sum = _accounts->pictureShownTo(user);
         return sum ? std::optional(std::to_string(sum->answer())) : std::nullopt;
     });
+    addBoxRecordService(router, centre);
 }
 
 LocalCentre::~LocalCentre() = default;

@@ -10,6 +10,7 @@
 #include "gallery/MessagePages.h"
 #include "gallery/PrizePages.h"
 #include "gallery/RankPages.h"
+#include "gallery/PrivatePages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/TaskPages.h"
@@ -31,6 +32,7 @@ std::vector<Page> allPages() {
     addPrizePages(pages);
     addVazPages(pages);
     addBoxPages(pages);
+    addPrivatePages(pages);
     addTablePopupPages(pages);
     addTablePages(pages);
     addTaskPages(pages);

@@ -1,0 +1,49 @@
+#include "hall/common/HallParts.h"
+
+#include "engine/layout/Layout.h"
+#include "engine/storage/Resources.h"
+#include "engine/widget/Widgets.h"
+#include "hall/controller/Openers.h"
+#include "host/AppShell.h"
+
+namespace veruvu {
+
+namespace {
+
+constexpr std::string_view kAddOnBackdrop = "images/addin/hall/bg.png";
+constexpr std::string_view kTicker = "TrumpetLayer";
+
+} // namespace
+
+void showHallBackdrop(Node& ui, double speed) {
+    ui.find<Layout>("game_box_ani").play(true, speed);
+    auto& animated = ui.find<Layout>("bg_ani");
+    if (theHostConfig->GetBoolConfig(CONFIG_BOOL_SHOW_ANIMATION)) {
+        animated.play(true, speed);
+        return;
+    }
+    animated.setVisible(false);
+    if (theResources->exists(kAddOnBackdrop))
+        ui.find<ImageView>("bg_img").loadTexture(kAddOnBackdrop);
+}
+
+Node* replacePlaceholder(Node& placeholder, std::string_view name) {
+    auto made = theScreenOpeners->makeLayer(name);
+    if (!made)
+        return nullptr;
+    made->setPosition(placeholder.position());
+    made->setAnchor(placeholder.anchor());
+    auto& added = placeholder.parent()->addChild(std::move(made));
+    placeholder.removeFromParent();
+    return &added;
+}
+
+void fillTicker(Node& panel) {
+    if (auto ticker = theScreenOpeners->makeLayer(kTicker)) {
+        panel.find("trumpet_idle_text").setVisible(false);
+        panel.addChild(std::move(ticker));
+    }
+    panel.setVisible(!theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_PLAZA_MSG_BAR));
+}
+
+} // namespace veruvu
