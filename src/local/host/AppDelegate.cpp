@@ -132,8 +132,8 @@ void LocalAppDelegate::loadGameReplay(int gameId, std::string_view replayKey) {
                             ? PrivateTables(_centre).replayOf(_centre.myself.GetId(), gameId, replayKey)
                             : std::nullopt;
     if (replay) {
-        const auto file =
-            theResources->writableFolder() / "GameReplay" / std::to_string(gameId) / (std::string(replayKey) + ".wrp");
+        const auto file = theResources->writableFolder() / "GameReplay" / std::to_string(gameId) /
+                          (std::string(replayKey) + ".wrp");
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

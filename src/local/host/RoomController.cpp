@@ -4,8 +4,8 @@
 #include "base/Random.h"
 #include "engine/core/Scheduler.h"
 #include "local/room/LocalGameAppRuntime.h"
-#include "local/web/QuestBook.h"
 #include "local/room/PrivateTables.h"
+#include "local/web/QuestBook.h"
 #include "vaz/share/GameShare.h"
 
 namespace veruvu::local {
