@@ -7,6 +7,7 @@
 #include "local/host/PlazaController.h"
 #include "local/host/RoomController.h"
 #include "local/room/LocalGameAppRuntime.h"
+#include "local/room/LocalMatchSession.h"
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
 #include "local/web/CentreGuard.h"
@@ -49,10 +50,27 @@ struct LocalCentre::Objects {
     LocalPlazaController controller;
     LocalAppDelegate appDelegate;
     LocalAnalytics analytics;
+    MatchHouse matches;
+    LocalSessionMgr matchSessions;
 
     Objects(Centre centre, const Path& writableFolder)
         : objects(centre.catalogue), session(centre), runtime(session), rooms(centre, runtime),
-          controller(centre, session, objects), appDelegate(centre, controller, writableFolder) {}
+          controller(centre, session, objects), appDelegate(centre, controller, writableFolder),
+          matches(
+              centre, [this](const TableRules& rules) { return runtime.makeReferee(rules); },
+              [this](int roomId) { endMatchGame(roomId); }),
+          matchSessions(matches, centre.myself) {
+        controller.setSessionStarter(
+            [this](int gameId, RoomSession& room) { rooms.startOnSession(gameId, room); });
+        controller.setSignedRooms([this](UserId user) { return matches.signedRooms(user); });
+    }
+
+    /// A match's game ends with its run, back to the hall.
+    void endMatchGame(int roomId) {
+        if (const auto* room = runtime.GetRoomSession();
+            runtime.IsStarted() && room && room->GetId() == roomId)
+            runtime.Exit();
+    }
 };
 
 LocalCentre::LocalCentre(const CentreSetup& setup) {
@@ -101,6 +119,14 @@ void LocalCentre::startWebApi() {
 
 LocalCentre::~LocalCentre() = default;
 
+MatchHouse& LocalCentre::matches() {
+    return _objects->matches;
+}
+
+LocalSessionMgr& LocalCentre::matchSessions() {
+    return _objects->matchSessions;
+}
+
 void LocalCentre::bindHandles(ServiceScope& scope) {
     auto& objects = *_objects;
     scope.bind(theMyself, *_myself);
@@ -114,6 +140,7 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theAppDelegateBase, objects.appDelegate);
     scope.bind(theAnalyticsMgr, objects.analytics);
     scope.bind(theGameAppRuntime, objects.runtime);
+    scope.bind(theSessionMgr, objects.matchSessions);
     scope.bind(thePluginAgent, _device->plugins());
     _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());
     scope.bind(theHttpClient, *_network);

@@ -140,7 +140,10 @@ void LocalPlazaController::attemptLogin(int generation) {
                   _session.raise(Plaza::EVENT_UNREAD_LETTER_COUNT, 0, 0);
                   _session.raise(Plaza::EVENT_QUERY_QUEST_REWARD_COUNT, user, 0);
               },
-              [this] { _session.raise(Plaza::EVENT_USER_MATCH_ROOM_SIGNED, std::vector<int>{}); },
+              [this, user] {
+                  _session.raise(Plaza::EVENT_USER_MATCH_ROOM_SIGNED,
+                                 _signedRooms ? _signedRooms(user) : std::vector<int>{});
+              },
               [this] {
                   _initFinished = true;
                   _session.raise(Plaza::EVENT_PLAZA_INIT_FINISHED);
@@ -205,6 +208,11 @@ std::string LocalPlazaController::getVersion() const {
 
 PlazaAppInfo LocalPlazaController::getPlazaAppInfo() const {
     return {_centre.config.settings().GetStringDefault("App.ResourceVersion")};
+}
+
+void LocalPlazaController::setSessionStarter(SessionStarter start) {
+    for (auto& [id, app] : _apps)
+        app.StartAppOnSession = [start, gameId = id](RoomSession& session) { start(gameId, session); };
 }
 
 const GameAppInfo* LocalPlazaController::getGameAppInfo(int gameId) {
