@@ -18,6 +18,7 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
+#include "hall/ui/match/MatchScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -100,6 +101,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerAccountScreens();
     registerWebScreens();
     registerLobbyScreens();
+    registerMatchScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -43,6 +43,8 @@ constexpr int kComputerSignMin = 2;
 constexpr int kComputerSignMax = 5;
 /// A match table waits this long for a player to get ready before it makes them ready.
 constexpr double kReadySeconds = 15;
+/// Less than a frame: moments closer than this are the same moment.
+constexpr double kMoment = 0.01;
 constexpr int kUserMatchField = ServiceString::UpdateDefine::USER_GAME_FIELD_MATCH_INST_INDEX;
 
 const std::array<std::string_view, 10> kPlaceNames{"一", "二", "三", "四", "五",
@@ -94,13 +96,19 @@ std::vector<std::vector<MatchPrize>> prizesOf(std::string_view rewardText) {
     return places;
 }
 
+Random& MatchHouse::random() {
+    // Seeded at the first need, so that a centre that holds no match draws nothing from the app's chance.
+    if (!_random)
+        _random.emplace(static_cast<std::uint64_t>(theRandom ? theRandom->between(1, 1 << 30) : 1));
+    return *_random;
+}
+
 bool MatchHouse::Room::fillUp() const {
     return info.GetMatchSignMode() == MATCH_SIGN_MODE_MATCHERS;
 }
 
 MatchHouse::MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<void(int)> endGameOf)
-    : _centre(centre), _referees(std::move(referees)), _endGameOf(std::move(endGameOf)),
-      _random(static_cast<std::uint64_t>(theRandom ? theRandom->between(1, 1 << 30) : 1)) {
+    : _centre(centre), _referees(std::move(referees)), _endGameOf(std::move(endGameOf)) {
     _centre.store.addTables(kSchema);
     refundStoredSignUps();
     for (const auto& [id, info] : _centre.catalogue.rooms) {
@@ -148,23 +156,37 @@ void MatchHouse::openRun(Room& room) {
         {.index = index, .matchStage = MATCH_STATUS_STAGE_ACCEPTSIGN, .remainSecondsNow = [endsAt] {
              return theScheduler ? static_cast<int>(std::ceil(endsAt - theScheduler->now())) : 0;
          }});
+    scheduleNext(room);
+}
+
+void MatchHouse::scheduleNext(Room& room) {
+    // One timer to the next moment that matters, so that a waiting centre leaves the clock still.
+    const double left = room.stageEndsAt - theScheduler->now();
+    double wait = left;
+    if (!room.fillUp())
+        for (const int notice : {kScrollerNoticeSeconds, kEntryNoticeSeconds})
+            if (left - notice > kMoment) {
+                wait = left - notice;
+                break;
+            }
     const int roomId = room.info.GetId();
-    room.clock = theScheduler->every(1, whileAlive([this, roomId] { tick(roomId); }));
+    room.clock = theScheduler->after(std::max(wait, 0.0), whileAlive([this, roomId] { tick(roomId); }));
 }
 
 void MatchHouse::tick(int roomId) {
     auto& room = _rooms.at(roomId);
     if (current(room).GetMatchStage() != MATCH_STATUS_STAGE_ACCEPTSIGN)
         return;
-    const int left = current(room).GetMatchStageRemainSeconds();
+    const auto left = std::lround(room.stageEndsAt - theScheduler->now());
     const auto name = room.info.GetMatchName();
+    if (left <= 0)
+        return startRun(room);
     if (!room.fillUp() && left == kScrollerNoticeSeconds)
         tell(room, MSG_TYPE_MATCH, MSG_FLAG_SHOW_SCROLLER, fmt::format("您报名的{}还有5分钟开赛", name),
              true);
     if (!room.fillUp() && left == kEntryNoticeSeconds)
         tell(room, MSG_TYPE_MATCH, MSG_FLAG_SHOW_INFO, fmt::format("您报名的{}还有1分钟开赛", name), true);
-    if (left <= 0)
-        startRun(room);
+    scheduleNext(room);
 }
 
 const MatchHouse::Entrant* MatchHouse::entrant(const Room& room, UserId user) const {
@@ -217,7 +239,7 @@ RoomTable& MatchHouse::tableFor(Room& room) {
     const auto base = _centre.catalogue.roomRules.at(roomId).baseScore;
     const TableRules rules{.seats = room.seats,
                            .readySeconds = kReadySeconds,
-                           .seed = static_cast<std::uint64_t>(_random.between(1, 1 << 30)),
+                           .seed = static_cast<std::uint64_t>(random().between(1, 1 << 30)),
                            .baseScore = static_cast<std::uint32_t>(std::max<Amount>(base, 1)),
                            .fillWithComputers = false,
                            .autoReady = true,
@@ -332,7 +354,7 @@ void MatchHouse::signComputerLater(int roomId) {
     if (room.filling.active())
         return;
     room.filling = theScheduler->after(
-        _random.between(kComputerSignMin, kComputerSignMax), whileAlive([this, roomId] {
+        random().between(kComputerSignMin, kComputerSignMax), whileAlive([this, roomId] {
             auto& room = _rooms.at(roomId);
             if (current(room).GetMatchStage() != MATCH_STATUS_STAGE_ACCEPTSIGN || room.entrants.empty())
                 return;
@@ -347,7 +369,7 @@ void MatchHouse::fillWithComputers(Room& room) {
     // A fill-up run takes one more each time; a timed run that starts takes them all at once.
     const bool all = !room.fillUp() || current(room).GetMatchStageRemainSeconds() <= 0;
     while (std::ssize(room.entrants) < room.seats) {
-        auto user = computerOpponent(_random, static_cast<int>(room.entrants.size()), 0);
+        auto user = computerOpponent(random(), static_cast<int>(room.entrants.size()), 0);
         user.wealth = kStartChips;
         room.entrants.push_back({.user = std::move(user), .computer = true});
         if (!all)

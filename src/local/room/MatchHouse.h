@@ -91,6 +91,7 @@ private:
     };
 
     void openRun(Room& room);
+    void scheduleNext(Room& room);
     void tick(int roomId);
     void startRun(Room& room);
     void fillWithComputers(Room& room);
@@ -112,7 +113,9 @@ private:
     std::function<void(int roomId)> _endGameOf;
     std::map<int, Room> _rooms;
     std::vector<LocalMatchSession*> _sessions;
-    Random _random;
+    Random& random();
+
+    std::optional<Random> _random;
 };
 
 } // namespace veruvu::local

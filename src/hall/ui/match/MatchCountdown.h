@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/RoomRecords.h"
+
+#include <optional>
+
+namespace veruvu {
+
+class MatchRoomDaemon;
+
+/// The seconds to a match's start as the countdowns work them out: none when the run that the shared record
+/// of countdowns holds is another than the daemon's, which then becomes the recorded one.
+std::optional<int> secondsToStart(MatchRoomDaemon& daemon);
+/// Whether a status report speaks of another run than the one the daemon follows.
+bool reportsAnotherRun(const MatchRoomDaemon& daemon, const MatchInstance& reported);
+
+} // namespace veruvu
