@@ -1,9 +1,6 @@
 #include "gallery/MatchPages.h"
 
 #include "gallery/LobbyPages.h"
-#include "hall/controller/MatchRoomDaemon.h"
-#include "hall/controller/Openers.h"
-#include "hall/mgrs/HallDataMgr.h"
 
 namespace veruvu::gallery {
 
@@ -11,10 +8,8 @@ namespace {
 
 constexpr int kFillUpRoom = 201;
 constexpr int kTimedRoom = 202;
-
-std::shared_ptr<MatchRoomDaemon> daemonOf(int roomId) {
-    return std::dynamic_pointer_cast<MatchRoomDaemon>(theHallDataMgr->matchRoomDaemonMap.at(roomId));
-}
+/// How long a timed run takes sign-ups, at most.
+constexpr int kTimedLeadLimit = 400;
 
 /// The detail of the fill-up match, as a tap on its row opens it.
 void openMatchInfo(testing::Driver& driver) {
@@ -29,8 +24,10 @@ void openMatchPrepare(testing::Driver& driver) {
     driver.tap("sign_btn").wait(1).settle();
     if (driver.isShown("msgbox_ok_btn"))
         driver.tap("msgbox_ok_btn").settle();
-    driver.wait(3).settle();
-    addToRunningScene(theScreenOpeners->matchPrepareLayer(daemonOf(kTimedRoom)));
+    // The centre's notice a minute before the start opens the countdown.
+    const auto dialog = fmt::format("MatchPrepareLayer{}", kTimedRoom);
+    for (int waited = 0; waited < kTimedLeadLimit && !driver.isShown(dialog); ++waited)
+        driver.wait(1);
     driver.wait(2.2).settle();
 }
 

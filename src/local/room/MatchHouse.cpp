@@ -311,8 +311,9 @@ int MatchHouse::sign(int roomId, UserId user) {
     cclog("the player signed up for run {} of room {}", current(room).GetIndex(), roomId);
     room.entrants.push_back({.user = roomUser(roomId, user)});
     current(room).matcherCount = static_cast<int>(room.entrants.size());
-    announceUser(room, user);
+    // The run's new count first, so that the player's own change is measured against it.
     announceStatus(room);
+    announceUser(room, user);
     if (room.fillUp())
         signComputerLater(roomId);
     return SIGN_MATCH_ERR_SUCCESS;
@@ -344,8 +345,9 @@ int MatchHouse::quit(int roomId, UserId user) {
     std::erase_if(room.entrants, [](const auto& one) { return one.computer; });
     room.filling.cancel();
     current(room).matcherCount = static_cast<int>(room.entrants.size());
-    announceUser(room, user);
+    // The run's new count first, so that the player's own change is measured against it.
     announceStatus(room);
+    announceUser(room, user);
     return QUIT_MATCH_ERR_SUCCESS;
 }
 

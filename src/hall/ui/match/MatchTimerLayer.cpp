@@ -94,7 +94,10 @@ void MatchTimerLayer::removeSelf() {
 }
 
 TouchClaim MatchTimerLayer::onTouchBegan(const Touch& touch) {
-    return containsWorldPoint(touch.location) ? TouchClaim::Swallow : TouchClaim::Ignore;
+    if (!containsWorldPoint(touch.location))
+        return TouchClaim::Ignore;
+    _moved = false;
+    return TouchClaim::Swallow;
 }
 
 void MatchTimerLayer::onTouchMoved(const Touch& touch) {
@@ -103,7 +106,8 @@ void MatchTimerLayer::onTouchMoved(const Touch& touch) {
 }
 
 void MatchTimerLayer::onTouchEnded(const Touch& touch) {
-    if (_moved)
+    // The background's tap may have come first and spent the flag; the touch itself tells a drag.
+    if (_moved || touch.location != touch.start)
         setPosition(snapToEdge(touch.location, theDirector->screenSize(), size()));
 }
 
