@@ -128,6 +128,7 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     const Amount prizes[] = {50, 20, 10, 0, 0};
     EXPECT_EQ(stored(local::Purse::Diamond), diamonds + prizes[place - 1]) << "place " << place;
     EXPECT_FALSE(theGameAppRuntime->IsStarted());
+    driver.wait(2).settle();
     gallery::closeHallWelcomes(driver);
 
     // The daemon hears its room again after the game: a second sign-up is answered.
