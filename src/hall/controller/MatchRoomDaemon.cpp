@@ -26,20 +26,6 @@ constexpr int kClientType = 2;
 /// Entry is allowed this long before the start, unless the match says otherwise.
 constexpr int kEntryWindowSeconds = 60;
 
-std::string platformName() {
-    switch (theShell->platform()) {
-    case Platform::Android:
-        return "android";
-    case Platform::Ios:
-        return "ios";
-    case Platform::Windows:
-        return "windows";
-    case Platform::Other:
-        break;
-    }
-    return "other";
-}
-
 bool isPlaying(const MatchInstance& instance) {
     const auto stage = instance.GetMatchStage();
     return stage == MATCH_STATUS_STAGE_ACCEPTSIGN || stage == MATCH_STATUS_STAGE_MATCHING;
@@ -78,7 +64,7 @@ void MatchRoomDaemon::buildSession() {
     session.SetClientType(kClientType);
     session.SetDeviceName(theVqAppHelper->getDeviceName().value_or(""));
     session.SetAppId(theHostConfig->GetAppId());
-    session.SetOsName(platformName());
+    session.SetOsName(VqAppHelper::platformName());
 }
 
 void MatchRoomDaemon::bindSessionEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "local/room/LocalSessionBase.h"
 #include "local/room/MatchHouse.h"
 
 namespace veruvu::local {
@@ -7,7 +8,7 @@ namespace veruvu::local {
 /// The session of a match room, as a match room daemon of the hall keeps one: it logs in as the plaza's
 /// user, signs up and quits, hears the runs of its room, and holds the table of the run the player plays
 /// in. Every report comes on a later frame. It can be dropped, as a lost network does.
-class LocalMatchSession final : public RoomSession, public Tracked {
+class LocalMatchSession final : public LocalSessionBase, public Tracked {
 public:
     LocalMatchSession(MatchHouse& house, Myself& myself, int roomId);
     ~LocalMatchSession() override;
@@ -19,14 +20,6 @@ public:
     void runStarted();
     void runEnded(int place);
     void drop();
-
-    void SetClientVersion(std::string_view) override {}
-    void SetClientId(std::string_view) override {}
-    void SetClientType(int) override {}
-    void SetDeviceName(std::string_view) override {}
-    void SetAppId(int) override {}
-    void SetOsName(std::string_view) override {}
-    void SetSendRequestId(int) override {}
 
     void Connect() override;
     void Close() override;

@@ -28,20 +28,6 @@ constexpr double kAdPanelWidth = 320;
 constexpr int kSparkleKinds = 4;
 constexpr int kSparkleZOrder = 10;
 
-std::string platformName() {
-    switch (theShell->platform()) {
-    case Platform::Android:
-        return "android";
-    case Platform::Ios:
-        return "ios";
-    case Platform::Windows:
-        return "windows";
-    case Platform::Other:
-        break;
-    }
-    return "other";
-}
-
 /// Asks the host to check the package of every listed game whose state it does not know yet, so that the
 /// update gate can answer when the card is tapped.
 void checkListedApps(const HallGameLists& lists) {
@@ -59,7 +45,7 @@ NodeViewer HallScene::viewer() const {
         theHallDataMgr->originalWealth = theMyself->GetWealth();
     return {.wealth = *theHallDataMgr->originalWealth,
             .appChannel = theVqAppHelper->getAppChannel(),
-            .platformName = platformName()};
+            .platformName = VqAppHelper::platformName()};
 }
 
 void HallScene::clearGamePanel() {

@@ -23,9 +23,13 @@ std::optional<int> secondsToStart(MatchRoomDaemon& daemon) {
     return static_cast<int>(valid - (session ? seconds(session->GetServerTime()) : 0));
 }
 
-bool reportsAnotherRun(const MatchRoomDaemon& daemon, const MatchInstance& reported) {
+bool endsCountdown(MatchRoomDaemon& daemon, const MatchInstance& reported, int roomId) {
+    // Every daemon reports its room's runs; another room's are no concern of this one's countdown.
     const auto& current = daemon.getCurrentInstance();
-    return current && current->GetIndex() != reported.GetIndex();
+    if (roomId != daemon.roomId() || !current || current->GetIndex() == reported.GetIndex())
+        return false;
+    daemon.setTimerLastMatchInstance(*current);
+    return true;
 }
 
 } // namespace veruvu

@@ -49,12 +49,9 @@ void MatchPrepareLayer::onEnter() {
 }
 
 void MatchPrepareLayer::onMatchStatus(const MatchInstance& instance, int roomId) {
-    // Every daemon reports its room's runs; only this room's can end this countdown.
-    if (roomId != _daemon->roomId() || !reportsAnotherRun(*_daemon, instance))
+    if (!endsCountdown(*_daemon, instance, roomId))
         return;
     _timeDiff = 0;
-    if (const auto& current = _daemon->getCurrentInstance())
-        _daemon->setTimerLastMatchInstance(*current);
     _daemon->removeMatchTimer();
     finish();
 }

@@ -149,7 +149,12 @@ void MatchScene::refreshRow(const RoomInfo* room) {
     auto* daemon = room ? daemonOf(room->GetId()) : nullptr;
     if (!row || !daemon)
         return;
-    showCount(*row, *room);
+    // The room's record holds the count of the plaza's last report; the daemon's run is newer.
+    std::optional<int> count;
+    if (const auto& run = daemon->getCurrentInstance())
+        count =
+            room->GetMatchMode() == MATCH_MODE_LOOP ? run->GetMatchingUserCount() : run->GetMatcherCount();
+    showCount(*row, *room, count);
     showDay(*row, *room);
     showFee(*row, *room);
     showStatus(*row, *daemon);

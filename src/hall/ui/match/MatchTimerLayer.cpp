@@ -74,12 +74,9 @@ void MatchTimerLayer::onExit() {
 }
 
 void MatchTimerLayer::onMatchStatusUpdate(const MatchInstance& instance, int roomId) {
-    // Every daemon reports its room's runs; another room's are no concern of this countdown.
-    if (roomId != _daemon->roomId() || !reportsAnotherRun(*_daemon, instance))
+    if (!endsCountdown(*_daemon, instance, roomId))
         return;
     _remaining = 0;
-    if (const auto& current = _daemon->getCurrentInstance())
-        _daemon->setTimerLastMatchInstance(*current);
     removeSelf();
 }
 
