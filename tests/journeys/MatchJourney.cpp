@@ -5,6 +5,9 @@
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/controller/Openers.h"
+#include "hall/ui/lobby/HallScene.h"
+#include "host/Plaza.h"
 #include "host/Myself.h"
 #include "local/LocalCentre.h"
 #include "local/room/MatchHouse.h"
@@ -169,6 +172,33 @@ TEST_F(MatchJourney, ADroppedConnectionReconnectsAndTheSignUpStands) {
     // The notice still reaches the reconnected daemon.
     waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
     driver.checkLog();
+}
+
+TEST_F(MatchJourney, ClosingTheListBelowTheTopLevelBringsBackTheHallsBackButton) {
+    // Opened from the top level, closing the list brings back the head panel.
+    driver.tap("back_btn").wait(1).settle();
+    EXPECT_TRUE(driver.isShown("head_info_node"));
+    EXPECT_FALSE(driver.isShown("MatchScene"));
+
+    // One level down, as a match category inside another category opens it.
+    driver.tap("game_node_40").wait(1).settle();
+    auto& hall = dynamic_cast<HallScene&>(theDirector->runningScene());
+    ASSERT_GT(hall.treeDeep(), 0);
+    const auto& root = *theObjectMgr->GetGameTreeRoot();
+    const GameTreeNode* category = nullptr;
+    for (int index = 0; index < root.GetChildCount(); ++index)
+        if (root.GetChild(index).GetId() == 20)
+            category = &root.GetChild(index);
+    ASSERT_NE(category, nullptr);
+    auto list = theScreenOpeners->matchScene(*category);
+    hall.rootUI().addChild(list);
+    hall.runUpDownAniAndAddChild({}, {hall.headPanel(), hall.belowPanel(), hall.upperPanel(), hall.backBtn()},
+                                 hall.gamePanel(), list.get());
+    driver.wait(1).settle();
+    driver.tap("back_btn").wait(1).settle();
+    EXPECT_FALSE(driver.isShown("MatchScene"));
+    EXPECT_TRUE(driver.isShown("back_btn")) << "the hall's own, to climb back up";
+    EXPECT_FALSE(driver.isShown("head_info_node"));
 }
 
 } // namespace
