@@ -1,14 +1,15 @@
 #include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/MatchPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/MatchRoomDaemon.h"
+#include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "hall/controller/Openers.h"
 #include "hall/ui/lobby/HallScene.h"
-#include "host/Plaza.h"
 #include "host/Myself.h"
+#include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/room/MatchHouse.h"
 #include "local/store/Ledger.h"
@@ -58,6 +59,7 @@ protected:
         // Short waits: a toast lasts three seconds, and computer players sign up for a fill-up match.
         driver.tap(fmt::format("match_row_{}", roomId)).wait(1);
         ASSERT_TRUE(driver.isShown("MatchInfoLayer")) << driver.tree();
+        ASSERT_TRUE(driver.shown<Button>("sign_btn").isEnabled()) << "the run takes sign-ups";
         driver.tap("sign_btn").wait(1);
     }
     static std::string timerOf(int roomId) { return fmt::format("MatchTimerLayer{}", roomId); }

@@ -111,8 +111,9 @@ void MatchRoomDaemon::subscribe() {
     auto& bus = *theHallEventMgr;
     bus.registerUiHandler(Ui::EVENT_APP_RESET, *this, [this] { reset(); });
     bus.registerUiHandler(Ui::EVENT_SWITCH_HALL_SCENE, *this, [this] {
-        // A game that ran on this session has released its bindings by now; hear the match again.
-        if (_roomSession && _isConnect && roomUser())
+        // A game that ran on this session has released its bindings by now; hear the match again, and
+        // catch up with the runs that went by while the game heard them instead.
+        if (_roomSession && _isConnect && chooseCurrentInstance())
             bindMatchEvents();
         if (std::exchange(_isSwitchGameApp, false))
             startApp();
@@ -201,12 +202,8 @@ void MatchRoomDaemon::onInfoInitFinished() {
     const MatchInstance* mine = me->GetMatchInstance();
     if (!mine && me->GetMatchInstIndex() != MatchInstance::kNoIndex)
         mine = info->GetInstance(me->GetMatchInstIndex());
-    const MatchInstance* current = mine && isPlaying(*mine) ? mine : info->GetPrepareInstance();
-    if (!current && info->GetInstanceCount() > 0)
-        current = info->GetInstance(0);
-    if (!current)
+    if (!chooseCurrentInstance())
         return;
-    _currentInstance = *current;
     bindMatchEvents();
     theHallEventMgr->registerUiHandler(Ui::EVENT_ROOM_INFO_UPDATED, *this, [this] {
         theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, &_roomInfo);
@@ -224,6 +221,23 @@ void MatchRoomDaemon::onInfoInitFinished() {
         startApp();
     }
     sendCanSign();
+}
+
+bool MatchRoomDaemon::chooseCurrentInstance() {
+    const auto* info = match();
+    const auto* me = roomUser();
+    if (!info || !me)
+        return false;
+    const MatchInstance* mine = me->GetMatchInstance();
+    if (!mine && me->GetMatchInstIndex() != MatchInstance::kNoIndex)
+        mine = info->GetInstance(me->GetMatchInstIndex());
+    const MatchInstance* current = mine && isPlaying(*mine) ? mine : info->GetPrepareInstance();
+    if (!current && info->GetInstanceCount() > 0)
+        current = info->GetInstance(0);
+    if (!current)
+        return false;
+    _currentInstance = *current;
+    return true;
 }
 
 void MatchRoomDaemon::sendCanSign() {

@@ -67,6 +67,9 @@ private:
     void bindSessionEvents();
     void bindMatchEvents();
     void subscribe();
+    /// The run the daemon follows, from the room's data: the player's own while it takes sign-ups or
+    /// plays, else the one that takes sign-ups. False when the room has none.
+    bool chooseCurrentInstance();
     void onConnectSuccess();
     void onLoginError(int code, const std::string& message, int third);
     void onInfoInitFinished();
