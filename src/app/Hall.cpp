@@ -25,6 +25,7 @@
 #include "hall/ui/prize/PrizeScreens.h"
 #include "hall/ui/rank/RankScreens.h"
 #include "hall/ui/task/TaskOpeners.h"
+#include "hall/ui/match/MatchScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -114,6 +115,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerPrizeScreens();
     registerTaskScreens();
     registerBoxScreens();
+    registerMatchScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -3,6 +3,7 @@
 #include "host/Records.h"
 
 #include <array>
+#include <functional>
 #include <set>
 
 namespace veruvu {
@@ -14,12 +15,17 @@ struct MatchInstance {
     int index = kNoIndex;
     HallConstants::MatchStage matchStage{};
     int matchStageRemainSeconds = 0;
+    /// The host's running count of the seconds left in the stage, when it keeps one; it goes on counting in
+    /// every copy, so that a run kept from an earlier report still tells the time.
+    std::function<int()> remainSecondsNow;
     int matcherCount = 0;
     int matchingUserCount = 0;
 
     int GetIndex() const { return index; }
     HallConstants::MatchStage GetMatchStage() const { return matchStage; }
-    int GetMatchStageRemainSeconds() const { return matchStageRemainSeconds; }
+    int GetMatchStageRemainSeconds() const {
+        return remainSecondsNow ? remainSecondsNow() : matchStageRemainSeconds;
+    }
     int GetMatcherCount() const { return matcherCount; }
     int GetMatchingUserCount() const { return matchingUserCount; }
 };

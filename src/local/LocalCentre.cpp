@@ -8,6 +8,7 @@
 #include "local/host/RoomController.h"
 #include "local/room/ComputerHorns.h"
 #include "local/room/LocalGameAppRuntime.h"
+#include "local/room/LocalMatchSession.h"
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
 #include "local/web/AuctionServices.h"
@@ -56,10 +57,27 @@ struct LocalCentre::Objects {
     LocalPlazaController controller;
     LocalAppDelegate appDelegate;
     LocalAnalytics analytics;
+    MatchHouse matches;
+    LocalSessionMgr matchSessions;
 
     explicit Objects(Centre centre)
         : objects(centre.catalogue), session(centre), runtime(session), rooms(centre, runtime),
-          controller(centre, session, objects), appDelegate(centre, controller) {}
+          controller(centre, session, objects), appDelegate(centre, controller),
+          matches(
+              centre, [this](const TableRules& rules) { return runtime.makeReferee(rules); },
+              [this](int roomId) { endMatchGame(roomId); }),
+          matchSessions(matches, centre.myself) {
+        controller.setSessionStarter(
+            [this](int gameId, RoomSession& room) { rooms.startOnSession(gameId, room); });
+        controller.setSignedRooms([this](UserId user) { return matches.signedRooms(user); });
+    }
+
+    /// A match's game ends with its run, back to the hall.
+    void endMatchGame(int roomId) {
+        if (const auto* room = runtime.GetRoomSession();
+            runtime.IsStarted() && room && room->GetId() == roomId)
+            runtime.Exit();
+    }
 };
 
 LocalCentre::LocalCentre(const CentreSetup& setup) {
@@ -125,6 +143,14 @@ void LocalCentre::startWebApi() {
 
 LocalCentre::~LocalCentre() = default;
 
+MatchHouse& LocalCentre::matches() {
+    return _objects->matches;
+}
+
+LocalSessionMgr& LocalCentre::matchSessions() {
+    return _objects->matchSessions;
+}
+
 void LocalCentre::bindHandles(ServiceScope& scope) {
     auto& objects = *_objects;
     scope.bind(theMyself, *_myself);
@@ -138,6 +164,7 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theAppDelegateBase, objects.appDelegate);
     scope.bind(theAnalyticsMgr, objects.analytics);
     scope.bind(theGameAppRuntime, objects.runtime);
+    scope.bind(theSessionMgr, objects.matchSessions);
     scope.bind(thePluginAgent, _device->plugins());
     scope.bind(thePhoneBridge, _device->phone());
     _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());

@@ -31,6 +31,8 @@ class FaultyNetwork;
 class AccountServices;
 class LoginServices;
 class LocalDevice;
+class MatchHouse;
+class LocalSessionMgr;
 
 /// Where the centre keeps its state, and the operator's settings.
 struct CentreSetup {
@@ -63,6 +65,8 @@ public:
     LocalAppDelegate& appDelegate() { return *_appDelegate; }
     LocalWebApi& web() { return *_web; }
     AccountServices& accounts() { return *_accounts; }
+    MatchHouse& matches();
+    LocalSessionMgr& matchSessions();
     /// Also hears every SMS that the centre sends, which the device shows as a banner; for tests.
     using SmsSink = std::function<void(const std::string& number, const std::string& text)>;
     void showSmsWith(SmsSink sink) { _smsShown = std::move(sink); }

@@ -5,9 +5,6 @@
 
 namespace veruvu::gallery {
 
-namespace {
-
-/// A guest who has just logged in, in the main hall with its daily pop-ups closed.
 void enterHall(testing::Driver& driver) {
     thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
     thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0a:02"));
@@ -15,8 +12,6 @@ void enterHall(testing::Driver& driver) {
     driver.wait(2).settle();
     closeHallWelcomes(driver);
 }
-
-} // namespace
 
 void closeHallWelcomes(testing::Driver& driver) {
     // The sign-in and the daily tasks close by their back buttons, the others by their close buttons.

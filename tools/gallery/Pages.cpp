@@ -11,6 +11,7 @@
 #include "gallery/PrivatePages.h"
 #include "gallery/PrizePages.h"
 #include "gallery/RankPages.h"
+#include "gallery/MatchPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/TaskPages.h"
@@ -30,6 +31,7 @@ std::vector<Page> allPages() {
     addMessagePages(pages);
     addRankPages(pages);
     addPrizePages(pages);
+    addMatchPages(pages);
     addVazPages(pages);
     addBoxPages(pages);
     addPrivatePages(pages);

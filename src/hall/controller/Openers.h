@@ -10,6 +10,8 @@
 
 namespace veruvu {
 
+class MatchRoomDaemon;
+
 /// The recharge dialog's first page.
 enum class RechargePage { Wealth, Diamond };
 
@@ -61,6 +63,12 @@ public:
     /// The horn broadcast.
     Maker<> plazaMessageLayer;
     std::function<void(std::string_view text, double seconds)> toast;
+    /// The match list of a match category of the game tree.
+    Maker<const GameTreeNode&> matchScene;
+    /// A match room's detail dialog, its start countdown dialog and its floating countdown.
+    Maker<std::shared_ptr<MatchRoomDaemon>> matchInfoLayer;
+    Maker<std::shared_ptr<MatchRoomDaemon>> matchPrepareLayer;
+    Maker<std::shared_ptr<MatchRoomDaemon>> matchTimerLayer;
 
     /// For screens that data files name, such as the daily pop-ups. A later registration replaces one.
     void registerLayer(std::string name, Maker<> maker) { _byName.insert_or_assign(std::move(name), maker); }

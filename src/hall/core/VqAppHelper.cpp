@@ -145,4 +145,18 @@ void VqAppHelper::openStoreRating() {
         phone->openStoreRating();
 }
 
+std::string VqAppHelper::platformName() {
+    switch (theShell->platform()) {
+    case Platform::Android:
+        return "android";
+    case Platform::Ios:
+        return "ios";
+    case Platform::Windows:
+        return "windows";
+    case Platform::Other:
+        break;
+    }
+    return "other";
+}
+
 } // namespace veruvu

@@ -21,6 +21,8 @@ public:
     std::string getSpm();
     /// Nothing when the phone's side failed.
     std::optional<std::string> getDeviceName();
+    /// The device's kind as the hall compares it: "android", "ios", "windows" or "other".
+    static std::string platformName();
     std::string getMacAddress();
     std::string getMacAddress2();
     std::string getStringFromClipboard();

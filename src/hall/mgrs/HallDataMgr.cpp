@@ -14,6 +14,10 @@ constexpr int kUnsorted = -1;
 } // namespace
 
 void HallDataMgr::clean() {
+    // A daemon of the last login would still hear its room and answer for it; it is silenced first.
+    const auto daemons = std::exchange(matchRoomDaemonList, {});
+    for (const auto& daemon : daemons)
+        daemon->reset();
     static_cast<HallLoginData&>(*this) = HallLoginData{};
     cleanTree();
 }

@@ -46,6 +46,8 @@ public:
     /// The floating timer that is due, if any.
     virtual std::optional<std::string> getMatchTimer() const = 0;
     virtual void addMatchTimer() = 0;
+    /// Closes the session and drops every subscription.
+    virtual void reset() = 0;
 };
 
 /// The room list that is open: its game and its node of the game tree.
@@ -88,7 +90,8 @@ struct HallLoginData {
     /// The accounts bound to a phone number or a device.
     std::optional<std::vector<LoginAccountEntry>> accountList;
     struct Extra {
-        std::optional<MatchInstance> lastMatchInstance;
+        /// The run for which each match room's last countdown was started, by room id.
+        std::map<int, MatchInstance> lastMatchInstance;
     } extra;
     /// In the order they were made.
     std::vector<std::shared_ptr<MatchDaemon>> matchRoomDaemonList;

@@ -145,7 +145,10 @@ void LocalPlazaController::attemptLogin(int generation) {
                   });
                   _session.raise(Plaza::EVENT_QUERY_QUEST_REWARD_COUNT, user, rewards);
               },
-              [this] { _session.raise(Plaza::EVENT_USER_MATCH_ROOM_SIGNED, std::vector<int>{}); },
+              [this, user] {
+                  _session.raise(Plaza::EVENT_USER_MATCH_ROOM_SIGNED,
+                                 _signedRooms ? _signedRooms(user) : std::vector<int>{});
+              },
               [this] {
                   _initFinished = true;
                   _session.raise(Plaza::EVENT_PLAZA_INIT_FINISHED);
@@ -217,6 +220,11 @@ std::string LocalPlazaController::getVersion() const {
 
 PlazaAppInfo LocalPlazaController::getPlazaAppInfo() const {
     return {_centre.config.settings().GetStringDefault("App.ResourceVersion")};
+}
+
+void LocalPlazaController::setSessionStarter(SessionStarter start) {
+    for (auto& [id, app] : _apps)
+        app.StartAppOnSession = [start, gameId = id](RoomSession& session) { start(gameId, session); };
 }
 
 const GameAppInfo* LocalPlazaController::getGameAppInfo(int gameId) {

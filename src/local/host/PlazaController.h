@@ -45,6 +45,14 @@ public:
     /// Ends the login; the next one starts afresh.
     void logout();
 
+    /// How the games' packages start on a room session that the hall keeps, such as a match room's.
+    using SessionStarter = std::function<void(int gameId, RoomSession& session)>;
+    void setSessionStarter(SessionStarter start);
+    /// Which match rooms the user is signed up for, as the login tells the hall.
+    void setSignedRooms(std::function<std::vector<int>(UserId)> signedRooms) {
+        _signedRooms = std::move(signedRooms);
+    }
+
 private:
     /// Seats the player at the table of that code, after its diamonds are paid; reports a refusal.
     void enterGameBoxNow(int boxCode);
@@ -67,6 +75,7 @@ private:
     LocalPlazaSession& _session;
     LocalObjectMgr& _objects;
     std::map<int, GameAppInfo> _apps;
+    std::function<std::vector<int>(UserId)> _signedRooms;
     std::map<int, Timer> _downloads;
     int _generation = 0;
     bool _initFinished = false;

@@ -169,6 +169,15 @@ void LocalRoomController::enterGameBox(const BoxSettings& box) {
         toast("游戏启动失败，请稍后再试");
 }
 
+void LocalRoomController::startOnSession(int gameId, RoomSession& session) {
+    const auto folder = folderOf(gameId);
+    const auto* tracked = dynamic_cast<const Tracked*>(&session);
+    if (!folder || !tracked || !_runtime.startOnSession(*folder, session, tracked->lifetime())) {
+        logWarning("game {} could not be started on the session of room {}", gameId, session.GetId());
+        _runtime.raise(GameAppRuntime::EventType::EVENT_START_APP, false, session.GetId(), 0);
+    }
+}
+
 const RoomInfo* LocalRoomController::pickRoom(int gameId, Amount wealth) const {
     const RoomInfo* best = nullptr;
     for (const auto& [id, room] : _centre.catalogue.rooms) {

@@ -36,6 +36,8 @@ public:
     };
     /// Seats the player at the private table in the game's private-table room.
     void enterGameBox(const BoxSettings& box);
+    /// Starts the game on a room session that the hall keeps, such as a match room's.
+    void startOnSession(int gameId, RoomSession& session);
 
 private:
     /// The richest room of the game that the wealth admits; none when it admits none.

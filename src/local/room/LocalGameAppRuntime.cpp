@@ -20,25 +20,51 @@ std::unique_ptr<TableReferee> cardGameReferee(const TableRules& rules) {
 
 } // namespace
 
+std::unique_ptr<TableReferee> LocalGameAppRuntime::makeReferee(const TableRules& rules) const {
+    return _referees ? _referees(rules) : cardGameReferee(rules);
+}
+
 bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules,
                                     RoomUser me, TableWallet wallet) {
-    const auto* entry = FindGameModule(folder);
-    if (!entry) {
+    if (!FindGameModule(folder)) {
         logWarning("no game module is built in under the name {}", folder);
         return false;
     }
     // A game that is replaced ends without a trip back to the hall, which would land on the new game.
     if (_started)
         endGame(false);
-    auto referee = _referees ? _referees(rules) : cardGameReferee(rules);
     _retired = std::move(_session);
     _session =
-        std::make_unique<LocalRoomSession>(std::move(room), roomId, rules, std::move(me), std::move(referee));
+        std::make_unique<LocalRoomSession>(std::move(room), roomId, rules, std::move(me), makeReferee(rules));
     _session->table().setWallet(std::move(wallet));
+    _external = nullptr;
+    return runEntry(folder, roomId);
+}
+
+bool LocalGameAppRuntime::startOnSession(std::string_view folder, RoomSession& session,
+                                         std::weak_ptr<const void> alive) {
+    if (!FindGameModule(folder)) {
+        logWarning("no game module is built in under the name {}", folder);
+        return false;
+    }
+    if (_started)
+        endGame(false);
+    _external = &session;
+    _externalAlive = std::move(alive);
+    return runEntry(folder, session.GetId());
+}
+
+bool LocalGameAppRuntime::runEntry(std::string_view folder, int roomId) {
     _started = true;
     raise(EventType::EVENT_START_APP, true, roomId, 0);
-    (*entry)();
+    (*FindGameModule(folder))();
     return _started;
+}
+
+RoomSession* LocalGameAppRuntime::GetRoomSession() {
+    if (_external)
+        return _externalAlive.expired() ? nullptr : _external;
+    return _session.get();
 }
 
 void LocalGameAppRuntime::StartCustomRoomScene(const GameAppInfo& app, const GameTreeNode&) {
@@ -60,7 +86,8 @@ void LocalGameAppRuntime::endGame(bool backToHall) {
     if (!_started)
         return;
     _started = false;
-    if (_session)
+    // A match's table plays on without the player, who may come back to it.
+    if (_session && !_external)
         _session->table().leaveQuietly();
     raise(EventType::EVENT_EXIT_APP);
     if (backToHall && thePlazaController)
@@ -69,6 +96,7 @@ void LocalGameAppRuntime::endGame(bool backToHall) {
 
 void LocalGameAppRuntime::_Reset() {
     _started = false;
+    _external = nullptr;
     _session.reset();
     _retired.reset();
 }

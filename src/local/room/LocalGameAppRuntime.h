@@ -26,10 +26,15 @@ public:
     /// booked in the wallet. False when no such module is built in, or the game could not be started.
     bool startGame(std::string_view folder, GameRoom room, int roomId, TableRules rules, RoomUser me,
                    TableWallet wallet = {});
+    /// Runs the game module of the folder word on a session that someone else keeps, such as a match
+    /// room's; `alive` expires with the session.
+    bool startOnSession(std::string_view folder, RoomSession& session, std::weak_ptr<const void> alive);
+    /// The referee of a new table of the games started from now on.
+    std::unique_ptr<TableReferee> makeReferee(const TableRules& rules) const;
 
     PlazaSession& GetPlazaSession() override { return _plaza; }
     bool IsStarted() const override { return _started; }
-    RoomSession* GetRoomSession() override { return _session.get(); }
+    RoomSession* GetRoomSession() override;
     void StartCustomRoomScene(const GameAppInfo& app, const GameTreeNode& game) override;
     void StartReplay(const GameAppInfo& app, std::string_view file) override;
     void Exit() override;
@@ -37,12 +42,17 @@ public:
 
 private:
     void endGame(bool backToHall);
+    bool runEntry(std::string_view folder, int roomId);
+
     PlazaSession& _plaza;
     RefereeFactory _referees;
     /// Kept after an exit until the next start: the play scene's release still clears callbacks on it.
     std::unique_ptr<LocalRoomSession> _session;
     /// The session before, which a previous game that is still being released may yet touch.
     std::unique_ptr<LocalRoomSession> _retired;
+    /// A session kept elsewhere that the game runs on instead, while it lives.
+    RoomSession* _external = nullptr;
+    std::weak_ptr<const void> _externalAlive;
     bool _started = false;
 };
 

@@ -1,25 +1,18 @@
 #pragma once
 
+#include "local/room/LocalSessionBase.h"
 #include "local/room/RoomTable.h"
 
 namespace veruvu::local {
 
 /// The session of the room that the local player plays in. It answers on later frames; the room's game
 /// runs on its table.
-class LocalRoomSession final : public RoomSession, public Tracked {
+class LocalRoomSession final : public LocalSessionBase, public Tracked {
 public:
     LocalRoomSession(GameRoom room, int roomId, TableRules rules, RoomUser me,
                      std::unique_ptr<TableReferee> referee);
 
     RoomTable& table() { return _table; }
-
-    void SetClientVersion(std::string_view) override {}
-    void SetClientId(std::string_view) override {}
-    void SetClientType(int) override {}
-    void SetDeviceName(std::string_view) override {}
-    void SetAppId(int) override {}
-    void SetOsName(std::string_view) override {}
-    void SetSendRequestId(int) override {}
 
     void Connect() override;
     void Close() override { _closed = true; }

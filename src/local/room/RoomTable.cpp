@@ -47,7 +47,7 @@ bool RoomTable::sitDown() {
     const bool inHand = _referee && _referee->handInProgress();
     setMyStatus(inHand ? RoomUser::Status::Playing : RoomUser::Status::Seated);
     // They are announced with the player's own arrival.
-    if (_referee)
+    if (_referee && _rules.fillWithComputers)
         seatComputers();
     if (_rules.privateTable)
         takeOwnerChair();
@@ -81,8 +81,12 @@ void RoomTable::arrive() {
 
 bool RoomTable::seatOther(RoomUser user, bool computer) {
     const auto chair = placeOther(std::move(user), computer);
+    // A player who arrives ready may be the last one the deal waited for.
     if (chair && _seated)
-        later([this, user = *_table.chairs[*chair]] { raise(Frame::EVENT_USER_COME, user); });
+        later([this, user = *_table.chairs[*chair]] {
+            raise(Frame::EVENT_USER_COME, user);
+            dealWhenAllReady();
+        });
     return chair.has_value();
 }
 
@@ -117,8 +121,11 @@ void RoomTable::startReadyClock() {
     if (_rules.privateTable)
         return;
     _readyClock = theScheduler->after(_rules.readySeconds, whileAlive([this] {
-                                          if (_seated && !_me.InReady() && !_me.InPlay())
-                                              unseat(kNotReadyKick);
+                                          if (!_seated || _me.InReady() || _me.InPlay() || _closed)
+                                              return;
+                                          if (_rules.autoReady)
+                                              return SendGetReady();
+                                          unseat(kNotReadyKick);
                                       }));
 }
 
@@ -175,6 +182,15 @@ void RoomTable::leaveQuietly() {
     _seated = false;
     _me.chairId = GameTable::INVALID_CHAIR_ID;
     _me.status = RoomUser::Status::Free;
+}
+
+void RoomTable::close() {
+    _closed = true;
+    _readyClock.cancel();
+    _turnClock.cancel();
+    for (auto& computer : _computers)
+        if (computer)
+            computer->thinking.cancel();
 }
 
 void RoomTable::unseat(std::optional<int> kickReason) {

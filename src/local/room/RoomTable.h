@@ -51,6 +51,12 @@ struct TableRules {
     /// each round's start and scores, per chair.
     std::function<void(const std::vector<std::string>& players, const std::vector<PlayedRound>& rounds)>
         onFinished;
+    /// Whether the player's sit-down fills the free chairs with computer players; a match seats its own.
+    bool fillWithComputers = true;
+    /// A match table makes a player who is slow to get ready ready, instead of kicking them.
+    bool autoReady = false;
+    /// Told after every hand, once the scores are on the chairs.
+    std::function<void()> onHandEnded;
 };
 
 /// Where the local player's wealth is kept beyond the table. Without it the table keeps the wealth itself,
@@ -87,6 +93,8 @@ public:
     bool seatOther(RoomUser user, bool computer = false);
     /// Takes the local player off the table without a word to the player, as leaving the game does.
     void leaveQuietly();
+    /// Deals no more hands: a match table after its last one.
+    void close();
     const TableRules& rules() const { return _rules; }
     /// The computer player on a chair, if one sits there.
     const ComputerPlayer* computerAt(int chair) const;
@@ -164,6 +172,7 @@ private:
     Random _random;
     bool _seated = false;
     bool _handRunning = false;
+    bool _closed = false;
     int _phase = 0;
     int _round = 0;
     Timer _readyClock;

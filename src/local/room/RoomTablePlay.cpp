@@ -17,7 +17,7 @@ constexpr std::uint16_t kShortMsg = 202;
 } // namespace
 
 void RoomTable::dealWhenAllReady() {
-    if (!_seated || !_referee || _referee->handInProgress())
+    if (!_seated || !_referee || _referee->handInProgress() || _closed)
         return;
     for (int chair = 0; chair < _rules.seats; ++chair)
         if (!_table.chairs[chair] || !_table.chairs[chair]->InReady())
@@ -120,6 +120,8 @@ void RoomTable::endOfHand() {
     }
     if (_rules.privateTable)
         endOfPrivateRound();
+    if (_rules.onHandEnded)
+        _rules.onHandEnded();
 }
 
 Amount RoomTable::settleMine(Amount wealth, Amount score) {

@@ -18,6 +18,7 @@ public:
     void reconnectSigned() override { note("reconnect"); }
     std::optional<std::string> getMatchTimer() const override { return std::nullopt; }
     void addMatchTimer() override {}
+    void reset() override { note("reset"); }
 
 private:
     void note(std::string what) { _journal.push_back(fmt::format("{} {}", _room, what)); }
@@ -50,6 +51,18 @@ TEST_F(HallDataTest, AMatchRoomGetsOneDaemonWhoseFirstMakingNamesAndSortsIt) {
     EXPECT_EQ(hall.journal, (Journal{"11 sort -1", "12 name 周末赛", "12 sort 4"}));
     EXPECT_EQ(data.matchRoomDaemonList.size(), 2u);
     EXPECT_EQ(data.matchRoomDaemonMap.size(), 2u);
+}
+
+TEST_F(HallDataTest, TheDaemonsOfTheLastLoginAreSilencedBeforeTheDataIsCleared) {
+    auto& data = *theHallDataMgr;
+    data.addMatchRoomDaemon(hall.objects.GetRoom(11));
+    data.addMatchRoomDaemon(hall.objects.GetRoom(12));
+    const auto kept = data.matchRoomDaemonList; // a dialog may still hold one
+    hall.journal.clear();
+    data.clean();
+    EXPECT_EQ(hall.journal, (Journal{"11 reset", "12 reset"}));
+    EXPECT_TRUE(data.matchRoomDaemonList.empty());
+    EXPECT_TRUE(data.matchRoomDaemonMap.empty());
 }
 
 TEST_F(HallDataTest, SignedMatchRoomsReconnectTheirDaemonsAndAreThenForgotten) {

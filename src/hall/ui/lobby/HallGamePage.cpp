@@ -27,22 +27,6 @@ using namespace ServiceString::GameDefine;
 constexpr double kAdPanelWidth = 320;
 constexpr int kSparkleKinds = 4;
 constexpr int kSparkleZOrder = 10;
-/// The match list is a screen of its own, found by name.
-constexpr std::string_view kMatchList = "MatchScene";
-
-std::string platformName() {
-    switch (theShell->platform()) {
-    case Platform::Android:
-        return "android";
-    case Platform::Ios:
-        return "ios";
-    case Platform::Windows:
-        return "windows";
-    case Platform::Other:
-        break;
-    }
-    return "other";
-}
 
 /// Asks the host to check the package of every listed game whose state it does not know yet, so that the
 /// update gate can answer when the card is tapped.
@@ -61,7 +45,7 @@ NodeViewer HallScene::viewer() const {
         theHallDataMgr->originalWealth = theMyself->GetWealth();
     return {.wealth = *theHallDataMgr->originalWealth,
             .appChannel = theVqAppHelper->getAppChannel(),
-            .platformName = platformName()};
+            .platformName = VqAppHelper::platformName()};
 }
 
 void HallScene::clearGamePanel() {
@@ -245,14 +229,14 @@ void HallScene::rememberUpdatingIcon(int gameId, Button& button) {
 
 void HallScene::onMatchBtnClick(const GameTreeNode& node) {
     theAudioMgr->playClick();
-    auto list = theScreenOpeners->makeLayer(kMatchList);
+    const auto& open = theScreenOpeners->matchScene;
+    auto list = open ? open(node) : nullptr;
     if (!list)
         return;
     _openLayer = list;
     _rootUI->addChild(list);
-    runUpDownAniAndAddChild({_belowPanel}, {_headPanel, _belowPanel, _upperPanel, _trumpetPanel, _backBtn},
-                            _gamePanel, list.get());
-    (void)node;
+    runUpDownAniAndAddChild({}, {_headPanel, _belowPanel, _upperPanel, _trumpetPanel, _backBtn}, _gamePanel,
+                            list.get());
 }
 
 void HallScene::onGameBtnClickEvent(Button& button, int gameId, const GameTreeNode& node) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/Rooms.h"
+
+namespace veruvu::local {
+
+/// What every session of the centre leaves alone: the centre trusts the one client in its process, so the
+/// client's identity for the room login is heard and set aside.
+class LocalSessionBase : public RoomSession {
+public:
+    void SetClientVersion(std::string_view) override {}
+    void SetClientId(std::string_view) override {}
+    void SetClientType(int) override {}
+    void SetDeviceName(std::string_view) override {}
+    void SetAppId(int) override {}
+    void SetOsName(std::string_view) override {}
+    void SetSendRequestId(int) override {}
+};
+
+} // namespace veruvu::local

@@ -1,0 +1,207 @@
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+#include "gallery/LobbyPages.h"
+#include "gallery/MatchPages.h"
+#include "hall/config/ClientString.h"
+#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/controller/Openers.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/lobby/HallScene.h"
+#include "host/Myself.h"
+#include "host/Plaza.h"
+#include "local/LocalCentre.h"
+#include "local/room/MatchHouse.h"
+#include "local/store/Ledger.h"
+#include "support/Driver.h"
+
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+namespace veruvu::testing {
+
+namespace {
+
+constexpr int kFillUp = 201;
+constexpr int kTimed = 202;
+constexpr int kTimedFeeItem = 3;
+constexpr Amount kFillUpFee = 500;
+/// How long a hand of computer players and a trustee takes at most, in virtual seconds.
+constexpr double kHandLimit = 600;
+
+/// Signing up, quitting, playing and reconnecting, by taps on the match list of a new guest.
+class MatchJourney : public ::testing::Test {
+protected:
+    void SetUp() override { gallery::openMatchList(driver); }
+
+    void waitFor(std::string_view name, double limit) {
+        for (double waited = 0; waited < limit && !driver.isShown(name); waited += 0.5)
+            driver.wait(0.5);
+        ASSERT_TRUE(driver.isShown(name)) << name << " within " << limit << " s:\n" << driver.tree();
+    }
+    Amount stored(local::Purse purse) {
+        auto& centre = driver.app().localCentre();
+        return centre.store().transact([&](local::Transaction& transaction) {
+            return centre.ledger().balance(transaction, theMyself->GetId(), purse);
+        });
+    }
+    Amount items(int itemId) {
+        auto& centre = driver.app().localCentre();
+        return centre.store().transact([&](local::Transaction& transaction) {
+            return centre.ledger().itemCount(transaction, theMyself->GetId(), itemId);
+        });
+    }
+    MatchRoomDaemon& daemon(int roomId) {
+        return dynamic_cast<MatchRoomDaemon&>(*theHallDataMgr->matchRoomDaemonMap.at(roomId));
+    }
+    /// Opens the match's detail from its row and signs up there.
+    void signUp(int roomId) {
+        // Short waits: a toast lasts three seconds, and computer players sign up for a fill-up match.
+        driver.tap(fmt::format("match_row_{}", roomId)).wait(1);
+        ASSERT_TRUE(driver.isShown("MatchInfoLayer")) << driver.tree();
+        ASSERT_TRUE(driver.shown<Button>("sign_btn").isEnabled()) << "the run takes sign-ups";
+        driver.tap("sign_btn").wait(1);
+    }
+    static std::string timerOf(int roomId) { return fmt::format("MatchTimerLayer{}", roomId); }
+    static std::string prepareOf(int roomId) { return fmt::format("MatchPrepareLayer{}", roomId); }
+    /// Waits for the centre's notice a minute before the timed start, then waits under the floating
+    /// countdown.
+    void waitUnderTheCountdown() {
+        waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
+        driver.tap("wait_moment_btn").wait(1).settle();
+        ASSERT_TRUE(driver.isShown(timerOf(kTimed)));
+    }
+
+    Driver driver;
+};
+
+TEST_F(MatchJourney, QuittingBeforeTheStartPaysTheFeeBack) {
+    const Amount before = stored(local::Purse::Wealth);
+    signUp(kFillUp);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
+    EXPECT_EQ(stored(local::Purse::Wealth), before - kFillUpFee);
+    EXPECT_TRUE(daemon(kFillUp).isSignedMatch());
+
+    driver.tap(fmt::format("match_row_{}", kFillUp)).wait(1);
+    ASSERT_TRUE(driver.isShown("quit_btn")) << "a signed-up player is offered to quit";
+    driver.tap("quit_btn").wait(1);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_QUIT_MATCH_SUCCESS));
+    driver.tap("msgbox_ok_btn").settle();
+    EXPECT_EQ(stored(local::Purse::Wealth), before);
+    EXPECT_EQ(theMyself->GetWealth(), before);
+    EXPECT_FALSE(daemon(kFillUp).isSignedMatch());
+    // Nobody else fills a run the player has left.
+    driver.wait(30).settle();
+    EXPECT_FALSE(theGameAppRuntime->IsStarted());
+    driver.checkLog();
+}
+
+TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoTheMatchWithItsReward) {
+    const Amount items0 = items(kTimedFeeItem);
+    const Amount diamonds = stored(local::Purse::Diamond);
+    signUp(kTimed);
+    EXPECT_EQ(items(kTimedFeeItem), items0 - 1) << "the fee is one card counter";
+    waitUnderTheCountdown();
+
+    // Dragged towards the right, it rests at the right edge, at the height it was let go.
+    const auto screen = theDirector->screenSize();
+    const auto& timer = driver.shown(timerOf(kTimed));
+    driver.drag(timerOf(kTimed), {screen.width * 0.6, -40});
+    EXPECT_DOUBLE_EQ(timer.position().x, screen.width - timer.size().width);
+    // A tap brings the countdown dialog back; entering from there takes the player to the match's table.
+    driver.tap(timerOf(kTimed)).wait(1).settle();
+    ASSERT_TRUE(driver.isShown(prepareOf(kTimed)));
+    EXPECT_FALSE(driver.isShown(timerOf(kTimed)));
+    driver.tap("just_join_btn").wait(1).settle();
+    ASSERT_TRUE(theGameAppRuntime->IsStarted());
+
+    waitFor("button_ready", local::MatchHouse::kEntryNoticeSeconds + 10);
+    driver.tap("button_ready").wait(1).settle();
+    waitFor("hand_cards", 20);
+    driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
+    for (int hand = 1; hand < local::MatchHouse::kHands; ++hand) {
+        waitFor("button_continue", kHandLimit);
+        driver.tap("button_continue").settle(1);
+    }
+    // The last hand ends in the ranking, and the player goes back to the hall with the place's prize.
+    waitFor("hall_scene", kHandLimit);
+    int place = 0;
+    for (int candidate = 1; candidate <= 5; ++candidate)
+        if (driver.log().contains(fmt::format("the player came {}", candidate)))
+            place = candidate;
+    ASSERT_GT(place, 0);
+    const Amount prizes[] = {50, 20, 10, 0, 0};
+    EXPECT_EQ(stored(local::Purse::Diamond), diamonds + prizes[place - 1]) << "place " << place;
+    EXPECT_FALSE(theGameAppRuntime->IsStarted());
+    driver.wait(2).settle();
+    gallery::closeHallWelcomes(driver);
+
+    // The daemon hears its room again after the game: a second sign-up is answered.
+    driver.tap("game_node_20").wait(1).settle();
+    signUp(kTimed);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
+    EXPECT_EQ(items(kTimedFeeItem), items0 - 2);
+}
+
+TEST_F(MatchJourney, TwoMatchesKeepTheirCountdownsApart) {
+    signUp(kTimed);
+    waitUnderTheCountdown();
+    signUp(kFillUp);
+    ASSERT_TRUE(daemon(kFillUp).isSignedMatch());
+    ASSERT_TRUE(driver.isShown(timerOf(kTimed))) << driver.tree();
+    // Another room's report of another run, and another room's record of its countdown, leave this one be.
+    MatchInstance elsewhere{.index = 7, .matchStage = HallConstants::MATCH_STATUS_STAGE_ACCEPTSIGN};
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_ROOM_MATCH_STATUS, elsewhere, kFillUp);
+    daemon(kFillUp).setTimerLastMatchInstance(elsewhere);
+    driver.wait(2).settle();
+    EXPECT_TRUE(driver.isShown(timerOf(kTimed)));
+    // Its own room's report of another run ends it.
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_ROOM_MATCH_STATUS, elsewhere, kTimed);
+    driver.settle();
+    EXPECT_FALSE(driver.isShown(timerOf(kTimed)));
+    EXPECT_FALSE(daemon(kTimed).getMatchTimer());
+}
+
+TEST_F(MatchJourney, ADroppedConnectionReconnectsAndTheSignUpStands) {
+    signUp(kTimed);
+    driver.app().localCentre().matches().dropSessions(kTimed);
+    driver.settle();
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_ROOM_CONNECT_CLOSED2));
+    driver.tap("msgbox_ok_btn").wait(1).settle();
+    ASSERT_NE(daemon(kTimed).getRoomSession(), nullptr);
+    EXPECT_FALSE(daemon(kTimed).getRoomSession()->IsClosed()) << "it reconnected without a tap";
+    EXPECT_TRUE(daemon(kTimed).isSignedMatch());
+    // The notice still reaches the reconnected daemon.
+    waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
+    driver.checkLog();
+}
+
+TEST_F(MatchJourney, ClosingTheListBelowTheTopLevelBringsBackTheHallsBackButton) {
+    // Opened from the top level, closing the list brings back the head panel.
+    driver.tap("back_btn").wait(1).settle();
+    EXPECT_TRUE(driver.isShown("head_info_node"));
+    EXPECT_FALSE(driver.isShown("MatchScene"));
+
+    // One level down, as a match category inside another category opens it.
+    driver.tap("game_node_40").wait(1).settle();
+    auto& hall = dynamic_cast<HallScene&>(theDirector->runningScene());
+    ASSERT_GT(hall.treeDeep(), 0);
+    const auto& root = *theObjectMgr->GetGameTreeRoot();
+    const GameTreeNode* category = nullptr;
+    for (int index = 0; index < root.GetChildCount(); ++index)
+        if (root.GetChild(index).GetId() == 20)
+            category = &root.GetChild(index);
+    ASSERT_NE(category, nullptr);
+    auto list = theScreenOpeners->matchScene(*category);
+    hall.rootUI().addChild(list);
+    hall.runUpDownAniAndAddChild({}, {hall.headPanel(), hall.belowPanel(), hall.upperPanel(), hall.backBtn()},
+                                 hall.gamePanel(), list.get());
+    driver.wait(1).settle();
+    driver.tap("back_btn").wait(1).settle();
+    EXPECT_FALSE(driver.isShown("MatchScene"));
+    EXPECT_TRUE(driver.isShown("back_btn")) << "the hall's own, to climb back up";
+    EXPECT_FALSE(driver.isShown("head_info_node"));
+}
+
+} // namespace
+} // namespace veruvu::testing

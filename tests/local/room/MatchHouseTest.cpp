@@ -1,0 +1,103 @@
+#include "local/room/MatchHouse.h"
+
+#include "gallery/LobbyPages.h"
+#include "host/Myself.h"
+#include "local/LocalCentre.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace veruvu::testing {
+
+namespace {
+
+using namespace HallConstants;
+constexpr int kFillUp = 201;
+constexpr int kTimed = 202;
+constexpr int kCardCounter = 3;
+
+TEST(MatchPrizes, TheRewardTextGivesEachPlaceItsPursesAndItems) {
+    const auto places =
+        local::prizesOf("冠军 50<diamond> 3000<wealth> 1<item3>\n亚军 2<ticket> 5<gold>\n季军");
+    ASSERT_EQ(places.size(), 3u);
+    ASSERT_EQ(places[0].size(), 3u);
+    EXPECT_EQ(places[0][0].purse, local::Purse::Diamond);
+    EXPECT_EQ(places[0][1].amount, 3000);
+    EXPECT_EQ(places[0][2].itemId, kCardCounter);
+    ASSERT_EQ(places[1].size(), 1u) << "an unknown tag wins nothing";
+    EXPECT_EQ(places[1][0].purse, local::Purse::AwardTicket);
+    EXPECT_TRUE(places[2].empty());
+}
+
+/// The centre's match rooms, as a guest who has just logged in meets them.
+class MatchHouseTest : public ::testing::Test {
+protected:
+    void SetUp() override { gallery::enterHall(driver); }
+
+    local::MatchHouse& house() { return driver.app().localCentre().matches(); }
+    Amount held(local::Purse purse) {
+        auto& centre = driver.app().localCentre();
+        return centre.store().transact(
+            [&](local::Transaction& t) { return centre.ledger().balance(t, theMyself->GetId(), purse); });
+    }
+    Amount cards() {
+        auto& centre = driver.app().localCentre();
+        return centre.store().transact([&](local::Transaction& t) {
+            return centre.ledger().itemCount(t, theMyself->GetId(), kCardCounter);
+        });
+    }
+
+    Driver driver;
+};
+
+TEST_F(MatchHouseTest, AnItemFeeIsTakenOncePerRunAndRefusedWithoutTheItem) {
+    const UserId me = theMyself->GetId();
+    const Amount before = cards();
+    ASSERT_EQ(before, 2) << "a new player holds two card counters";
+    EXPECT_EQ(house().sign(kTimed, me), SIGN_MATCH_ERR_SUCCESS);
+    EXPECT_EQ(house().sign(kTimed, me), SIGN_MATCH_ERR_SUCCESS) << "signing up again charges nothing";
+    EXPECT_EQ(cards(), before - 1);
+    EXPECT_EQ(house().signedRooms(me), std::vector<int>{kTimed});
+    EXPECT_EQ(house().quit(kTimed, me), QUIT_MATCH_ERR_SUCCESS);
+    EXPECT_EQ(house().quit(kTimed, me), QUIT_MATCH_ERR_NOT_ALLOW);
+    EXPECT_EQ(cards(), before);
+
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& t) {
+        ASSERT_TRUE(centre.ledger().changeItem(t, me, kCardCounter, -before, "test"));
+    });
+    EXPECT_EQ(house().sign(kTimed, me), SIGN_MATCH_ERR_HAS_NO_ITEM);
+    EXPECT_TRUE(house().signedRooms(me).empty());
+}
+
+TEST_F(MatchHouseTest, AFeeStillPaidWhenTheCentreStopsIsPaidBackAtItsNextStart) {
+    const Amount before = held(local::Purse::Wealth);
+    ASSERT_EQ(house().sign(kFillUp, theMyself->GetId()), SIGN_MATCH_ERR_SUCCESS);
+    ASSERT_LT(held(local::Purse::Wealth), before);
+    driver.restartApp();
+    gallery::enterHall(driver);
+    EXPECT_EQ(held(local::Purse::Wealth), before) << "the run it was paid for is gone";
+    EXPECT_TRUE(house().signedRooms(theMyself->GetId()).empty());
+}
+
+TEST_F(MatchHouseTest, AFillUpRunFillsWithComputerPlayersAndStartsWhenFull) {
+    const UserId me = theMyself->GetId();
+    ASSERT_EQ(house().sign(kFillUp, me), SIGN_MATCH_ERR_SUCCESS);
+    EXPECT_EQ(house().gameRoom(kFillUp).GetMatch()->GetInstance(0)->GetMatchStage(),
+              MATCH_STATUS_STAGE_ACCEPTSIGN);
+    driver.wait(30);
+    const auto run = house().roomUser(kFillUp, me);
+    ASSERT_NE(run.GetMatchInstance(), nullptr);
+    EXPECT_EQ(run.GetMatchInstance()->GetMatchStage(), MATCH_STATUS_STAGE_MATCHING);
+    EXPECT_TRUE(run.HasMatchFlags(ServiceString::GameDefine::USER_MATCH_FLAG_MATCHER));
+    EXPECT_EQ(run.GetMatchInstance()->GetMatcherCount(), 5);
+    EXPECT_EQ(house().quit(kFillUp, me), QUIT_MATCH_ERR_MATCHING) << "no quitting once it plays";
+    const auto* table = house().tableOf(kFillUp, me);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->GetTable(), nullptr);
+    for (int chair = 0; chair < 5; ++chair)
+        EXPECT_NE(table->GetTable()->GetChair(chair), nullptr) << chair;
+}
+
+} // namespace
+} // namespace veruvu::testing
