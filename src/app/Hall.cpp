@@ -14,10 +14,12 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/PayEventMgr.h"
 #include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
+#include "hall/ui/shop/ShopScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -94,12 +96,14 @@ void startHall(ServiceScope& services, const Options&) {
     else
         logWarning("the hall starts without a host layer; no host event reaches it");
     services.add<VqAppHelper>(theVqAppHelper);
+    services.add<PayEventMgr>(thePayEventMgr);
     ToastLayer::registerOpener();
     services.add<AppShare>(theAppShare);
     registerLoginScreens();
     registerAccountScreens();
     registerWebScreens();
     registerLobbyScreens();
+    registerShopScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -15,6 +15,7 @@
 #include "local/web/LocalWebApi.h"
 #include "local/web/LoginServices.h"
 #include "local/web/PrizeServices.h"
+#include "local/web/RechargeOrders.h"
 
 #include <stdexcept>
 
@@ -97,6 +98,8 @@ void LocalCentre::startWebApi() {
     _accounts = std::make_unique<AccountServices>(centre, showSms, accountRulesOf(settings));
     _accounts->addTo(router);
     addPrizeService(router, centre, loadPrizeTemplates());
+    addOrderService(router, centre, _config->GetSetting("productSiteUrl"));
+    _appDelegate->setPayPage([this](std::string_view url) { return _device->showPayPage(url); });
 }
 
 LocalCentre::~LocalCentre() = default;
