@@ -152,6 +152,7 @@ void QuickRechargeLayer::draw(const std::optional<RechargePack>& pack) {
     auto& item = find("item");
     item.setVisible(true);
     item.find<Label>("item_name").setText(pack->name);
+    item.find<ImageView>("item_icon").tryLoadTexture(pack->image);
     const bool bonus = pack->hasBonus();
     find("plus").setVisible(bonus);
     auto& extra = find("item_extra");
