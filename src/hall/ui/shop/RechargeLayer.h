@@ -2,6 +2,7 @@
 
 #include "hall/common/DialogBase.h"
 #include "hall/config/ConfigRecords.h"
+#include "hall/ui/shop/PropDetailsLayer.h"
 
 #include <array>
 
@@ -14,7 +15,7 @@ class ScrollView;
 /// The recharge dialog that other screens open when the player lacks money: wealth packs, items and diamond
 /// packs on three pages chosen by tabs, paid through the payment flow. Until a show-method runs, the wealth
 /// page is visible but empty.
-class RechargeLayer final : public DialogBase {
+class RechargeLayer final : public DialogBase, public PurchasePages {
 public:
     static constexpr std::string_view kLayout = "ui/ui_3/recharge_ui";
     static constexpr std::string_view kLabel = "recharge_layer";
@@ -28,6 +29,10 @@ public:
     void showWithRecharge() { showPage(Page::Wealth); }
     void showWithProps() { showPage(Page::Props); }
     void showWithDiamond() { showPage(Page::Diamond); }
+
+    /// The item details inside the dialog offer its wealth page for a shortfall; it has no VB page.
+    void showWealthPage() override { showWithRecharge(); }
+    bool showVbPage() override { return false; }
 
 private:
     struct PageWidgets {
