@@ -113,6 +113,22 @@ TEST_F(ShopJourney, AnItemIsBoughtAndAShortfallOffersASecondShop) {
     EXPECT_EQ(heldItems(3), 3);
 }
 
+TEST_F(ShopJourney, AnItemSoldOnlyForVbShowsItsVbPriceAndOneButton) {
+    start();
+    open(theScreenOpeners->rechargeLayer(RechargePage::Wealth));
+    driver->tap("coin_label").settle();
+    auto& row = driver->shown("item_6");
+    EXPECT_EQ(row.find<Label>("price_text").text(), "3") << "its VB price, not an empty wealth price";
+    EXPECT_EQ(row.find<ImageView>("wealth_icon").texturePath(), "images/Misc3/vb_img.png");
+    driver->tap("buy_item_6").settle();
+    EXPECT_FALSE(driver->isShown("purchase_btn"));
+    EXPECT_FALSE(driver->isShown("or"));
+    EXPECT_EQ(driver->textOf("price_text"), "3");
+    driver->tap("vb_purchase_btn").wait(0.3);
+    EXPECT_EQ(theMyself->GetGold(), 17);
+    EXPECT_EQ(heldItems(6), 1);
+}
+
 TEST_F(ShopJourney, AShortfallInsideTheRechargeDialogOpensItsWealthPageOrTheShopsVbTab) {
     start();
     open(theScreenOpeners->rechargeLayer(RechargePage::Wealth));
