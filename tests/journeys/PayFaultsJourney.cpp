@@ -4,6 +4,7 @@
 #include "hall/mgrs/PayEventMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
+#include "journeys/ShopGuest.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
@@ -31,21 +32,12 @@ constexpr SoldPack kPacks[] = {{101, false, 60000}, {102, false, 120000}, {401, 
 class PayFaultsJourney : public ::testing::TestWithParam<std::uint64_t> {
 protected:
     PayFaultsJourney() : driver(DriverSettings{.platform = Platform::Ios, .seed = GetParam()}) {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:0c"));
-        thePlazaController->connectPlaza();
-        driver.wait(2);
-        driver.showBlankScene();
+        logInAsShopGuest(driver, "02:00:00:00:0b:0c");
         addToRunningScene(theScreenOpeners->rechargeLayer(RechargePage::Wealth));
         driver.settle();
     }
 
-    Amount ledger(Purse purse) {
-        auto& centre = driver.app().localCentre();
-        return centre.store().transact([&](local::Transaction& transaction) {
-            return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
+    Amount ledger(Purse purse) { return ledgerBalance(driver, purse); }
     /// What the paid orders are worth, in coins and in diamonds.
     std::pair<Amount, Amount> paidWorth() {
         auto& centre = driver.app().localCentre();

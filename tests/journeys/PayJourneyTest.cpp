@@ -5,6 +5,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
+#include "journeys/ShopGuest.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
@@ -28,25 +29,14 @@ protected:
         driver.emplace(DriverSettings{.platform = platform});
         logIn();
     }
-    void logIn() {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:07"));
-        thePlazaController->connectPlaza();
-        driver->wait(2);
-        driver->showBlankScene();
-    }
+    void logIn() { logInAsShopGuest(*driver, "02:00:00:00:0b:07"); }
     void open(NodePtr screen) {
         addToRunningScene(std::move(screen));
         driver->settle();
     }
     void openRechargeDialog() { open(theScreenOpeners->rechargeLayer(RechargePage::Wealth)); }
     /// What the ledger holds for the user, which the client must show.
-    Amount ledger(Purse purse) {
-        auto& centre = driver->app().localCentre();
-        return centre.store().transact([&](local::Transaction& transaction) {
-            return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
+    Amount ledger(Purse purse) { return ledgerBalance(*driver, purse); }
     Amount pendingOrders() {
         auto& centre = driver->app().localCentre();
         return centre.store().transact([&](local::Transaction& transaction) {

@@ -8,6 +8,7 @@
 #include "hall/ui/shop/FirstRechargeLayer.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
+#include "journeys/ShopGuest.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "support/Driver.h"
@@ -25,23 +26,14 @@ class ShopJourney : public ::testing::Test, public Tracked {
 protected:
     void start(Platform platform = Platform::Android) {
         driver.emplace(DriverSettings{.platform = platform});
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:0a"));
-        thePlazaController->connectPlaza();
-        driver->wait(2);
-        driver->showBlankScene();
+        logInAsShopGuest(*driver, "02:00:00:00:0b:0a");
     }
     void open(NodePtr screen) {
         addToRunningScene(std::move(screen));
         driver->settle();
     }
     void openShop(ShopTab tab) { open(theScreenOpeners->rechargeScene(tab)); }
-    Amount ledger(Purse purse) {
-        auto& centre = driver->app().localCentre();
-        return centre.store().transact([&](local::Transaction& transaction) {
-            return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
+    Amount ledger(Purse purse) { return ledgerBalance(*driver, purse); }
     Amount heldItems(int itemId) {
         const auto* held = theMyself->GetItemByID(itemId);
         return held ? held->count : 0;

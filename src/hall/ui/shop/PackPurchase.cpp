@@ -1,9 +1,11 @@
 #include "hall/ui/shop/PackPurchase.h"
 
 #include "engine/core/Shell.h"
+#include "engine/widget/Button.h"
 #include "hall/config/AnalyticsIds.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
+#include "hall/mgrs/AudioMgr.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/shop/PackTexts.h"
 #include "hall/ui/shop/RechargePayLayer.h"
@@ -39,6 +41,14 @@ PurchaseRoad buyPackWithMoney(const RechargePack& pack, std::string_view label, 
     else
         addToRunningScene(chooser);
     return {PayRoad::Chooser, chooser};
+}
+
+void bindReplaceOrderButton(Button& button) {
+    button.setVisible(theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_REPLACE_ORDER_SHOW));
+    button.onTap([] {
+        theAudioMgr->playClick();
+        replacePendingOrder();
+    });
 }
 
 void replacePendingOrder() {

@@ -7,6 +7,7 @@
 
 namespace veruvu {
 
+class Button;
 class Node;
 
 PayPack payPackOf(const RechargePack& pack);
@@ -37,5 +38,7 @@ PurchaseRoad buyPackWithMoney(const RechargePack& pack, std::string_view label, 
 
 /// The re-submit button: no plug-in toasts, one re-submits the pending order, several do nothing.
 void replacePendingOrder();
+/// Shows the re-submit button while the server offers it, and makes it re-submit.
+void bindReplaceOrderButton(Button& button);
 
 } // namespace veruvu

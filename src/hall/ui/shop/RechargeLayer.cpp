@@ -64,12 +64,7 @@ void RechargeLayer::onCreate() {
     showBalances();
     _tip = &widgets(Page::Props).panel->find("tip_text");
     _tip->setVisible(false);
-    auto& replace = ui.find<Button>("replace_order_btn");
-    replace.setVisible(theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_REPLACE_ORDER_SHOW));
-    replace.onTap([] {
-        theAudioMgr->playClick();
-        replacePendingOrder();
-    });
+    bindReplaceOrderButton(ui.find<Button>("replace_order_btn"));
     thePayEventMgr->loadIAPPlugins();
 }
 

@@ -109,12 +109,7 @@ void RechargeScene::onCreate() {
     addTab(ShopTab::Items);
     if (vbShown())
         addTab(ShopTab::Vb);
-    auto& replace = ui.find<Button>("replace_order_btn");
-    replace.setVisible(theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_REPLACE_ORDER_SHOW));
-    replace.onTap([] {
-        theAudioMgr->playClick();
-        replacePendingOrder();
-    });
+    bindReplaceOrderButton(ui.find<Button>("replace_order_btn"));
     thePayEventMgr->loadIAPPlugins();
     _container = &ui.find("list_panel");
     _container->removeAllChildren();
