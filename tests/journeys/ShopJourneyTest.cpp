@@ -68,6 +68,17 @@ TEST_F(ShopJourney, AShortfallOfVbIsToppedUpAndThenExchanged) {
     expectBox("vb", Purse::Gold, theMyself->GetGold());
 }
 
+TEST_F(ShopJourney, AVbPackIsPaidWithOnePluginAndItsRewardShown) {
+    start(Platform::Ios);
+    openShop(ShopTab::Vb);
+    driver->tap("buy_pack_301").settle();
+    driver->tap("sheet_succeed_btn").wait(0.6);
+    EXPECT_TRUE(driver->isShown("receive_rewards_panel"));
+    EXPECT_EQ(theMyself->GetGold(), 80);
+    driver->settle();
+    expectBox("vb", Purse::Gold, 80);
+}
+
 TEST_F(ShopJourney, AnExchangeRedrawsEveryBalanceItChanged) {
     start();
     openShop(ShopTab::Diamond);

@@ -2,6 +2,7 @@
 
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/HallConstants.h"
@@ -141,6 +142,27 @@ TEST_F(PayEventMgrTest, AReSubmissionIsMarkedSoAndNeedsAPendingOrder) {
     pay(first);
     first.answer(HallConstants::kPaySuccess);
     EXPECT_FALSE(theHallDataMgr->replaceOrder) << "an ordinary payment's result is not marked";
+}
+
+TEST_F(PayEventMgrTest, APaymentStillUnderWayMayBeWaitedForOrGivenUp) {
+    addToRunningScene(theScreenOpeners->rechargeLayer(RechargePage::Wealth));
+    driver.settle();
+    pay(first);
+    const int resets = first.resets;
+    first.answer(HallConstants::kPayNowPaying);
+    driver.wait(0.3);
+    ASSERT_TRUE(driver.showsText(ClientString::STRING_PAY_NOW_PAYING));
+    driver.tap("msgbox_cancel_btn");
+    EXPECT_EQ(first.resets, resets + 1) << "giving up ends the plug-in's payment";
+
+    first.answer(HallConstants::kPayNowPaying);
+    driver.wait(0.3);
+    driver.tap("msgbox_ok_btn");
+    EXPECT_TRUE(driver.isShown("WaitingLayer")) << "waiting, until the plug-in's next answer";
+    first.answer(HallConstants::kPaySuccess);
+    driver.wait(0.3);
+    EXPECT_FALSE(driver.isShown("WaitingLayer"));
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_PAY_SUCCESS));
 }
 
 class IosPayEventMgrTest : public PayEventMgrTest {
