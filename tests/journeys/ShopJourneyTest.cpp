@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widget/Widgets.h"
+#include "gallery/LobbyPages.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
@@ -213,6 +214,28 @@ TEST_F(ShopJourney, TheQuickRechargeOffersAFirstPackThenAnExchange) {
     EXPECT_FALSE(driver->isShown("pay_now_btn"));
     EXPECT_EQ(theMyself->GetWealth(), 140000);
     EXPECT_EQ(ledger(Purse::Gold), 20);
+}
+
+TEST(ShopFromTheHall, TheHallsRechargeButtonOpensTheShopWhereAnExchangeIsMade) {
+    Driver driver;
+    driver.settle();
+    driver.tap("guest_login_btn").settle(1);
+    driver.tap("confirm_btn").settle();
+    driver.tap("guest_login_btn").settle(1);
+    driver.tap("msgbox_ok_btn").wait(2).settle();
+    gallery::closeHallWelcomes(driver);
+    ASSERT_TRUE(driver.isShown("hall_scene"));
+
+    driver.tap("add_wealth_btn").settle();
+    EXPECT_FALSE(driver.shown<Button>("wealth_tab").isEnabled()) << "on its wealth tab";
+    driver.tap("diamond_tab").settle();
+    driver.tap("buy_pack_401").settle();
+    driver.tap("ok_btn").settle();
+    EXPECT_EQ(theMyself->GetDiamond(), ledgerBalance(driver, Purse::Diamond));
+    EXPECT_EQ(driver.textOf("diamond_atlas"), std::to_string(theMyself->GetDiamond()));
+    driver.tap("back_btn").settle();
+    EXPECT_FALSE(driver.isShown("RechargeScene"));
+    EXPECT_TRUE(driver.isShown("hall_scene"));
 }
 
 TEST_F(ShopJourney, AWalletThatCoversTheRoomOffersNothing) {
