@@ -80,6 +80,19 @@ TEST_F(ShopJourney, AVbPackIsPaidWithOnePluginAndItsRewardShown) {
     expectBox("vb", Purse::Gold, 80);
 }
 
+TEST_F(ShopJourney, TheChooserTellsItsClosingAtTheStartAndWhenItLeaves) {
+    start();
+    int closed = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_CLOSE_PAY_LAYER, *this, [&] { ++closed; });
+    openShop(ShopTab::Vb);
+    driver->tap("buy_pack_301").settle();
+    ASSERT_TRUE(driver->isShown("pay_bg"));
+    driver->tap("close_btn").settle();
+    EXPECT_FALSE(driver->isShown("pay_bg"));
+    EXPECT_EQ(closed, 2);
+    theHallEventMgr->removeUiHandler(*this);
+}
+
 TEST_F(ShopJourney, AnExchangeRedrawsEveryBalanceItChanged) {
     start();
     openShop(ShopTab::Diamond);

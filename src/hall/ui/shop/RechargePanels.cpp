@@ -7,6 +7,7 @@
 #include "hall/config/AnalyticsIds.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/shop/PackTexts.h"
 #include "hall/ui/shop/PropDetailsLayer.h"
 #include "hall/ui/shop/ShopCells.h"
@@ -28,6 +29,7 @@ void RechargeListPanel::onCreate() {
 }
 
 void RechargeListPanel::onExit() {
+    theHallEventMgr->removeUiHandler(*this);
     _template.reset();
 }
 
