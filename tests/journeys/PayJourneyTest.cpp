@@ -3,6 +3,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/PayEventMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "journeys/ShopGuest.h"
@@ -86,6 +87,18 @@ TEST_F(PayJourney, OnePluginPaysAtOnceAndCancelChangesNothing) {
     EXPECT_EQ(theMyself->GetDiamond(), diamonds + 10);
     driver->wait(0.6);
     EXPECT_FALSE(driver->isShown("receive_rewards_panel")) << "a single plug-in shows only the toast";
+}
+
+TEST_F(PayJourney, TheRechargeDialogRedrawsEveryBalanceThatAnUpdateFlags) {
+    start(Platform::Ios);
+    openRechargeDialog();
+    // The first-recharge offer brings coins and diamonds in one update, paid from another screen.
+    thePayEventMgr->payInPlugin(PayPack{501, "首充超值礼包", 6}, thePayEventMgr->getIAPPlugins().front());
+    driver->settle();
+    pay();
+    EXPECT_EQ(driver->textOf("wealth_count"), std::to_string(theMyself->GetWealth()));
+    EXPECT_EQ(driver->textOf("diamond_count"), std::to_string(theMyself->GetDiamond()));
+    EXPECT_EQ(theMyself->GetDiamond(), 70);
 }
 
 TEST_F(PayJourney, WithoutPluginsAPurchaseOnlyToasts) {
