@@ -24,7 +24,7 @@ struct SoldPack {
     bool diamonds;
     Amount worth;
 };
-constexpr SoldPack kPacks[] = {{101, false, 60000}, {102, false, 120000}, {401, true, 10}, {402, true, 60}};
+constexpr SoldPack kPacks[] = {{201, false, 60000}, {202, false, 120000}, {401, true, 10}, {402, true, 60}};
 
 /// Random purchases on a phone with one payment plug-in, while the network drops, repeats, delays and
 /// reorders the centre's answers. After every step the client holds, and the dialog shows, what the ledger

@@ -23,7 +23,7 @@ using local::Purse;
 /// Purchases of a new guest, who starts with 20000 coins, 20 VB and 50 diamonds, on a device of each kind.
 class PayJourney : public ::testing::Test {
 protected:
-    static constexpr int kSixWan = 101;
+    static constexpr int kSixWan = 201;
     static constexpr Amount kSixWanCoins = 60000;
 
     void start(Platform platform) {
@@ -34,6 +34,10 @@ protected:
     void open(NodePtr screen) {
         addToRunningScene(std::move(screen));
         driver->settle();
+    }
+    /// The buy button of a coin pack of this device's channel: 6万 first, then 12万.
+    static std::string wealthPack(std::size_t index) {
+        return fmt::format("buy_pack_{}", theConfigMgr->getRechargeJson().at(index).id);
     }
     void openRechargeDialog() { open(theScreenOpeners->rechargeLayer(RechargePage::Wealth)); }
     /// What the ledger holds for the user, which the client must show.
@@ -54,7 +58,7 @@ TEST_F(PayJourney, TwoPluginsPayThroughTheChooserAndShowTheReward) {
     start(Platform::Android);
     openRechargeDialog();
     const Amount before = theMyself->GetWealth();
-    driver->tap("buy_pack_101").settle();
+    driver->tap(wealthPack(0)).settle();
     ASSERT_TRUE(driver->isShown("pay_Weixin_btn"));
     ASSERT_TRUE(driver->isShown("pay_Alipay_btn"));
     driver->tap("pay_Alipay_btn").settle();
@@ -104,7 +108,7 @@ TEST_F(PayJourney, TheRechargeDialogRedrawsEveryBalanceThatAnUpdateFlags) {
 TEST_F(PayJourney, WithoutPluginsAPurchaseOnlyToasts) {
     start(Platform::Other);
     openRechargeDialog();
-    driver->tap("buy_pack_101").wait(0.3);
+    driver->tap(wealthPack(0)).wait(0.3);
     EXPECT_TRUE(driver->showsText(ClientString::STRING_FAILED_TO_GET_DATA)) << driver->tree();
     EXPECT_EQ(pendingOrders(), 0);
 }
@@ -113,7 +117,7 @@ TEST_F(PayJourney, TheDesktopPaysOnTheWebOrdersPage) {
     start(Platform::Windows);
     openRechargeDialog();
     const Amount before = theMyself->GetWealth();
-    driver->tap("buy_pack_102").settle();
+    driver->tap(wealthPack(1)).settle();
     driver->tap("pay_Weixin_btn").settle();
     ASSERT_TRUE(driver->isShown("sheet_succeed_btn")) << "the pay page asks over the web dialog";
     pay();
@@ -125,7 +129,7 @@ TEST_F(PayJourney, SilenceLeavesAPendingOrderThatSurvivesARestartAndIsCreditedOn
     start(Platform::Ios);
     openRechargeDialog();
     const Amount before = theMyself->GetWealth();
-    driver->tap("buy_pack_101").settle();
+    driver->tap(wealthPack(0)).settle();
     ASSERT_TRUE(driver->isShown("sheet_succeed_btn"));
     ASSERT_FALSE(theConfigMgr->loadPayOrderInfoJson().empty());
 

@@ -57,7 +57,7 @@ TEST_F(ShopJourney, AShortfallOfVbIsToppedUpAndThenExchanged) {
     start();
     openShop(ShopTab::Wealth);
     const Amount wealth = theMyself->GetWealth();
-    driver->tap("buy_pack_101").settle();
+    driver->tap("buy_pack_201").settle();
     ASSERT_TRUE(driver->isShown("pay_bg")) << "the 60 VB pack for the missing 40 VB is sold first";
     driver->tap("pay_Weixin_btn").settle();
     driver->tap("sheet_succeed_btn").wait(0.3);
@@ -72,7 +72,7 @@ TEST_F(ShopJourney, AShortfallOfVbIsToppedUpAndThenExchanged) {
 TEST_F(ShopJourney, AVbPackIsPaidWithOnePluginAndItsRewardShown) {
     start(Platform::Ios);
     openShop(ShopTab::Vb);
-    driver->tap("buy_pack_301").settle();
+    driver->tap("buy_pack_311").settle();
     driver->tap("sheet_succeed_btn").wait(0.6);
     EXPECT_TRUE(driver->isShown("receive_rewards_panel"));
     EXPECT_EQ(theMyself->GetGold(), 80);
@@ -85,7 +85,7 @@ TEST_F(ShopJourney, TheChooserTellsItsClosingAtTheStartAndWhenItLeaves) {
     int closed = 0;
     theHallEventMgr->registerUiHandler(HallEventType::EVENT_CLOSE_PAY_LAYER, *this, [&] { ++closed; });
     openShop(ShopTab::Vb);
-    driver->tap("buy_pack_301").settle();
+    driver->tap("buy_pack_311").settle();
     ASSERT_TRUE(driver->isShown("pay_bg"));
     driver->tap("close_btn").settle();
     EXPECT_FALSE(driver->isShown("pay_bg"));
@@ -155,7 +155,7 @@ TEST_F(ShopJourney, AShortfallInsideTheRechargeDialogOpensItsWealthPageOrTheShop
         driver->tap("add_btn");
     driver->tap("purchase_btn").settle();
     driver->tap("msgbox_ok_btn").settle();
-    EXPECT_TRUE(driver->isShown("buy_pack_101")) << "the dialog's own wealth page";
+    EXPECT_TRUE(driver->isShown("buy_pack_201")) << "the dialog's own wealth page";
     EXPECT_FALSE(driver->isShown("buy_item_3"));
     EXPECT_EQ(shopsOpen(), 0);
 

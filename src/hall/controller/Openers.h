@@ -38,6 +38,9 @@ public:
     Maker<Amount /*roomMinimum*/> quickRechargeLayer;
     Maker<Amount /*balance*/> bankLayer;
     Maker<> bankLoginLayer;
+    Maker<> auctionHouseLayer;
+    /// The lottery wheel of that kind (1 is the collection wheel).
+    Maker<int /*lotteryType*/> lotteryLayer;
     Maker<int /*gameId*/> downloadProgressLayer;
     Maker<> guestGuideLayer;
     /// A web view of that size, to embed in a screen.
@@ -54,6 +57,8 @@ public:
     Maker<> exchangeAwardLayer;
     /// The prize exchange on its record of exchanges.
     Maker<> exchangeRecordLayer;
+    /// The prize exchange on the player's won prizes, where they are claimed.
+    Maker<> exchangePrizeLayer;
     Maker<int /*prizeId*/, int /*prizeTemplateId*/> prizeDetailLayer;
     /// The delivery address of a won prize.
     Maker<int /*prizeId*/> addresseeInfoLayer;

@@ -53,9 +53,10 @@ void LocalUserPlugin::onAnswer(bool agreed) {
     _controller.connectPlaza();
 }
 
-LocalDevice::LocalDevice(Centre centre, LocalPlazaController& controller)
+LocalDevice::LocalDevice(Centre centre, LocalPlazaController& controller, LocalAppDelegate& appDelegate)
     : _userPlugin(centre, controller), _orders(centre),
-      _payPlugins(payPluginsOf(theShell ? theShell->platform() : Platform::Other, _orders)) {
+      _payPlugins(payPluginsOf(theShell ? theShell->platform() : Platform::Other, _orders)),
+      _phone(centre, appDelegate) {
     _agent.userPlugin = &_userPlugin;
     _agent.voicePlugin = &_voicePlugin;
     for (const auto& plugin : _payPlugins)

@@ -3,6 +3,7 @@
 #include "base/Tracked.h"
 #include "host/Phone.h"
 #include "local/device/LocalPayPlugins.h"
+#include "local/device/LocalPhoneBridge.h"
 #include "local/device/LocalVoicePlugin.h"
 #include "local/host/Centre.h"
 
@@ -36,13 +37,14 @@ private:
     bool _loggedIn = false;
 };
 
-/// The device around the client: its plug-ins and its SMS inbox.
+/// The device around the client: its plug-ins, the phone's own side and its SMS inbox.
 class LocalDevice {
 public:
-    LocalDevice(Centre centre, LocalPlazaController& controller);
+    LocalDevice(Centre centre, LocalPlazaController& controller, LocalAppDelegate& appDelegate);
     ~LocalDevice();
 
     PluginAgent& plugins() { return _agent; }
+    PhoneBridge& phone() { return _phone; }
     /// Shows a message that arrives for the phone number of this device; a newer one takes its place.
     void receiveSms(const std::string& text);
     /// The pay page of a desktop web order; false for an address that is none.
@@ -53,6 +55,7 @@ private:
     LocalVoicePlugin _voicePlugin;
     RechargeOrders _orders;
     std::vector<std::unique_ptr<LocalPayPlugin>> _payPlugins;
+    LocalPhoneBridge _phone;
     PluginAgent _agent;
     std::weak_ptr<SmsBanner> _banner;
 };
