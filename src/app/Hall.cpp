@@ -14,6 +14,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/PayEventMgr.h"
 #include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/auction/AuctionScreens.h"
 #include "hall/ui/bank/BankScreens.h"
@@ -26,6 +27,7 @@
 #include "hall/ui/prize/PrizeScreens.h"
 #include "hall/ui/rank/RankScreens.h"
 #include "hall/ui/task/TaskOpeners.h"
+#include "hall/ui/shop/ShopScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -102,12 +104,14 @@ void startHall(ServiceScope& services, const Options&) {
     else
         logWarning("the hall starts without a host layer; no host event reaches it");
     services.add<VqAppHelper>(theVqAppHelper);
+    services.add<PayEventMgr>(thePayEventMgr);
     ToastLayer::registerOpener();
     services.add<AppShare>(theAppShare);
     registerLoginScreens();
     registerAccountScreens();
     registerWebScreens();
     registerLobbyScreens();
+    registerShopScreens();
     registerBankScreens();
     registerAuctionScreens();
     registerMessageScreens();

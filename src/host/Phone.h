@@ -19,6 +19,8 @@ enum ShareResult : int { kShareSuccess = 0, kShareFail = 1, kShareCancel = 2, kS
 using PayOrderInfo = StrStrMap;
 /// A plug-in's result code and its message.
 using PluginCallback = std::function<void(int code, const std::string& message)>;
+/// A payment's result code and the plug-in's message, which it may leave out.
+using PayCallback = std::function<void(int code, const std::optional<std::string>& message)>;
 
 /// Shares to the chat app.
 class SharePlugin {
@@ -35,7 +37,7 @@ public:
     virtual std::string getPluginName() const = 0;
     virtual std::string getPlatform() const = 0;
     virtual std::string getOrderInfo() const = 0;
-    virtual void setCallback(PluginCallback callback) = 0;
+    virtual void setCallback(PayCallback callback) = 0;
     virtual void resetPayState() = 0;
     virtual void payForProduct(const PayOrderInfo& order) = 0;
     virtual void replaceOrder(const PayOrderInfo& order) = 0;

@@ -23,6 +23,7 @@
 #include "local/web/QuestServices.h"
 #include "local/web/RankServices.h"
 #include "local/web/ReliefServices.h"
+#include "local/web/RechargeOrders.h"
 
 #include <stdexcept>
 
@@ -124,6 +125,8 @@ void LocalCentre::startWebApi() {
     _accounts = std::make_unique<AccountServices>(centre, showSms, accountRulesOf(settings));
     _accounts->addTo(router);
     addPrizeService(router, centre, loadPrizeTemplates());
+    addOrderService(router, centre, _config->GetSetting("productSiteUrl"));
+    _appDelegate->setPayPage([this](std::string_view url) { return _device->showPayPage(url); });
     addAuctionService(router, centre, loadAuctionRules());
     _controller->countUnreadLettersWith(addMailService(router, centre, loadShippedLetters()));
     addRankService(router, centre, loadRankRegulars());

@@ -12,6 +12,7 @@
 #include "gallery/PrivatePages.h"
 #include "gallery/PrizePages.h"
 #include "gallery/RankPages.h"
+#include "gallery/ShopPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/TaskPages.h"
@@ -28,6 +29,7 @@ std::vector<Page> allPages() {
     addBankPages(pages);
     addAuctionPages(pages);
     addLobbyPages(pages);
+    addShopPages(pages);
     addMessagePages(pages);
     addRankPages(pages);
     addPrizePages(pages);

@@ -14,6 +14,8 @@ class MatchRoomDaemon;
 
 /// The recharge dialog's first page.
 enum class RechargePage { Wealth, Diamond };
+/// The shop page's tabs, in the order they stand.
+enum class ShopTab { Wealth, Diamond, Items, Vb };
 
 /// How services and screens open screens that they do not include. The feature that owns a screen fills its
 /// slot, or registers it under the name that data files use, in the feature's registration function. An
@@ -33,6 +35,10 @@ public:
     /// The exit confirmation.
     Maker<> closeLayer;
     Maker<RechargePage> rechargeLayer;
+    /// The shop page on that tab, or on its wealth tab when it has not that one.
+    Maker<ShopTab> rechargeScene;
+    /// The first-recharge offer.
+    Maker<> firstRechargeLayer;
     Maker<Amount /*roomMinimum*/> quickRechargeLayer;
     Maker<Amount /*balance*/> bankLayer;
     Maker<> bankLoginLayer;

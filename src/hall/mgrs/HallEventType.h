@@ -27,7 +27,7 @@ inline constexpr Event<std::string> EVENT_CUSTOM_FACE_DOWNLOADED{12};
 inline constexpr Event<int /*code*/, std::string> EVENT_ENTER_GAMEBOX_ERROR{13};
 inline constexpr Event<GameBoxInfo> EVENT_QUERY_GAMEBOXINFO{14};
 inline constexpr Event<const GameAppInfo*> EVENT_GAMEAPP_UPDATE_STATUS_CHANGED{15};
-inline constexpr Event<int /*result*/, std::string> EVENT_IAP_PLUGIN_CALL_BACK{16};
+inline constexpr Event<int /*result*/, std::optional<std::string> /*message*/> EVENT_IAP_PLUGIN_CALL_BACK{16};
 inline constexpr Event<int /*type*/, int /*flags*/, std::string> EVENT_PLAZA_MESSAGE{17};
 inline constexpr Event<int /*result*/> EVENT_BUY_ITEM{18};
 inline constexpr Event<> EVENT_BINDED_MOBILE{19};

@@ -16,8 +16,10 @@ constexpr double kRise = 60;
 
 } // namespace
 
-void DeviceSheet::show(Content content, Answer answer) {
-    theDirector->overlay().addChild(make<DeviceSheet>(std::move(content), std::move(answer)), kOverlayZOrder);
+std::weak_ptr<DeviceSheet> DeviceSheet::show(Content content, Answer answer) {
+    auto sheet = make<DeviceSheet>(std::move(content), std::move(answer));
+    theDirector->overlay().addChild(sheet, kOverlayZOrder);
+    return sheet;
 }
 
 DeviceSheet::DeviceSheet(Content content, Answer answer)

@@ -17,8 +17,9 @@ public:
     };
     using Answer = std::function<void(bool succeeded)>;
 
-    /// Puts a sheet in front of everything, above the waiting indicator.
-    static void show(Content content, Answer answer);
+    /// Puts a sheet in front of everything, above the waiting indicator. The handle lets a plug-in take
+    /// its sheet away unanswered.
+    static std::weak_ptr<DeviceSheet> show(Content content, Answer answer);
 
     DeviceSheet(Content content, Answer answer);
 

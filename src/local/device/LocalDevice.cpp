@@ -1,6 +1,7 @@
 #include "local/device/LocalDevice.h"
 
 #include "base/Clock.h"
+#include "engine/core/Shell.h"
 #include "engine/scene/Director.h"
 #include "host/Popups.h"
 #include "local/device/DeviceSheet.h"
@@ -53,9 +54,13 @@ void LocalUserPlugin::onAnswer(bool agreed) {
 }
 
 LocalDevice::LocalDevice(Centre centre, LocalPlazaController& controller, LocalAppDelegate& appDelegate)
-    : _userPlugin(centre, controller), _phone(centre, appDelegate) {
+    : _userPlugin(centre, controller), _orders(centre),
+      _payPlugins(payPluginsOf(theShell ? theShell->platform() : Platform::Other, _orders)),
+      _phone(centre, appDelegate) {
     _agent.userPlugin = &_userPlugin;
     _agent.voicePlugin = &_voicePlugin;
+    for (const auto& plugin : _payPlugins)
+        _agent.payPlugins.push_back(plugin.get());
 }
 
 LocalDevice::~LocalDevice() = default;

@@ -2,6 +2,7 @@
 
 #include "base/Tracked.h"
 #include "host/Phone.h"
+#include "local/device/LocalPayPlugins.h"
 #include "local/device/LocalPhoneBridge.h"
 #include "local/device/LocalVoicePlugin.h"
 #include "local/host/Centre.h"
@@ -46,10 +47,14 @@ public:
     PhoneBridge& phone() { return _phone; }
     /// Shows a message that arrives for the phone number of this device; a newer one takes its place.
     void receiveSms(const std::string& text);
+    /// The pay page of a desktop web order; false for an address that is none.
+    bool showPayPage(std::string_view url) { return showDesktopPayPage(_orders, url); }
 
 private:
     LocalUserPlugin _userPlugin;
     LocalVoicePlugin _voicePlugin;
+    RechargeOrders _orders;
+    std::vector<std::unique_ptr<LocalPayPlugin>> _payPlugins;
     LocalPhoneBridge _phone;
     PluginAgent _agent;
     std::weak_ptr<SmsBanner> _banner;

@@ -148,10 +148,13 @@ void LocalAppDelegate::loadGameReplay(int gameId, std::string_view replayKey) {
     });
 }
 
-void LocalAppDelegate::openWebDlg(std::string_view url, ConfigWebDlgType) {
+void LocalAppDelegate::openWebDlg(std::string_view url, ConfigWebDlgType kind) {
     // The dialog shows the centre's own pages and sends other web pages on to the system browser itself.
     if (!_webDialog || !_webDialog(url))
         logWarning("the web dialog could not open its page");
+    const bool payPage = kind == WUIWEBDLG_TYPE_RECHARGE_WEIXIN || kind == WUIWEBDLG_TYPE_RECHARGE_ALIPAY;
+    if (payPage && (!_payPage || !_payPage(url)))
+        logWarning("the pay page of a web order could not be shown");
 }
 
 std::string LocalAppDelegate::replaceUrl(std::string_view url) const {

@@ -18,6 +18,8 @@ public:
     /// How the desktop web dialog is shown. Without one, no page opens: the URL may carry the session key,
     /// which is not for the system browser.
     void setWebDialog(WebDialog dialog) { _webDialog = std::move(dialog); }
+    /// How a pay page of a desktop web order is paid, over the web dialog that shows it.
+    void setPayPage(WebDialog page) { _payPage = std::move(page); }
 
     /// What the device reports. Each calls the callbacks bound at that moment.
     void appWillClose() { callAll(_close); }
@@ -70,6 +72,7 @@ private:
     Connections<Callback> _close, _background, _foreground, _reset;
     Connections<TextCallback> _faceDownloaded, _replayDownloaded;
     WebDialog _webDialog;
+    WebDialog _payPage;
 };
 
 /// Writes analytics events to the log, without their parameters, which may name the player.

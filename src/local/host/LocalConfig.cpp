@@ -61,6 +61,9 @@ std::string LocalConfig::GetUrl(ConfigUrlIndex slot) const {
     auto url = _settings.GetStringDefault(fmt::format("Urls.{}", kUrlNames[slot]));
     if (url.empty() && (slot == CONFIG_URL_API_DOMAIN || slot == CONFIG_URL_API_DOMAIN2))
         return _ownApiUrl;
+    // The desktop's web orders go to the centre's own order service.
+    if (url.empty() && slot == CONFIG_URL_RECHARGE && !_ownApiUrl.empty())
+        return _ownApiUrl + "/v2/Recharge/WebOrder";
     return url;
 }
 

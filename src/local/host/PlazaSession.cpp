@@ -256,10 +256,27 @@ Callback LocalPlazaSession::buy(Transaction& transaction, UserId user, const Ite
     return [this, answer, result] { raise(answer, static_cast<int>(result)); };
 }
 
+ServiceString::BuyItemResult::Code LocalPlazaSession::exchangePack(Transaction& transaction, UserId user,
+                                                                   const PackValue& pack, int count,
+                                                                   bool withGold) {
+    if (!withGold || !pack.vbPrice || count <= 0 || count > kMaxBuyCount)
+        return Code::BUY_ITEM_ERR_DENYED;
+    std::vector<Posting> postings{{Purse::Gold, -*pack.vbPrice * count}};
+    for (const auto& posting : pack.postings)
+        postings.push_back({posting.purse, posting.delta * count});
+    if (!_centre.ledger.post(transaction, user, postings, "exchange"))
+        return Code::BUY_ITEM_ERR_NOT_ENOUGH_VB;
+    return Code::BUY_ITEM_ERR_SUCCESS;
+}
+
 void LocalPlazaSession::SendBuyMallItem(int mallId, int count, PayType payType) {
-    request("SendBuyMallItem", [=, this](Transaction& transaction, UserId user) {
-        return buy(transaction, user, _centre.catalogue.itemOfMall(mallId), count, payType == PAY_WITH_VB,
-                   EventType::EVENT_BUY_MALL);
+    request("SendBuyMallItem", [=, this](Transaction& transaction, UserId user) -> Callback {
+        const auto* item = _centre.catalogue.itemOfMall(mallId);
+        if (const auto pack = _packs.find(mallId); !item && pack != _packs.end()) {
+            const auto result = exchangePack(transaction, user, pack->second, count, payType == PAY_WITH_VB);
+            return [this, result] { raise(EventType::EVENT_BUY_MALL, static_cast<int>(result)); };
+        }
+        return buy(transaction, user, item, count, payType == PAY_WITH_VB, EventType::EVENT_BUY_MALL);
     });
 }
 

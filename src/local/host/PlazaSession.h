@@ -3,6 +3,7 @@
 #include "base/Tracked.h"
 #include "host/Plaza.h"
 #include "local/host/Centre.h"
+#include "local/web/RechargeOrders.h"
 
 namespace veruvu::local {
 
@@ -10,7 +11,7 @@ namespace veruvu::local {
 /// frame, never inside the call, and is answered by its event after the user updates that it caused.
 class LocalPlazaSession final : public PlazaSession, public Tracked {
 public:
-    explicit LocalPlazaSession(Centre centre) : _centre(centre) {}
+    explicit LocalPlazaSession(Centre centre) : _centre(centre), _packs(loadPackValues()) {}
 
     /// Brings a committed change of the ledger to the logged-in user, on a later frame.
     void push(const LedgerPush& change);
@@ -46,8 +47,12 @@ private:
     bool checkBankPassword(Transaction& transaction, UserId user, std::string_view password) const;
     Callback buy(Transaction& transaction, UserId user, const ItemPrototype* item, int count, bool withGold,
                  Event<int> answer);
+    /// The VB exchange of a pack of the shop's files, which the mall sells under its recharge id.
+    ServiceString::BuyItemResult::Code exchangePack(Transaction& transaction, UserId user,
+                                                    const PackValue& pack, int count, bool withGold);
 
     Centre _centre;
+    std::map<int, PackValue> _packs;
     bool _bankOpen = false;
 };
 

@@ -9,23 +9,27 @@ namespace veruvu::local {
 using Kind = WebFaults::Kind;
 
 void FaultyNetwork::send(const HttpRequest& request, double timeoutSeconds, Completion done) {
-    const auto rule = _faults.take(pathOfUrl(request.url), {Kind::Delay, Kind::Drop});
+    const auto rule = _faults.take(pathOfUrl(request.url), {Kind::Delay, Kind::Drop, Kind::Repeat});
     if (rule && rule->kind == Kind::Drop) {
         // The server does its work; the client hears nothing until its own time-out.
         _network.send(request, timeoutSeconds, [](const HttpResponse&) {});
         return later(timeoutSeconds, [done = std::move(done)] { done({}); });
     }
-    const double delay = rule ? rule->seconds : 0;
+    const double delay = rule && rule->kind == Kind::Delay ? rule->seconds : 0;
+    const bool twice = rule && rule->kind == Kind::Repeat;
     const bool reordered = _faults.takeReorderPlace();
-    _network.send(request, timeoutSeconds,
-                  whileAlive([this, delay, reordered, done = std::move(done)](const HttpResponse& response) {
-                      if (reordered)
-                          hold(response, done);
-                      else if (delay > 0)
-                          later(delay, [done, response] { done(response); });
-                      else
-                          done(response);
-                  }));
+    _network.send(
+        request, timeoutSeconds,
+        whileAlive([this, delay, reordered, twice, done = std::move(done)](const HttpResponse& response) {
+            if (twice)
+                done(response);
+            if (reordered)
+                hold(response, done);
+            else if (delay > 0)
+                later(delay, [done, response] { done(response); });
+            else
+                done(response);
+        }));
 }
 
 void FaultyNetwork::hold(HttpResponse response, Completion done) {

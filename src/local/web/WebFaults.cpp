@@ -14,6 +14,10 @@ void WebFaults::drop(std::string path, int times) {
     add({.kind = Kind::Drop, .path = std::move(path), .times = times});
 }
 
+void WebFaults::repeat(std::string path, int times) {
+    add({.kind = Kind::Repeat, .path = std::move(path), .times = times});
+}
+
 void WebFaults::refuse(std::string path, std::string message, int times) {
     add({.kind = Kind::Refuse, .path = std::move(path), .times = times, .message = std::move(message)});
 }

@@ -20,6 +20,8 @@ public:
     void refuse(std::string path, std::string message, int times = 1);
     /// The service runs; its answer is cut short, so that it is no JSON.
     void garble(std::string path, int times = 1);
+    /// The service runs once; its answer arrives twice.
+    void repeat(std::string path, int times = 1);
     /// The service runs; the answer comes with that status.
     void failWith(std::string path, int status, int times = 1);
     /// The next `count` answers are held back and arrive in reverse order once the last of them has come.
@@ -28,7 +30,7 @@ public:
 
     // For the server side and the network of the centre.
 
-    enum class Kind { Delay, Drop, Refuse, Garble, Status };
+    enum class Kind { Delay, Drop, Refuse, Garble, Status, Repeat };
     struct Rule {
         Kind kind;
         std::string path;

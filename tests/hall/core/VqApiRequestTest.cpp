@@ -17,7 +17,7 @@ class FakePayPlugin final : public PayPlugin {
     std::string getPluginName() const override { return "quickpay"; }
     std::string getPlatform() const override { return "android"; }
     std::string getOrderInfo() const override { return "sku=1&n=2"; }
-    void setCallback(PluginCallback) override {}
+    void setCallback(PayCallback) override {}
     void resetPayState() override {}
     void payForProduct(const PayOrderInfo&) override {}
     void replaceOrder(const PayOrderInfo&) override {}

@@ -124,14 +124,16 @@ void UserInfoLayer::wireProfileButtons(Layout& ui) {
     ui.find<Button>("add_wealth_btn").onTap([this] {
         logEvent(ANALYTICS_EVENT_ID_RECHARGE);
         theAudioMgr->playClick();
-        if (const auto& open = theScreenOpeners->rechargeLayer)
-            openInstead(open(RechargePage::Wealth));
+        if (const auto& open = theScreenOpeners->rechargeScene) {
+            addToRunningScene(open(ShopTab::Wealth));
+            removeFromParent();
+        }
     });
     ui.find<Button>("add_diamond_btn").onTap([this] {
         logEvent(ANALYTICS_EVENT_ID_RECHARGE);
         theAudioMgr->playClick();
-        if (const auto& open = theScreenOpeners->rechargeLayer)
-            openInstead(open(RechargePage::Diamond));
+        if (const auto& open = theScreenOpeners->rechargeScene)
+            openInstead(open(ShopTab::Diamond));
     });
     ui.find<Button>("add_ticket_btn").onTap([this] {
         logEvent(ANALYTICS_EVENT_ID_EXCHANGE);

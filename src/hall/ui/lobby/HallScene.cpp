@@ -282,8 +282,8 @@ void HallScene::gameBoxAction() {
 void HallScene::rechargeAction() {
     logEvent(ANALYTICS_EVENT_ID_RECHARGE);
     theAudioMgr->playClick();
-    if (const auto& maker = theScreenOpeners->rechargeLayer)
-        if (auto page = maker(RechargePage::Wealth))
+    if (const auto& maker = theScreenOpeners->rechargeScene)
+        if (auto page = maker(ShopTab::Wealth))
             addChild(std::move(page));
 }
 
