@@ -22,8 +22,8 @@
 #include "local/web/PrizeServices.h"
 #include "local/web/QuestServices.h"
 #include "local/web/RankServices.h"
-#include "local/web/ReliefServices.h"
 #include "local/web/RechargeOrders.h"
+#include "local/web/ReliefServices.h"
 
 #include <stdexcept>
 
