@@ -302,7 +302,7 @@ void HallScene::showOnlyGame() {
         list->setGameTreeNodeInfo(gameId, child);
         list->hideBackButton();
         _openLayer = list;
-        _rootUI->addChild(list);
+        _rootUI->addChild(list, kRoomListZOrder);
         _gamePanel->setVisible(false);
         runUpDownAniAndAddChild({_belowPanel, _headPanel, list.get()}, {}, nullptr, list.get(),
                                 [this] { onAniPlayFinish(); });

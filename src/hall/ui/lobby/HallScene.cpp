@@ -147,7 +147,7 @@ void HallScene::openRoomList(int gameId, const GameTreeNode& game, std::vector<N
     auto list = make<RoomScene>();
     list->setGameTreeNodeInfo(gameId, game);
     _openLayer = list;
-    _rootUI->addChild(list);
+    _rootUI->addChild(list, kRoomListZOrder);
     Callback then;
     if (entering)
         then = [this] { onAniPlayFinish(); };

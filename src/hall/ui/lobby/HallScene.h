@@ -24,6 +24,8 @@ class HallScene final : public Scene {
 public:
     static constexpr std::string_view kLayout = "ui/ui_3/hall_layer";
     static constexpr double kSlideSeconds = 0.2;
+    /// A room list stands above the hall's upper band, whose tint would otherwise dim its buttons.
+    static constexpr int kRoomListZOrder = 6;
 
     /// Slides the bars out, swaps what is shown, and slides them back. Every argument may be absent.
     void runUpDownAniAndAddChild(const std::vector<Node*>& show, const std::vector<Node*>& hide,
