@@ -14,6 +14,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/plugin/PluginScreens.h"
 #include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
@@ -100,6 +101,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerAccountScreens();
     registerWebScreens();
     registerLobbyScreens();
+    registerPluginScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -3,6 +3,7 @@
 #include "base/Service.h"
 #include "engine/scene/Layer.h"
 #include "host/ConfigEnums.h"
+#include "host/Phone.h"
 #include "host/Records.h"
 
 #include <functional>
@@ -53,6 +54,13 @@ public:
     Maker<int /*prizeId*/> addresseeInfoLayer;
     /// The horn broadcast.
     Maker<> plazaMessageLayer;
+    /// The lottery wheel: 0 the daily wheel, 1 the collection wheel that costs a fee.
+    Maker<int /*lotteryType*/> lotteryLayer;
+    /// The share chooser, with what to share with a chat friend and on the moments, and who hears the result.
+    Maker<ShareInfo /*friend*/, ShareInfo /*moments*/, PluginCallback> shareSelectLayer;
+    /// The plug-in bars of a hall.
+    Maker<ConfigHallSceneType> pluginTopLayer;
+    Maker<ConfigHallSceneType> pluginBottomLayer;
     std::function<void(std::string_view text, double seconds)> toast;
 
     /// For screens that data files name, such as the daily pop-ups. A later registration replaces one.

@@ -47,14 +47,17 @@ void logEvent(std::string_view event) {
 }
 
 /// Puts the screen of that name in the place of the placeholder, which stays while none is registered.
-void replacePlaceholder(Node& placeholder, std::string_view name) {
+Node* replacePlaceholder(Node& placeholder, std::string_view name) {
     auto made = theScreenOpeners->makeLayer(name);
     if (!made)
-        return;
-    made->setPosition(placeholder.position());
+        return nullptr;
+    made->setSize(placeholder.size());
     made->setAnchor(placeholder.anchor());
-    placeholder.parent()->addChild(std::move(made));
+    made->setPosition(placeholder.position());
+    made->setPlacement(placeholder.placement());
+    auto& placed = placeholder.parent()->addChild(std::move(made));
     placeholder.removeFromParent();
+    return &placed;
 }
 
 /// Colour and opacity pass on to every descendant, so that a fade reaches them all.
@@ -121,7 +124,7 @@ void HallScene::buildUpperPanel() {
     placeholder.removeFromParent();
     _backBtn = &ui.find<Button>("back_btn");
     _backBtn->onTap([this] { backBtnClicked(); });
-    replacePlaceholder(ui.find("top_btns_node"), kTopBar);
+    _topBar = replacePlaceholder(ui.find("top_btns_node"), kTopBar);
     _wealthAtlas = &ui.find<Label>("wealth_atlas");
     _wanImg = &ui.find("wan_img");
     _yiImg = &ui.find("yi_img");
@@ -193,7 +196,12 @@ void HallScene::subscribe() {
     hub.registerUiHandler(EVENT_RECEIVE_GAME_TREE, *this, [this] { handleReceiveGameTree(); });
     hub.registerUiHandler(EVENT_GAMEAPP_UPDATE_STATUS_CHANGED, *this,
                           [this](const GameAppInfo* app) { onGameAppUpdateStatusChanged(app); });
-    hub.registerUiHandler(EVENT_ROOM_BACK_HALL, *this, [this](int step) { _stepClose = step; });
+    hub.registerUiHandler(EVENT_ROOM_BACK_HALL, *this, [this](int step) {
+        _stepClose = step;
+        // A layer over the hall has its own buttons where the top bar stands.
+        if (_topBar)
+            _topBar->setVisible(step != 2);
+    });
     hub.registerUiHandler(EVENT_QUERY_ROOMS_OPENED, *this, [this] { onQueryRoomsOpend(); });
 }
 
