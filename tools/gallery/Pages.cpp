@@ -5,6 +5,7 @@
 #include "gallery/Gallery.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
+#include "gallery/PluginPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
@@ -18,6 +19,7 @@ std::vector<Page> allPages() {
     addLoginPages(pages);
     addAccountPages(pages);
     addLobbyPages(pages);
+    addPluginPages(pages);
     addVazPages(pages);
     addBoxPages(pages);
     addTablePopupPages(pages);
