@@ -4,7 +4,9 @@
 #include "engine/widget/Widgets.h"
 #include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
+#include "hall/plugin/PluginBarPlan.h"
 #include "hall/plugin/PluginBtnLayer.h"
+#include "host/AppShell.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
 
@@ -90,6 +92,8 @@ TEST(PluginJourney, TheOverflowRowClosesOnItsTimerOnATapBesideItAndOnASecondTap)
     driver.tap("more_btn");
     driver.settle(0.5);
     ASSERT_TRUE(driver.isShown(kRow));
+    const double fullWidth = driver.shown("bg").size().width;
+    EXPECT_DOUBLE_EQ(fullWidth, overflowWidth(7, 84, 2));
     for (auto shown : {"Auction_btn", "Rank_btn", "Lottery_btn", "CollectionLottery_btn", "WebActivity_btn",
                        "Service_btn", "OneKeyJoinGroup_btn"})
         EXPECT_TRUE(driver.isShown(shown)) << shown;
@@ -115,6 +119,14 @@ TEST(PluginJourney, TheOverflowRowClosesOnItsTimerOnATapBesideItAndOnASecondTap)
     EXPECT_TRUE(driver.isShown(kRow));
     driver.wait(untilAfter(opened, 5.9));
     EXPECT_FALSE(driver.isShown(kRow));
+
+    // Each opening asks the buttons afresh, and the row shrinks to those that show.
+    theHostConfig->WriteUserBoolConfig(CONFIG_BOOL_SHOW_MARKET, false);
+    driver.tap("more_btn").settle(0.5);
+    EXPECT_FALSE(driver.isShown("Auction_btn"));
+    EXPECT_DOUBLE_EQ(fullWidth - driver.shown("bg").size().width, 84 + 20 + 2);
+    theHostConfig->WriteUserBoolConfig(CONFIG_BOOL_SHOW_MARKET, true);
+    driver.tapAt({20, 400}).settle(0.5);
 
     // Only some screens close the row behind them.
     driver.tap("more_btn").settle(0.5);

@@ -99,11 +99,13 @@ void PluginBottomMoreLayer::onCreate() {
             continue;
         if (_shown++ > 0) {
             auto& line = scroll.addChild(_separator->clone());
+            line.setPlacement({});
             line.setAnchor({0, 0.5});
             line.setPosition({x, row});
             x += separatorWidth + kCellGap;
         }
         auto& slot = scroll.addChild(_cell->clone());
+        slot.setPlacement({});
         slot.setAnchor({0, 0.5});
         slot.setPosition({x, row});
         button->setPosition({cellWidth / 2, slot.size().height / 2});
@@ -111,7 +113,11 @@ void PluginBottomMoreLayer::onCreate() {
         x += cellWidth + kCellGap;
     }
     const double width = overflowWidth(_shown, cellWidth, separatorWidth);
+    // It grows from its left edge.
+    const double left = _bg->boundingBox().x;
+    _bg->setPlacement({});
     _bg->setSize({width, _bg->size().height});
+    _bg->setX(left + _bg->anchor().x * width);
     scroll.setInnerSize({width, scroll.size().height});
 }
 
