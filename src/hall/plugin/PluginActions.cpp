@@ -4,6 +4,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
+#include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "host/Phone.h"
@@ -71,24 +72,7 @@ void openShare() {
 }
 
 void onShareResult(int result) {
-    switch (result) {
-    case kShareSuccess:
-        showToast(ClientString::STRING_SHARE_SUCCESS);
-        if (const auto task = theHallDataMgr->shareTeskId)
-            thePlazaSession->SendQuestShareWechat(*task);
-        break;
-    case kShareFail:
-        showToast(ClientString::STRING_SHARE_FILD);
-        break;
-    case kShareCancel:
-        showToast(ClientString::STRING_SHARE_CANCEL);
-        break;
-    case kShareTimeOut:
-        showToast(ClientString::STRING_SHARE_ERROR);
-        break;
-    default:
-        break;
-    }
+    reportShareResult(result, theHallDataMgr->shareTeskId);
 }
 
 void openExchange() {

@@ -21,13 +21,6 @@ void MessageBtnLayer::onCreate() {
     refresh();
 }
 
-bool MessageBtnLayer::isShowBtn() {
-    if (PluginBtnLayer::isShowBtn())
-        return true;
-    theHallEventMgr->removeUiHandler(*this);
-    return false;
-}
-
 void MessageBtnLayer::onEnter() {
     theHallEventMgr->registerUiHandler(EVENT_UNREAD_LETTER_COUNT, *this, [this] {
         if (isSwitchedOn(CONFIG_BOOL_SHOW_MESSAGE))
@@ -41,13 +34,6 @@ void MessageBtnLayer::refresh() {
 }
 
 TaskBtnLayer::TaskBtnLayer() : PluginBtnLayer(pluginSpec("Task")) {}
-
-bool TaskBtnLayer::isShowBtn() {
-    if (PluginBtnLayer::isShowBtn())
-        return true;
-    theHallEventMgr->removeUiHandler(*this);
-    return false;
-}
 
 void TaskBtnLayer::onEnter() {
     // A change of the count alone says whether rewards wait; the day's first look no longer matters.
@@ -76,13 +62,6 @@ void ActivityBtnLayer::open() {
 }
 
 RecommendBtnLayer::RecommendBtnLayer() : PluginBtnLayer(pluginSpec("Recommend")) {}
-
-bool RecommendBtnLayer::isShowBtn() {
-    if (PluginBtnLayer::isShowBtn())
-        return true;
-    theHallEventMgr->removeUiHandler(*this);
-    return false;
-}
 
 void RecommendBtnLayer::onEnter() {
     theHallEventMgr->registerUiHandler(EVENT_CHECK_BIND_INVITE_CODE, *this,

@@ -39,7 +39,10 @@ void PluginBtnLayer::onCreate() {
 }
 
 bool PluginBtnLayer::isShowBtn() {
-    return !_spec.shows || _spec.shows();
+    if (!_spec.shows || _spec.shows())
+        return true;
+    theHallEventMgr->removeUiHandler(*this);
+    return false;
 }
 
 void PluginBtnLayer::onExit() {

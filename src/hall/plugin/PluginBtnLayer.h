@@ -49,7 +49,7 @@ public:
     explicit PluginBtnLayer(const PluginButtonSpec& spec) : _spec(spec) {}
 
     const PluginButtonSpec& spec() const { return _spec; }
-    /// True when the button is to be shown now. A button that declines drops its subscriptions.
+    /// True when the button is to be shown now. A button that declines drops its subscriptions at once.
     virtual bool isShowBtn();
 
 protected:

@@ -8,7 +8,6 @@ namespace veruvu {
 class MessageBtnLayer final : public PluginBtnLayer {
 public:
     MessageBtnLayer();
-    bool isShowBtn() override;
 
 private:
     void onCreate() override;
@@ -22,7 +21,6 @@ private:
 class TaskBtnLayer final : public PluginBtnLayer {
 public:
     TaskBtnLayer();
-    bool isShowBtn() override;
 
 private:
     void onEnter() override;
@@ -46,7 +44,6 @@ private:
 class RecommendBtnLayer final : public PluginBtnLayer {
 public:
     RecommendBtnLayer();
-    bool isShowBtn() override;
 
 private:
     void onEnter() override;
@@ -59,7 +56,6 @@ private:
 class FirstRechargeBtnLayer final : public PluginBtnLayer {
 public:
     FirstRechargeBtnLayer();
-    bool isShowBtn() override;
 
 private:
     void onCreate() override;

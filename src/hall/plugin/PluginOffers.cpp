@@ -42,13 +42,6 @@ void FirstRechargeBtnLayer::sway() {
         act::sequence({act::repeat(std::move(turn), kSwayTurns), act::delay(kSwayRestSeconds)})));
 }
 
-bool FirstRechargeBtnLayer::isShowBtn() {
-    if (PluginBtnLayer::isShowBtn())
-        return true;
-    theHallEventMgr->removeUiHandler(*this);
-    return false;
-}
-
 void FirstRechargeBtnLayer::onEnter() {
     auto& hub = *theHallEventMgr;
     hub.registerUiHandler(EVENT_REFRESH_FIRST_RECHARGE, *this,
