@@ -11,6 +11,7 @@
 #include "hall/plugin/PluginActions.h"
 #include "hall/plugin/PluginModules.h"
 #include "hall/plugin/PluginSwitches.h"
+#include "host/Myself.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
 
@@ -190,6 +191,18 @@ TEST_F(PluginButtonsTest, TapsOpenTheirScreensAndOnlyFourCloseTheOverflowPopup) 
     driver.checkLog();
 }
 
+TEST_F(PluginButtonsTest, ARememberedBankPasswordLogsInDirectlyAndAWrongOneIsForgotten) {
+    theMyself->bankPasswd = "not-the-password";
+    place("Bank");
+    driver.tap("Bank_btn").wait(1).settle(1);
+    EXPECT_TRUE(opened.empty()) << "straight to the centre, without asking";
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_BANK_PWD_ERROR));
+    driver.tap("msgbox_ok_btn").settle(1);
+    EXPECT_EQ(opened, std::vector<std::string>{"bank login"})
+        << "the centre refused, and the hall asks instead";
+    EXPECT_TRUE(theMyself->GetBankPasswd().empty());
+}
+
 TEST_F(PluginButtonsTest, TheMessageBadgeCountsUnreadLettersUntilTheSwitchGoesOff) {
     theConfigMgr->markToday(CONFIG_STRING_LAST_MESSAGE_CLICK_DATE);
     theConfigMgr->user().unreadLetterCount = 0;
@@ -272,6 +285,47 @@ TEST_F(PluginButtonsTest, TheFirstRechargeButtonShowsOnTheCentresWordAndGoesOnce
     theHallEventMgr->sendUiHandler(EVENT_REFRESH_FIRST_RECHARGE);
     EXPECT_FALSE(button->isShown());
     EXPECT_FALSE(button->isShowBtn());
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+namespace {
+
+/// The desktop build, whose customer service is a page of the operator's, in the web dialog.
+DriverSettings desktopWithServicePage(std::string_view page) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      (page.empty() ? "veruvu-plugin-no-service.ini" : "veruvu-plugin-service.ini");
+    std::ofstream(file) << "[Urls]\nCONFIG_URL_CUSTOMER_SERVICE=" << page << "\n";
+    return {.platform = Platform::Windows, .configFile = file};
+}
+
+class PluginServiceOnTheDesktopTest : public PluginButtonsTest {
+protected:
+    PluginServiceOnTheDesktopTest()
+        : PluginButtonsTest(desktopWithServicePage("https://help.example.com/chat")) {}
+};
+
+class PluginServiceWithoutPageTest : public PluginButtonsTest {
+protected:
+    PluginServiceWithoutPageTest() : PluginButtonsTest(desktopWithServicePage("")) {}
+};
+
+} // namespace
+
+TEST_F(PluginServiceOnTheDesktopTest, TheServicePageOpensInTheWebDialog) {
+    place("Service");
+    driver.tap("Service_btn").settle(1);
+    EXPECT_EQ(driver.shell().openedUrls, std::vector<std::string>{"https://help.example.com/chat"});
+    EXPECT_FALSE(driver.showsText(ClientString::STRING_PLEASE_LOOK_FORWARD_TO));
+}
+
+TEST_F(PluginServiceWithoutPageTest, WithoutAServicePageTheDesktopSaysItIsToCome) {
+    place("Service");
+    driver.tap("Service_btn").settle(0.5);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_PLEASE_LOOK_FORWARD_TO));
+    EXPECT_TRUE(driver.shell().openedUrls.empty());
 }
 
 } // namespace veruvu::testing
