@@ -1,9 +1,7 @@
 #include "hall/plugin/PluginScreens.h"
 
 #include "hall/controller/Openers.h"
-#include "hall/plugin/PluginActions.h"
 #include "hall/plugin/PluginBars.h"
-#include "hall/ui/lobby/OneKeyJoinGroupLayer.h"
 
 namespace veruvu {
 
@@ -14,8 +12,6 @@ void registerPluginScreens() {
     // The main hall finds its bars by name.
     openers.registerLayer("PluginTopLayer", [] { return make<PluginTopLayer>(NORMAL_HALL_SCENE); });
     openers.registerLayer("PluginBottomLayer", [] { return make<PluginBottomLayer>(NORMAL_HALL_SCENE); });
-    openers.registerLayer(std::string(plugin::screen::kGroupJoin),
-                          [] { return make<OneKeyJoinGroupLayer>(); });
 }
 
 } // namespace veruvu
