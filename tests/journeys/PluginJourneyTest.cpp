@@ -67,6 +67,11 @@ TEST(PluginJourney, TheHallShowsBothBarsWithFinishedButtonsAndRedDotsWhereDue) {
     EXPECT_TRUE(badgeShown(driver, "Message")) << "the mail was not opened today";
     EXPECT_TRUE(badgeShown(driver, "Activity")) << "the activities were not opened today";
 
+    // The top bar runs leftwards from its right edge, in the order of the plug-in list.
+    const auto x = [&](std::string_view name) { return driver.shown(name).worldBox().x; };
+    EXPECT_LT(x("RankTop_btn"), x("Message_btn"));
+    EXPECT_LT(x("Message_btn"), x("Setting_btn"));
+
     // Every button's picture is drawn art.
     for (auto name :
          {"Activity", "Auction", "Bank", "CollectionLottery", "Exchange", "FirstRecharge", "OneKeyJoinGroup",
@@ -75,6 +80,13 @@ TEST(PluginJourney, TheHallShowsBothBarsWithFinishedButtonsAndRedDotsWhereDue) {
         ASSERT_TRUE(spec) << name;
         EXPECT_TRUE(theResources->exists(spec->picture)) << spec->picture;
     }
+
+    // A room list brings its own buttons where the top bar stands; the bar comes back with the hall.
+    driver.tap("game_node_10").wait(1).settle();
+    ASSERT_TRUE(driver.isShown("RoomScene"));
+    EXPECT_FALSE(driver.isShown("Setting_btn"));
+    driver.tap("back_btn").wait(1).settle();
+    EXPECT_TRUE(driver.isShown("Setting_btn"));
 
     // On a narrow screen the top bar keeps clear of the wealth, and the bottom bar of the private-table
     // button.
