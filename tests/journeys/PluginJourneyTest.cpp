@@ -3,6 +3,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/widget/Widgets.h"
 #include "gallery/LobbyPages.h"
+#include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/plugin/PluginBarPlan.h"
 #include "hall/plugin/PluginBtnLayer.h"
@@ -143,7 +144,8 @@ TEST(PluginJourney, TheOverflowRowClosesOnItsTimerOnATapBesideItAndOnASecondTap)
     // Only some screens close the row behind them.
     driver.tap("more_btn").settle(0.5);
     driver.tap("Service_btn").settle(0.5);
-    EXPECT_TRUE(driver.isShown(kRow)) << "no customer service here, and the row stays";
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_PLEASE_LOOK_FORWARD_TO)) << "no customer service here";
+    EXPECT_TRUE(driver.isShown(kRow));
     driver.tap("Auction_btn").settle(0.5);
     EXPECT_FALSE(driver.isShown(kRow));
     driver.checkLog();

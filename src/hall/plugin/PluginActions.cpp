@@ -48,10 +48,11 @@ void openBank() {
 }
 
 void openService() {
+    // Where the service is missing, the player is told so rather than left with a button that does nothing.
     if (!theShell->is(Platform::Windows)) {
         if (auto* chat = thePluginAgent->servicePlugin)
-            chat->start();
-        return;
+            return chat->start();
+        return showToast(ClientString::STRING_PLEASE_LOOK_FORWARD_TO);
     }
     const auto page = theHostConfig->GetUrl(CONFIG_URL_CUSTOMER_SERVICE);
     if (page.empty())

@@ -150,10 +150,9 @@ void PluginBottomMoreLayer::onKeyBack(KeyEvent& event) {
 }
 
 void PluginBottomMoreLayer::dismiss() {
+    removeFromParent();
     if (_dismissed)
         _dismissed();
-    else
-        removeFromParent();
 }
 
 } // namespace veruvu

@@ -54,7 +54,7 @@ public:
 
     /// Places the row's origin at that point of the screen, kept on the screen.
     void placeAt(Vec2 worldPoint);
-    /// Called when the player closes the row, by a tap beside it or the back key.
+    /// Called when the player has closed the row, by a tap beside it or the back key.
     void onDismissed(Callback handler) { _dismissed = std::move(handler); }
     int buttonCount() const { return _shown; }
 
