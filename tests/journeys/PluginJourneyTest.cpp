@@ -119,6 +119,11 @@ TEST(PluginJourney, TheOverflowRowClosesOnItsTimerOnATapBesideItAndOnASecondTap)
     driver.tap("more_btn").settle(0.5);
     driver.tapAt({20, 400}).settle(0.5);
     EXPECT_FALSE(driver.isShown(kRow)) << "closed by a tap beside it";
+    driver.tap("more_btn").settle(0.5);
+    driver.back().settle(0.5);
+    EXPECT_FALSE(driver.isShown(kRow)) << "closed by the back key";
+    EXPECT_TRUE(driver.isShown("hall_scene"));
+    EXPECT_FALSE(driver.isShown("CloseLayer")) << "the back key went no further";
 
     // A second tap closes it and stops the timer, so that a row opened soon after stays its full time.
     // The row lies over the more button: the second tap lands on the row, beside its buttons.
