@@ -77,9 +77,9 @@ TEST(PluginJourney, TheHallShowsBothBarsWithFinishedButtonsAndRedDotsWhereDue) {
     for (auto name :
          {"Activity", "Auction", "Bank", "CollectionLottery", "Exchange", "FirstRecharge", "OneKeyJoinGroup",
           "Package", "Rank", "RankTop", "Recommend", "Service", "Setting", "Share", "Task"}) {
-        const auto* spec = findPluginSpec(name);
-        ASSERT_TRUE(spec) << name;
-        EXPECT_TRUE(theResources->exists(spec->picture)) << spec->picture;
+        const auto* traits = findPluginTraits(name);
+        ASSERT_TRUE(traits) << name;
+        EXPECT_TRUE(theResources->exists(traits->picture)) << traits->picture;
     }
 
     // A room list brings its own buttons where the top bar stands; the bar comes back with the hall.

@@ -14,7 +14,7 @@ namespace veruvu {
 using namespace HallEventType;
 using plugin::isSwitchedOn;
 
-MessageBtnLayer::MessageBtnLayer() : PluginBtnLayer(pluginSpec("Message")) {}
+MessageBtnLayer::MessageBtnLayer() : PluginBtnLayer(pluginTraits("Message")) {}
 
 void MessageBtnLayer::onCreate() {
     PluginBtnLayer::onCreate();
@@ -33,7 +33,7 @@ void MessageBtnLayer::refresh() {
     showBadge(!theConfigMgr->isToday(CONFIG_STRING_LAST_MESSAGE_CLICK_DATE) || unread != 0, unread);
 }
 
-TaskBtnLayer::TaskBtnLayer() : PluginBtnLayer(pluginSpec("Task")) {}
+TaskBtnLayer::TaskBtnLayer() : PluginBtnLayer(pluginTraits("Task")) {}
 
 void TaskBtnLayer::onEnter() {
     // A change of the count alone says whether rewards wait; the day's first look no longer matters.
@@ -48,7 +48,7 @@ void TaskBtnLayer::refresh() {
     showBadge(!theConfigMgr->isToday(CONFIG_STRING_LAST_TASK_CLICK_DATE) || waiting != 0, waiting);
 }
 
-ActivityBtnLayer::ActivityBtnLayer() : PluginBtnLayer(pluginSpec("Activity")) {}
+ActivityBtnLayer::ActivityBtnLayer() : PluginBtnLayer(pluginTraits("Activity")) {}
 
 void ActivityBtnLayer::onCreate() {
     PluginBtnLayer::onCreate();
@@ -61,7 +61,7 @@ void ActivityBtnLayer::open() {
     showBadge(false);
 }
 
-RecommendBtnLayer::RecommendBtnLayer() : PluginBtnLayer(pluginSpec("Recommend")) {}
+RecommendBtnLayer::RecommendBtnLayer() : PluginBtnLayer(pluginTraits("Recommend")) {}
 
 void RecommendBtnLayer::onEnter() {
     theHallEventMgr->registerUiHandler(EVENT_CHECK_BIND_INVITE_CODE, *this,

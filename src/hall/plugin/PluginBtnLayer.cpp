@@ -19,27 +19,27 @@ bool isFirstRechargeOffered() {
 } // namespace plugin
 
 void PluginBtnLayer::onCreate() {
-    setName(std::string(_spec.name) + "BtnLayer");
-    auto& ui = loadLayout(_spec.layout);
+    setName(std::string(_traits.name) + "BtnLayer");
+    auto& ui = loadLayout(_traits.layout);
     setSize(ui.size());
     ui.setPosition({ui.size().width / 2, ui.size().height / 2});
     _btn = &ui.find<Button>("btn");
-    _btn->setName(std::string(_spec.name) + "_btn");
+    _btn->setName(std::string(_traits.name) + "_btn");
     _btn->onTap([this] { tapped(); });
     _img = dynamic_cast<ImageView*>(ui.seek("img"));
     _badge = ui.seek("tip_flag_img");
     _count = _badge ? &_badge->find<Label>("tip_count") : nullptr;
     playAnimation();
-    if (_spec.picture.empty())
+    if (_traits.picture.empty())
         return;
     if (_img)
-        _img->loadTexture(_spec.picture);
+        _img->loadTexture(_traits.picture);
     else
-        _btn->loadTextureNormal(_spec.picture);
+        _btn->loadTextureNormal(_traits.picture);
 }
 
 bool PluginBtnLayer::isShowBtn() {
-    if (!_spec.shows || _spec.shows())
+    if (!_traits.shows || _traits.shows())
         return true;
     theHallEventMgr->removeUiHandler(*this);
     return false;
@@ -50,26 +50,26 @@ void PluginBtnLayer::onExit() {
 }
 
 void PluginBtnLayer::open() {
-    if (_spec.open)
-        _spec.open();
+    if (_traits.open)
+        _traits.open();
 }
 
 void PluginBtnLayer::tapped() {
-    if (_spec.sound == ClickSound::First)
+    if (_traits.sound == ClickSound::First)
         theAudioMgr->playClick();
-    if (!_spec.analyticsEvent.empty())
-        theAnalyticsMgr->LogEvent(_spec.analyticsEvent, _spec.analyticsLabel);
-    if (_spec.sound == ClickSound::AfterAnalytics)
+    if (!_traits.analyticsEvent.empty())
+        theAnalyticsMgr->LogEvent(_traits.analyticsEvent, _traits.analyticsLabel);
+    if (_traits.sound == ClickSound::AfterAnalytics)
         theAudioMgr->playClick();
     open();
     afterOpen();
-    if (_spec.closesPopup)
+    if (_traits.closesPopup)
         theHallEventMgr->sendUiHandler(HallEventType::EVENT_MORE_BOTTOM_BTN_CLICK);
 }
 
 void PluginBtnLayer::playAnimation() {
     if (auto* animation = dynamic_cast<Layout*>(seek("btn_ani")))
-        animation->play(true, _spec.animationSpeed);
+        animation->play(true, _traits.animationSpeed);
 }
 
 void PluginBtnLayer::showBadge(bool shown, std::optional<int> count) {

@@ -16,7 +16,7 @@ enum class ClickSound { First, AfterAnalytics, None };
 
 /// What sets one hall plug-in button apart from the others. The buttons with a badge or a picture that
 /// changes add their behaviour in a class of their own; the rest are this record alone.
-struct PluginButtonSpec {
+struct PluginTraits {
     /// The `pluginName` of `plugin/pluginlist.json`.
     std::string_view name;
     std::string_view layout;
@@ -37,18 +37,18 @@ struct PluginButtonSpec {
 };
 
 /// The record of a plug-in by its name; null for a name that no button answers to.
-const PluginButtonSpec* findPluginSpec(std::string_view name);
+const PluginTraits* findPluginTraits(std::string_view name);
 /// The same for a name that the buttons' own classes know to exist.
-const PluginButtonSpec& pluginSpec(std::string_view name);
+const PluginTraits& pluginTraits(std::string_view name);
 
 /// One hall plug-in: a layer that holds its whole button, says whether it is offered (`isShowBtn`), opens
 /// its feature's screen over the running scene when tapped, and keeps its own badge and subscriptions. The
 /// bars place it and rely on nothing else.
 class PluginBtnLayer : public Node {
 public:
-    explicit PluginBtnLayer(const PluginButtonSpec& spec) : _spec(spec) {}
+    explicit PluginBtnLayer(const PluginTraits& traits) : _traits(traits) {}
 
-    const PluginButtonSpec& spec() const { return _spec; }
+    const PluginTraits& traits() const { return _traits; }
     /// True when the button is to be shown now. A button that declines drops its subscriptions at once.
     virtual bool isShowBtn();
 
@@ -71,7 +71,7 @@ protected:
     bool isBadgeShown() const;
 
 private:
-    const PluginButtonSpec& _spec;
+    const PluginTraits& _traits;
     Button* _btn = nullptr;
     ImageView* _img = nullptr;
     Node* _badge = nullptr;

@@ -25,8 +25,8 @@ std::shared_ptr<PluginBtnLayer> makeButton(std::string_view name) {
         return make<TaskBtnLayer>();
     if (name == "WebActivity")
         return make<WebActivityLayer>();
-    const auto* spec = findPluginSpec(name);
-    return spec ? make<PluginBtnLayer>(*spec) : nullptr;
+    const auto* traits = findPluginTraits(name);
+    return traits ? make<PluginBtnLayer>(*traits) : nullptr;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ constexpr std::string_view kWebActivityTitle = "精彩活动";
 
 } // namespace
 
-FirstRechargeBtnLayer::FirstRechargeBtnLayer() : PluginBtnLayer(pluginSpec("FirstRecharge")) {}
+FirstRechargeBtnLayer::FirstRechargeBtnLayer() : PluginBtnLayer(pluginTraits("FirstRecharge")) {}
 
 void FirstRechargeBtnLayer::onCreate() {
     PluginBtnLayer::onCreate();
@@ -53,7 +53,7 @@ void FirstRechargeBtnLayer::onEnter() {
     });
 }
 
-LotteryBtnLayer::LotteryBtnLayer() : PluginBtnLayer(pluginSpec("Lottery")) {}
+LotteryBtnLayer::LotteryBtnLayer() : PluginBtnLayer(pluginTraits("Lottery")) {}
 
 void LotteryBtnLayer::onCreate() {
     PluginBtnLayer::onCreate();
@@ -72,7 +72,7 @@ void LotteryBtnLayer::open() {
     choosePicture();
 }
 
-WebActivityLayer::WebActivityLayer() : PluginBtnLayer(pluginSpec("WebActivity")) {}
+WebActivityLayer::WebActivityLayer() : PluginBtnLayer(pluginTraits("WebActivity")) {}
 
 void WebActivityLayer::onCreate() {
     PluginBtnLayer::onCreate();
