@@ -16,9 +16,14 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/plugin/PluginScreens.h"
 #include "hall/ui/account/GuestGuideLayer.h"
+#include "hall/ui/auction/AuctionScreens.h"
+#include "hall/ui/bank/BankScreens.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
+#include "hall/ui/message/MessageScreens.h"
+#include "hall/ui/prize/PrizeScreens.h"
+#include "hall/ui/rank/RankScreens.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -102,6 +107,11 @@ void startHall(ServiceScope& services, const Options&) {
     registerWebScreens();
     registerLobbyScreens();
     registerPluginScreens();
+    registerBankScreens();
+    registerAuctionScreens();
+    registerMessageScreens();
+    registerRankScreens();
+    registerPrizeScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

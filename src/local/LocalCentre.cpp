@@ -6,15 +6,19 @@
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
 #include "local/host/RoomController.h"
+#include "local/room/ComputerHorns.h"
 #include "local/room/LocalGameAppRuntime.h"
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
+#include "local/web/AuctionServices.h"
 #include "local/web/CentreGuard.h"
 #include "local/web/FaultyNetwork.h"
 #include "local/web/HallServices.h"
 #include "local/web/LocalWebApi.h"
 #include "local/web/LoginServices.h"
+#include "local/web/MailServices.h"
 #include "local/web/PrizeServices.h"
+#include "local/web/RankServices.h"
 
 #include <stdexcept>
 
@@ -50,9 +54,9 @@ struct LocalCentre::Objects {
     LocalAppDelegate appDelegate;
     LocalAnalytics analytics;
 
-    Objects(Centre centre, const Path& writableFolder)
+    explicit Objects(Centre centre)
         : objects(centre.catalogue), session(centre), runtime(session), rooms(centre, runtime),
-          controller(centre, session, objects), appDelegate(centre, controller, writableFolder) {}
+          controller(centre, session, objects), appDelegate(centre, controller) {}
 };
 
 LocalCentre::LocalCentre(const CentreSetup& setup) {
@@ -68,11 +72,12 @@ LocalCentre::LocalCentre(const CentreSetup& setup) {
     addReadyAccounts(*_store, *_users);
     _myself = std::make_unique<Myself>();
     _objects = std::make_unique<Objects>(
-        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, setup.dataFolder);
+        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself});
     _controller = &_objects->controller;
     _appDelegate = &_objects->appDelegate;
     _device = std::make_unique<LocalDevice>(
-        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, *_controller);
+        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, *_controller,
+        *_appDelegate);
     startWebApi();
 }
 
@@ -97,6 +102,16 @@ void LocalCentre::startWebApi() {
     _accounts = std::make_unique<AccountServices>(centre, showSms, accountRulesOf(settings));
     _accounts->addTo(router);
     addPrizeService(router, centre, loadPrizeTemplates());
+    addAuctionService(router, centre, loadAuctionRules());
+    _controller->countUnreadLettersWith(addMailService(router, centre, loadShippedLetters()));
+    addRankService(router, centre, loadRankRegulars());
+    _horns = std::make_unique<ComputerHorns>(
+        settings.GetIntDefault("Horns.ComputerSeconds", 0), [this](const std::string& line) {
+            if (_myself->GetId() != 0)
+                _objects->session.raise(PlazaSession::EventType::EVENT_PLAZA_MESSAGE,
+                                        int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+                                        int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, line);
+        });
 }
 
 LocalCentre::~LocalCentre() = default;
@@ -115,6 +130,7 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theAnalyticsMgr, objects.analytics);
     scope.bind(theGameAppRuntime, objects.runtime);
     scope.bind(thePluginAgent, _device->plugins());
+    scope.bind(thePhoneBridge, _device->phone());
     _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());
     scope.bind(theHttpClient, *_network);
 }

@@ -40,6 +40,8 @@ struct CentreSetup {
 
 /// The local centre's core: one store, one ledger, the users, the content, the host objects on them and
 /// the web API over real HTTP. It owns them all; the host's handles point at them while it lives.
+class ComputerHorns;
+
 class LocalCentre {
 public:
     /// Throws when the data folder cannot hold the store or the content is broken.
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<LocalWebApi> _web;
     std::unique_ptr<FaultyNetwork> _network;
     std::unique_ptr<AccountServices> _accounts;
+    std::unique_ptr<ComputerHorns> _horns;
     SmsSink _smsShown;
 };
 

@@ -1,8 +1,11 @@
+#include "base/Files.h"
 #include "base/Text.h"
+#include "engine/storage/Resources.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/account/HeadInfoLayer.h"
+#include "host/AppShell.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
@@ -191,6 +194,44 @@ TEST(AccountJourney, FaceGenderNicknameAndPasswordChangesSurviveARestart) {
     EXPECT_EQ(theMyself->GetNickname(), "晚风");
     EXPECT_EQ(theMyself->GetItemByID(HallConstants::ITEM_RENAME_CARD), nullptr) << "the rename card is spent";
     driver.checkLog();
+}
+
+TEST(AccountJourney, AFacePickedFromThePhonesAlbumIsUploadedShownAndKept) {
+    Driver driver;
+    AccountPlayer player(driver);
+    player.logInAsGuest().openUserCentre();
+    const int faceId = theMyself->GetFaceId();
+
+    driver.tap("head_img").tap("custom_btn");
+    ASSERT_TRUE(driver.isShown("AlbumSheet"));
+    driver.tap("album_cancel_btn");
+    EXPECT_FALSE(driver.isShown("AlbumSheet"));
+    EXPECT_TRUE(theMyself->GetCustomFace().empty());
+
+    driver.tap("custom_btn").tap("album_photo_3");
+    EXPECT_TRUE(player.sees(ClientString::STRING_FACE_MODIFY_SUCCESS));
+    const std::string uploaded = theMyself->GetCustomFace();
+    ASSERT_FALSE(uploaded.empty());
+    const auto shown = theAppDelegateBase->loadFace(uploaded, faceId);
+    EXPECT_EQ(readFile(shown), theResources->read("local/album/photo_3.png"));
+    driver.checkLog();
+
+    driver.restartApp();
+    player.listenForSms();
+    player.logInAsGuest();
+    EXPECT_EQ(theMyself->GetCustomFace(), uploaded);
+    // A built-in face takes the uploaded one's place.
+    player.openUserCentre();
+    driver.tap("head_img").tap("face_2").tap("ok_btn").settle();
+    EXPECT_TRUE(theMyself->GetCustomFace().empty());
+}
+
+TEST(AccountJourney, OnTheDesktopTheFaceChooserUploadsNothing) {
+    Driver driver({.platform = Platform::Windows});
+    AccountPlayer player(driver);
+    player.logInAsGuest().openUserCentre();
+    driver.tap("head_img").tap("custom_btn").settle();
+    EXPECT_FALSE(driver.isShown("AlbumSheet"));
 }
 
 TEST(AccountJourney, AnInviteCodeBindsOnce) {

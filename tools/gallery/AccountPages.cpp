@@ -50,6 +50,10 @@ void addAccountPages(std::vector<Page>& pages) {
     pages.push_back({"account/upgrade_account", opened<UpGradeAccountLayer>()});
     pages.push_back({"account/bind_mobile", opened<BindMobileLayer>()});
     pages.push_back({"account/user_face", opened<UserFaceLayer>()});
+    pages.push_back({"account/face_album", [](testing::Driver& driver) {
+                         opened<UserFaceLayer>()(driver);
+                         driver.tap("custom_btn").settle();
+                     }});
     pages.push_back({"account/package", [](testing::Driver& driver) {
                          logInAsGuest(driver);
                          auto centre = make<UserInfoLayer>();

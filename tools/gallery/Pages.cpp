@@ -1,11 +1,16 @@
 #include "gallery/AccountPages.h"
+#include "gallery/AuctionPages.h"
+#include "gallery/BankPages.h"
 #include "gallery/BoxPages.h"
 #include "gallery/CommonPages.h"
 #include "gallery/EnginePages.h"
 #include "gallery/Gallery.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
+#include "gallery/MessagePages.h"
 #include "gallery/PluginPages.h"
+#include "gallery/PrizePages.h"
+#include "gallery/RankPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/VazPages.h"
@@ -18,8 +23,13 @@ std::vector<Page> allPages() {
     addCommonPages(pages);
     addLoginPages(pages);
     addAccountPages(pages);
+    addBankPages(pages);
+    addAuctionPages(pages);
     addLobbyPages(pages);
     addPluginPages(pages);
+    addMessagePages(pages);
+    addRankPages(pages);
+    addPrizePages(pages);
     addVazPages(pages);
     addBoxPages(pages);
     addTablePopupPages(pages);

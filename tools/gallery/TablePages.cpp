@@ -1,6 +1,10 @@
 #include "gallery/TablePages.h"
 
 #include "gallery/TablePlay.h"
+#include "vaz/GameApp.h"
+#include "vaz/VazMain.h"
+#include "vaz/game/control/GameClient.h"
+#include "vaz/game/control/GameDataCenter.h"
 
 namespace veruvu::gallery {
 
@@ -41,6 +45,29 @@ void openTrustee(testing::Driver& driver) {
         throw testing::DriverError("no trustee");
 }
 
+/// Late in a hand with bombs doubling: the player follows a trick of several cards after a bomb has
+/// doubled the score, while another seat is down to its last card.
+void openEndgame(testing::Driver& driver) {
+    TablePlay table(driver);
+    table.playWithBombDouble(true);
+    const auto lateAndDoubled = [&] {
+        const auto& state = table.state();
+        bool lastCard = false;
+        for (int chair = 0; chair < 5; ++chair)
+            lastCard |= chair != table.myChair() && state.handCardCount(chair) == 1;
+        return lastCard && state.trick().cards.size() >= 2 &&
+               dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance())
+                       .GetBomeScoreTimes() >= 2;
+    };
+    for (std::uint64_t seed = 1; seed <= 60; ++seed)
+        if (table.sitDown(5, seed) && table.readyAndDeal() && table.playUntilMyTurn(lateAndDoubled)) {
+            // The trick's name has faded in its second.
+            driver.wait(1.5);
+            return;
+        }
+    throw testing::DriverError("no hand came to a doubled end game");
+}
+
 } // namespace
 
 void addTablePages(std::vector<Page>& pages) {
@@ -50,6 +77,7 @@ void addTablePages(std::vector<Page>& pages) {
     pages.push_back({"vaz/table_black5", openBlackFive});
     pages.push_back({"vaz/table_seated", openSeated});
     pages.push_back({"vaz/table_trustee", openTrustee});
+    pages.push_back({"vaz/table_endgame", openEndgame});
 }
 
 } // namespace veruvu::gallery

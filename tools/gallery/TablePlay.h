@@ -23,6 +23,9 @@ public:
     /// a player who has not logged in does not have.
     explicit TablePlay(testing::Driver& driver);
 
+    /// The house rule of the tables sat at from now on: bombs double the score.
+    void playWithBombDouble(bool on) { _bombDouble = on; }
+
     /// Sits the player down at a new table of that many seats, dealt from the seed.
     bool sitDown(int seats, std::uint64_t seed = 1);
     /// Taps ready and waits for the deal.
@@ -58,6 +61,7 @@ public:
 
 private:
     testing::Driver& _driver;
+    bool _bombDouble = false;
     std::shared_ptr<int> _exits = std::make_shared<int>(0);
 };
 

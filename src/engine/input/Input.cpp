@@ -57,6 +57,8 @@ void Input::touchMoved(Vec2 point) {
 void Input::touchEnded(Vec2 point) {
     _touch.previous = std::exchange(_touch.location, point);
     finishTouch(&Node::onTouchEnded);
+    if (!_blocked)
+        tellMouseNodes(&Node::onMouseReleased, point);
 }
 
 void Input::touchCancelled() {
@@ -94,13 +96,21 @@ std::vector<NodePtr> Input::followers() const {
 void Input::hover(std::optional<Vec2> point) {
     const auto candidates = point ? nodesAt(*point) : std::vector<NodePtr>{};
     const NodePtr hovered = candidates.empty() ? nullptr : candidates.front();
-    const NodePtr former = std::exchange(_hovered, hovered).lock();
-    if (former == hovered)
-        return;
-    if (former)
-        former->onHover(false);
-    if (hovered)
-        hovered->onHover(true);
+    if (const NodePtr former = std::exchange(_hovered, hovered).lock(); former != hovered) {
+        if (former)
+            former->onHover(false);
+        if (hovered)
+            hovered->onHover(true);
+    }
+    if (point && !_blocked)
+        tellMouseNodes(&Node::onMouseMoved, *point);
+}
+
+void Input::tellMouseNodes(void (Node::*hook)(Vec2), Vec2 point) {
+    for (const auto& node :
+         topmostFirst([](const DrawOrder::Entry& entry) { return entry.node->_mouseEnabled; }))
+        if (node->isRunning())
+            ((*node).*hook)(point);
 }
 
 void Input::wheel(Vec2 point, Vec2 distance) {

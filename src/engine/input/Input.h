@@ -55,6 +55,7 @@ public:
 
 private:
     void finishTouch(void (Node::*hook)(const Touch&));
+    void tellMouseNodes(void (Node::*hook)(Vec2), Vec2 point);
 
     Touch _touch;
     std::vector<std::weak_ptr<Node>> _followers;

@@ -146,6 +146,9 @@ public:
     void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }
     /// Whether the back key reaches `onKeyBack`.
     void setKeyboardEnabled(bool enabled) { _keyboardEnabled = enabled; }
+    /// Whether the pointer's moves without a button, and the release of its button, reach `onMouseMoved`
+    /// and `onMouseReleased` wherever on the screen they happen.
+    void setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
 
     /// Hears `Director::post` until the node leaves the stage. The handler is a lambda or a method.
     template <class... Payload, class F>
@@ -188,6 +191,9 @@ protected:
     /// True for a node that also follows the touches its descendants swallow, in order to take them over.
     virtual bool watchesDescendants() const { return false; }
     virtual void onHover(bool /*inside*/) {}
+    /// With the mouse enabled; the point is on the screen.
+    virtual void onMouseMoved(Vec2 /*worldPoint*/) {}
+    virtual void onMouseReleased(Vec2 /*worldPoint*/) {}
     /// Answers whether it used the wheel; if not, the parent is asked.
     virtual bool onWheel(Vec2 /*distance*/) { return false; }
     virtual void onKeyBack(KeyEvent&) {}
@@ -240,6 +246,7 @@ private:
     bool _clipping = false;
     bool _touchEnabled = false;
     bool _keyboardEnabled = false;
+    bool _mouseEnabled = false;
 };
 
 template <class T, class... Args>

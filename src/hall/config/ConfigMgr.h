@@ -4,7 +4,21 @@
 #include "hall/config/ConfigFiles.h"
 #include "host/AppShell.h"
 
+#include <map>
+
 namespace veruvu {
+
+/// The receiver of the last prize that the player had sent to an address.
+struct AddresseeDetail {
+    std::string address;
+    std::string name;
+    std::string phone;
+    std::string province;
+    std::string city;
+    std::string district;
+
+    bool operator==(const AddresseeDetail&) const = default;
+};
 
 /// What the per-user `config.ini` keeps, section "Hall", and two values that live for the run alone.
 /// A screen sets a field, then asks `theConfigMgr` to write it by its selector.
@@ -30,8 +44,9 @@ struct UserConfig {
 
     // Not stored.
     int unreadLetterCount = 0;
-    /// Address, name, phone, province, city and district joined by "/".
-    std::string addresseeDetail;
+    /// The last receiver, by account, for the rest of the run: one player's address is never offered to
+    /// another who logs in on the same device.
+    std::map<std::int64_t /*userId*/, AddresseeDetail> addressees;
 };
 
 /// The values of the app's `config/config.ini`, section "Public". Each is taken at the first login of a

@@ -33,6 +33,9 @@ public:
     Maker<Amount /*roomMinimum*/> quickRechargeLayer;
     Maker<Amount /*balance*/> bankLayer;
     Maker<> bankLoginLayer;
+    Maker<> auctionHouseLayer;
+    /// The lottery wheel of that kind (1 is the collection wheel).
+    Maker<int /*lotteryType*/> lotteryLayer;
     Maker<int /*gameId*/> downloadProgressLayer;
     Maker<> guestGuideLayer;
     /// A web view of that size, to embed in a screen.
@@ -49,13 +52,13 @@ public:
     Maker<> exchangeAwardLayer;
     /// The prize exchange on its record of exchanges.
     Maker<> exchangeRecordLayer;
+    /// The prize exchange on the player's won prizes, where they are claimed.
+    Maker<> exchangePrizeLayer;
     Maker<int /*prizeId*/, int /*prizeTemplateId*/> prizeDetailLayer;
     /// The delivery address of a won prize.
     Maker<int /*prizeId*/> addresseeInfoLayer;
     /// The horn broadcast.
     Maker<> plazaMessageLayer;
-    /// The lottery wheel: 0 the daily wheel, 1 the collection wheel that costs a fee.
-    Maker<int /*lotteryType*/> lotteryLayer;
     /// The share chooser, with what to share with a chat friend and on the moments, and who hears the result.
     Maker<ShareInfo /*friend*/, ShareInfo /*moments*/, PluginCallback> shareSelectLayer;
     /// The plug-in bars of a hall.

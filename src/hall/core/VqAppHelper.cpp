@@ -97,6 +97,9 @@ std::string VqAppHelper::getMacAddress2() {
 }
 
 std::string VqAppHelper::getStringFromClipboard() {
+    // Without a phone's bridge the clipboard is the window's, where the app's own copies go too.
+    if (!bridge())
+        return theShell->clipboardText();
     return ask("getStringFromClipboard", [](PhoneBridge& phone) { return phone.getStringFromClipboard(); })
         .value_or(std::string());
 }

@@ -52,7 +52,8 @@ void LocalUserPlugin::onAnswer(bool agreed) {
     _controller.connectPlaza();
 }
 
-LocalDevice::LocalDevice(Centre centre, LocalPlazaController& controller) : _userPlugin(centre, controller) {
+LocalDevice::LocalDevice(Centre centre, LocalPlazaController& controller, LocalAppDelegate& appDelegate)
+    : _userPlugin(centre, controller), _phone(centre, appDelegate) {
     _agent.userPlugin = &_userPlugin;
     _agent.voicePlugin = &_voicePlugin;
 }

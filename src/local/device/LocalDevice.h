@@ -2,6 +2,7 @@
 
 #include "base/Tracked.h"
 #include "host/Phone.h"
+#include "local/device/LocalPhoneBridge.h"
 #include "local/device/LocalVoicePlugin.h"
 #include "local/host/Centre.h"
 
@@ -35,19 +36,21 @@ private:
     bool _loggedIn = false;
 };
 
-/// The device around the client: its plug-ins and its SMS inbox.
+/// The device around the client: its plug-ins, the phone's own side and its SMS inbox.
 class LocalDevice {
 public:
-    LocalDevice(Centre centre, LocalPlazaController& controller);
+    LocalDevice(Centre centre, LocalPlazaController& controller, LocalAppDelegate& appDelegate);
     ~LocalDevice();
 
     PluginAgent& plugins() { return _agent; }
+    PhoneBridge& phone() { return _phone; }
     /// Shows a message that arrives for the phone number of this device; a newer one takes its place.
     void receiveSms(const std::string& text);
 
 private:
     LocalUserPlugin _userPlugin;
     LocalVoicePlugin _voicePlugin;
+    LocalPhoneBridge _phone;
     PluginAgent _agent;
     std::weak_ptr<SmsBanner> _banner;
 };

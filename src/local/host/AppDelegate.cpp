@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Shell.h"
+#include "engine/storage/Resources.h"
 #include "local/host/PlazaController.h"
 #include "local/store/Crypto.h"
 
@@ -28,8 +29,12 @@ bool isSafeName(std::string_view name) {
 
 } // namespace
 
-LocalAppDelegate::LocalAppDelegate(Centre centre, LocalPlazaController& controller, Path writableFolder)
-    : _centre(centre), _controller(controller), _writableFolder(std::move(writableFolder)) {}
+LocalAppDelegate::LocalAppDelegate(Centre centre, LocalPlazaController& controller)
+    : _centre(centre), _controller(controller) {}
+
+Path LocalAppDelegate::facesFolder() {
+    return theResources->writableFolder() / "faces";
+}
 
 void LocalAppDelegate::callAll(const Connections<Callback>& callbacks) {
     // A callback may drop connections, its own included.
@@ -101,12 +106,19 @@ bool LocalAppDelegate::copyToClipboard(std::string_view text) {
 std::string LocalAppDelegate::loadFace(std::string_view customFaceId, int faceId) {
     // An uploaded face is a file of the writable folder, named by an id that the centre gave out.
     if (isSafeName(customFaceId)) {
-        const auto file = _writableFolder / "faces" / (std::string(customFaceId) + ".png");
+        const auto file = facesFolder() / (std::string(customFaceId) + ".png");
         std::error_code ignored;
         if (std::filesystem::is_regular_file(file, ignored))
             return file.string();
     }
     return fmt::format("images/Face/{}-1.png", std::max(faceId, 0) + 1);
+}
+
+void LocalAppDelegate::reportFaceDownloaded(std::string customFaceId) {
+    theScheduler->post([callbacks = _faceDownloaded, id = std::move(customFaceId)] {
+        for (const auto& [name, callback] : callbacks)
+            callback(id);
+    });
 }
 
 void LocalAppDelegate::loadGameReplay(int, std::string_view) {

@@ -13,7 +13,7 @@ public:
     /// Shows a page in a dialog of the app; false when it cannot.
     using WebDialog = std::function<bool(std::string_view url)>;
 
-    LocalAppDelegate(Centre centre, LocalPlazaController& controller, Path writableFolder);
+    LocalAppDelegate(Centre centre, LocalPlazaController& controller);
 
     /// How the desktop web dialog is shown. Without one, no page opens: the URL may carry the session key,
     /// which is not for the system browser.
@@ -24,6 +24,11 @@ public:
     void appDidEnterBackground() { callAll(_background); }
     void appWillEnterForeground() { callAll(_foreground); }
     void appReset() { callAll(_reset); }
+    /// On a later frame, tells the callbacks bound now that an uploaded face is ready to show.
+    void reportFaceDownloaded(std::string customFaceId);
+    /// Where uploaded faces are kept, each as "<id>.png": among the app's own files, where pictures are
+    /// looked up.
+    static Path facesFolder();
 
     void setCloseCallback(Callback callback, std::string_view connection) override;
     void setCustomFaceDownloadedCallback(TextCallback callback, std::string_view connection) override;
@@ -62,7 +67,6 @@ private:
 
     Centre _centre;
     LocalPlazaController& _controller;
-    Path _writableFolder;
     Connections<Callback> _close, _background, _foreground, _reset;
     Connections<TextCallback> _faceDownloaded, _replayDownloaded;
     WebDialog _webDialog;

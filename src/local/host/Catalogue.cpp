@@ -34,19 +34,6 @@ struct AppFile {
     VERUVU_FIELDS(gameId, appName, builtIn, installed, fastStartApp, roomEntry)
 };
 
-template <class T>
-T readContent(std::string_view name) {
-    const auto path = fmt::format("local/{}", name);
-    const auto text = theResources->read(path);
-    if (!text)
-        throw std::runtime_error(fmt::format("the centre's content {} is missing", path));
-    const auto json = parseJson(*text);
-    auto value = json ? decodeJson<T>(*json) : std::nullopt;
-    if (!value)
-        throw std::runtime_error(fmt::format("the centre's content {} is malformed", path));
-    return std::move(*value);
-}
-
 /// Orders the children by their sort number and points each at its parent; the tree is final by then.
 void linkTree(GameTreeNode& node, Catalogue& catalogue) {
     std::ranges::stable_sort(node.children, {}, &GameTreeNode::sort);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/Json.h"
+#include "engine/storage/Resources.h"
 #include "host/Records.h"
 #include "local/store/Users.h"
 
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace veruvu::local {
@@ -34,6 +37,20 @@ struct Catalogue {
     /// The item kind that the shop sells under a mall id.
     const ItemPrototype* itemOfMall(int mallId) const;
 };
+
+/// A content file of res/local, decoded. Throws, naming the file, when it is missing or malformed.
+template <class T>
+T readContent(std::string_view name) {
+    const auto path = fmt::format("local/{}", name);
+    const auto text = theResources->read(path);
+    if (!text)
+        throw std::runtime_error(fmt::format("the centre's content {} is missing", path));
+    const auto json = parseJson(*text);
+    auto value = json ? decodeJson<T>(*json) : std::nullopt;
+    if (!value)
+        throw std::runtime_error(fmt::format("the centre's content {} is malformed", path));
+    return std::move(*value);
+}
 
 /// Throws, naming the file, when one is missing or malformed: the centre cannot run without its content.
 std::unique_ptr<Catalogue> loadCatalogue();

@@ -137,7 +137,7 @@ void LocalPlazaController::attemptLogin(int generation) {
               },
               [this] { _session.raise(Plaza::EVENT_PLAZA_SYS_MSGS); },
               [this, user] {
-                  _session.raise(Plaza::EVENT_UNREAD_LETTER_COUNT, 0, 0);
+                  _session.raise(Plaza::EVENT_UNREAD_LETTER_COUNT, unreadLetters(user), 0);
                   _session.raise(Plaza::EVENT_QUERY_QUEST_REWARD_COUNT, user, 0);
               },
               [this] { _session.raise(Plaza::EVENT_USER_MATCH_ROOM_SIGNED, std::vector<int>{}); },
@@ -146,6 +146,13 @@ void LocalPlazaController::attemptLogin(int generation) {
                   _session.raise(Plaza::EVENT_PLAZA_INIT_FINISHED);
               }},
              0);
+}
+
+int LocalPlazaController::unreadLetters(UserId user) const {
+    if (!_unreadLetters)
+        return 0;
+    return _centre.store.transact(
+        [&](Transaction& transaction) { return _unreadLetters(transaction, user); });
 }
 
 void LocalPlazaController::runSteps(int generation, std::vector<Callback> steps, std::size_t next) {

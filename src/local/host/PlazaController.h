@@ -21,6 +21,10 @@ public:
     void setUserInfoForPlugin() override {}
     std::string getSerialId(std::string_view macAddress) const override;
     std::string getUserPassword(std::string_view password) const override;
+    /// Tells the unread letters of the user who has logged in; without it a login reports none.
+    void countUnreadLettersWith(std::function<int(Transaction&, UserId)> count) {
+        _unreadLetters = std::move(count);
+    }
 
     std::string getVersion() const override;
     PlazaAppInfo getPlazaAppInfo() const override;
@@ -44,6 +48,8 @@ public:
 private:
     static constexpr int kNoReconnection = -1;
 
+    int unreadLetters(UserId user) const;
+
     struct Outcome {
         std::optional<UserId> user;
         std::string failure;
@@ -64,6 +70,7 @@ private:
     bool _initFinished = false;
     int _selectedGame = 0;
     int _boxId = 0;
+    std::function<int(Transaction&, UserId)> _unreadLetters;
 };
 
 } // namespace veruvu::local

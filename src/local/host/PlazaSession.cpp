@@ -14,10 +14,13 @@ using namespace ServiceString::UpdateDefine;
 using ServiceString::BuyItemResult::Code;
 
 constexpr int kMaxBuyCount = 99;
-constexpr int kMinBankPasswordLength = 6;
+constexpr std::size_t kMinBankPasswordLength = 6;
+constexpr std::size_t kMaxBankPasswordLength = 18;
+constexpr std::string_view kDefaultBankPassword = "DEFAULT_BANK_PASSWORD";
 constexpr int kMaxNicknameLength = 12;
 constexpr int kMinNicknameLength = 2;
-constexpr int kMaxHornLength = 50;
+/// As many characters as the horn dialog lets a player type.
+constexpr int kMaxHornLength = 90;
 constexpr int kMaxFaceId = 999;
 
 bool isFitNickname(std::string_view name) {
@@ -28,6 +31,12 @@ bool isFitNickname(std::string_view name) {
         return letter.size() == 1 && (std::iscntrl(static_cast<unsigned char>(letter[0])) ||
                                       std::isspace(static_cast<unsigned char>(letter[0])));
     });
+}
+
+bool isFitBankPassword(std::string_view password) {
+    return password.size() >= kMinBankPasswordLength && password.size() <= kMaxBankPasswordLength &&
+           std::ranges::all_of(
+               password, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 } // namespace
@@ -144,8 +153,7 @@ void LocalPlazaSession::SendGetUserBankWealth(UserId asked) {
 
 void LocalPlazaSession::SendCheckBankPassInit(UserId asked) {
     request("SendCheckBankPassInit", [this, asked](Transaction& transaction, UserId user) -> Callback {
-        const auto row = _centre.users.find(transaction, user);
-        const bool set = asked == user && row && row->bankPasswordSet;
+        const bool set = asked == user && hasBankPassword(transaction, user);
         return [this, set] { raise(EventType::EVENT_CHECK_BANK_PASS_INIT, set); };
     });
 }
@@ -153,10 +161,11 @@ void LocalPlazaSession::SendCheckBankPassInit(UserId asked) {
 void LocalPlazaSession::SendLoginBank(std::string_view password, VerifyType) {
     request("SendLoginBank",
             [this, password = std::string(password)](Transaction& transaction, UserId user) -> Callback {
-                const bool right = _centre.users.checkBankPassword(
-                    transaction, user, password, _centre.config.GetSetting("DEFAULT_BANK_PASSWORD"));
-                _bankOpen = right;
-                const int result = right ? LOGIN_BANK_ERR_SUCCESS : LOGIN_BANK_ERR_PASSWORD_WRONG;
+                int result = LOGIN_BANK_ERR_BANKPASS_UNINIT;
+                if (hasBankPassword(transaction, user))
+                    result = checkBankPassword(transaction, user, password) ? LOGIN_BANK_ERR_SUCCESS
+                                                                            : LOGIN_BANK_ERR_PASSWORD_WRONG;
+                _bankOpen = result == LOGIN_BANK_ERR_SUCCESS;
                 return [this, result, bank = _centre.ledger.balance(transaction, user, Purse::Bank)] {
                     raise(EventType::EVENT_LOGIN_BANK, result, bank);
                 };
@@ -179,16 +188,22 @@ void LocalPlazaSession::SendWithdrawWealth(std::string_view password, Amount amo
     request(
         "SendWithdrawWealth",
         [this, password = std::string(password), amount](Transaction& transaction, UserId user) -> Callback {
-            int result = WITHDRAW_WEALTH_ERR_FAILED;
-            if (!_centre.users.checkBankPassword(transaction, user, password,
-                                                 _centre.config.GetSetting("DEFAULT_BANK_PASSWORD")))
-                result = WITHDRAW_WEALTH_ERR_PASSWORD_WRONG;
-            else if (amount > 0)
-                result = _centre.ledger.post(transaction, user,
-                                             {{Purse::Bank, -amount}, {Purse::Wealth, amount}}, "withdrawal")
-                             ? WITHDRAW_WEALTH_ERR_SUCCESS
-                             : WITHDRAW_WEALTH_ERR_WEALTH_NOTENOUGH;
-            return [this, result] { raise(EventType::EVENT_WITHDRAW_WEALTH, result); };
+            const auto result = [&] {
+                if (!hasBankPassword(transaction, user))
+                    return WITHDRAW_WEALTH_ERR_BANKPASS_UNINIT;
+                // Without a password only the bank login of this plaza login opens the bank.
+                const bool admitted =
+                    password.empty() ? _bankOpen : checkBankPassword(transaction, user, password);
+                if (!admitted)
+                    return WITHDRAW_WEALTH_ERR_PASSWORD_WRONG;
+                if (amount <= 0)
+                    return WITHDRAW_WEALTH_ERR_FAILED;
+                return _centre.ledger.post(transaction, user,
+                                           {{Purse::Bank, -amount}, {Purse::Wealth, amount}}, "withdrawal")
+                           ? WITHDRAW_WEALTH_ERR_SUCCESS
+                           : WITHDRAW_WEALTH_ERR_WEALTH_NOTENOUGH;
+            }();
+            return [this, result] { raise(EventType::EVENT_WITHDRAW_WEALTH, static_cast<int>(result)); };
         });
 }
 
@@ -196,16 +211,31 @@ void LocalPlazaSession::SendModifyBankPass(std::string_view oldPassword, std::st
     request("SendModifyBankPass",
             [this, old = std::string(oldPassword),
              fresh = std::string(newPassword)](Transaction& transaction, UserId user) -> Callback {
-                int result = MODIFY_BANK_PWD_ERR_INCORRECT;
-                if (std::ssize(fresh) < kMinBankPasswordLength)
-                    result = MODIFY_BANK_PWD_ERR_FAILED;
-                else if (_centre.users.checkBankPassword(
-                             transaction, user, old, _centre.config.GetSetting("DEFAULT_BANK_PASSWORD"))) {
+                const auto result = [&] {
+                    if (!hasBankPassword(transaction, user))
+                        return MODIFY_BANK_PWD_ERR_UNINIT;
+                    if (!isFitBankPassword(fresh))
+                        return MODIFY_BANK_PWD_ERR_FAILED;
+                    if (!checkBankPassword(transaction, user, old))
+                        return MODIFY_BANK_PWD_ERR_INCORRECT;
                     _centre.users.setBankPassword(transaction, user, fresh);
-                    result = MODIFY_BANK_PWD_ERR_SUCCESS;
-                }
-                return [this, result] { raise(EventType::EVENT_MODIFY_BANK_PASS, result); };
+                    return MODIFY_BANK_PWD_ERR_SUCCESS;
+                }();
+                return [this, result] { raise(EventType::EVENT_MODIFY_BANK_PASS, static_cast<int>(result)); };
             });
+}
+
+bool LocalPlazaSession::hasBankPassword(Transaction& transaction, UserId user) const {
+    // A registered account starts with the default password of the settings; a guest has none.
+    const auto row = _centre.users.find(transaction, user);
+    return row && (row->bankPasswordSet ||
+                   (row->userType != UT_GUEST && !_centre.config.GetSetting(kDefaultBankPassword).empty()));
+}
+
+bool LocalPlazaSession::checkBankPassword(Transaction& transaction, UserId user,
+                                          std::string_view password) const {
+    return _centre.users.checkBankPassword(transaction, user, password,
+                                           _centre.config.GetSetting(kDefaultBankPassword));
 }
 
 Callback LocalPlazaSession::buy(Transaction& transaction, UserId user, const ItemPrototype* item, int count,

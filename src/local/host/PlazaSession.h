@@ -41,6 +41,9 @@ private:
     /// answer to raise, which waits for the pushes of its own changes.
     void request(std::string_view name, std::function<Callback(Transaction&, UserId)> request);
     void answerLater(Callback answer);
+    /// Guests have no bank password until they register.
+    bool hasBankPassword(Transaction& transaction, UserId user) const;
+    bool checkBankPassword(Transaction& transaction, UserId user, std::string_view password) const;
     Callback buy(Transaction& transaction, UserId user, const ItemPrototype* item, int count, bool withGold,
                  Event<int> answer);
 

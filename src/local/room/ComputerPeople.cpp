@@ -1,7 +1,10 @@
 #include "local/room/ComputerPeople.h"
 
+#include "base/Log.h"
+
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace veruvu::local {
@@ -33,6 +36,14 @@ constexpr std::array kPlaces{
     Place{34.34, 108.94}, Place{30.59, 114.31}, Place{45.80, 126.53}, Place{22.82, 108.32},
 };
 
+/// What the computer people shout through the horn.
+constexpr std::array<std::string_view, 10> kHornLines{
+    "今晚八点每日赛，有没有一起报名的？", "刚才一把亮五翻倍，爽！",           "求组好友桌，三缺二，速来！",
+    "新手求带，黑五到底怎么跟队友配合？", "连赢五把，今天手气不错～",         "炸弹留到最后才是王道。",
+    "谁有记牌器？用起来真香。",           "大家签到了吗？别忘了领活跃宝箱。", "好友桌房号发群里了，来的扣1。",
+    "祝大家把把好牌，天天开心！",
+};
+
 constexpr UserId kFirstComputerId = 9'000'000;
 constexpr int kFaces = 10;
 constexpr Amount kLeastWealth = 2000;
@@ -40,8 +51,19 @@ constexpr double kScatterDegrees = 0.2;
 
 } // namespace
 
-RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth) {
-    const auto& person = random.pick(kPeople);
+std::string computerHornBroadcast(Random& random) {
+    return fmt::format("{}：{}", random.pick(kPeople).name, random.pick(kHornLines));
+}
+
+RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth,
+                          const std::vector<std::string>& namesTaken) {
+    std::vector<Person> free;
+    std::ranges::copy_if(kPeople, std::back_inserter(free), [&](const Person& person) {
+        return std::ranges::find(namesTaken, person.name) == namesTaken.end();
+    });
+    if (free.empty())
+        free.assign(kPeople.begin(), kPeople.end());
+    const Person person = random.pick(free);
     const auto& place = random.pick(kPlaces);
     const Amount floor = std::max(roomMinWealth, kLeastWealth);
     RoomUser user{.id = kFirstComputerId + seat * 1000 + random.between(0, 999),

@@ -3,10 +3,18 @@
 #include "base/Random.h"
 #include "host/RoomRecords.h"
 
+#include <string>
+#include <vector>
+
 namespace veruvu::local {
 
 /// The opponents that the centre seats: a name, a face, a record of games and a place to come from, so
-/// that a table of computer players looks like a table of people.
-RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth);
+/// that a table of computer players looks like a table of people. Nobody takes a name already taken at the
+/// table.
+RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth,
+                          const std::vector<std::string>& namesTaken = {});
+
+/// One line that a computer person broadcasts with a horn, "name：text" as every horn line reads.
+std::string computerHornBroadcast(Random& random);
 
 } // namespace veruvu::local

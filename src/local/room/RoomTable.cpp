@@ -59,8 +59,13 @@ bool RoomTable::sitDown() {
 }
 
 void RoomTable::seatComputers() {
-    while (const auto chair = freeChair())
-        placeOther(computerOpponent(_random, *chair, _rules.roomMinWealth), true);
+    while (const auto chair = freeChair()) {
+        std::vector<std::string> names;
+        for (const auto& seated : _table.chairs)
+            if (seated)
+                names.push_back(seated->GetNickName());
+        placeOther(computerOpponent(_random, *chair, _rules.roomMinWealth, names), true);
+    }
 }
 
 void RoomTable::arrive() {

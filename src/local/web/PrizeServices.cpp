@@ -4,6 +4,7 @@
 #include "engine/storage/Resources.h"
 #include "local/store/Store.h"
 #include "local/store/Users.h"
+#include "local/web/AwardTicketServices.h"
 
 #include <stdexcept>
 
@@ -14,12 +15,7 @@ namespace {
 constexpr std::string_view kNoPrize = "没有找到这件奖品";
 constexpr std::string_view kClaimed = "该奖品已经领取过了";
 constexpr std::string_view kExpired = "该奖品已过期";
-constexpr std::string_view kNeedAddress = "请完整填写收货人、地址和联系电话";
-constexpr std::string_view kNeedPhone = "请先绑定手机号";
 constexpr std::string_view kSent = "领取成功，奖品将在3个工作日内送达";
-constexpr int kGoods = 0;
-constexpr int kCoins = 1;
-constexpr int kPhoneCredit = 5;
 constexpr int kDefaultPageSize = 20;
 constexpr int kMaxPageSize = 100;
 
@@ -46,20 +42,18 @@ WonPrize wonOf(const Row& row) {
 
 class PrizeService {
 public:
-    PrizeService(const Centre& centre, std::map<int, PrizeTemplate> templates)
+    PrizeService(const Centre& centre, std::shared_ptr<const std::map<int, PrizeTemplate>> templates)
         : _centre(centre), _templates(std::move(templates)) {}
 
     HttpResponse list(const WebCall& call) const {
-        const int size = static_cast<int>(
-            std::clamp<std::int64_t>(call.integer("PageSize").value_or(kDefaultPageSize), 1, kMaxPageSize));
-        const int page = static_cast<int>(std::max<std::int64_t>(call.integer("PageIndex").value_or(1), 1));
+        const auto page = PageRequest::of(call);
         Json items = Json::array();
         const auto total = _centre.store.transact([&](Transaction& transaction) {
             const auto rows = transaction.rows(
                 fmt::format("SELECT {} FROM won_prizes WHERE user_id = ? AND claimed IS NULL ORDER BY id "
                             "LIMIT ? OFFSET ?",
                             kWonColumns),
-                {*call.user, std::int64_t{size}, std::int64_t{(page - 1) * size}});
+                {*call.user, std::int64_t{page.size}, page.offset()});
             for (const auto& row : rows) {
                 const auto won = wonOf(row);
                 const auto* kind = templateOf(won.templateId);
@@ -67,13 +61,13 @@ public:
                                  {"PrizeName", kind ? kind->name : ""},
                                  {"PrizeNum", won.count},
                                  {"PrizeTemplateId", won.templateId},
-                                 {"PrizeType", kind ? kind->type : kGoods}});
+                                 {"PrizeType", kind ? kind->type : kPrizeGoods}});
             }
             return transaction
                 .row("SELECT COUNT(*) FROM won_prizes WHERE user_id = ? AND claimed IS NULL", {*call.user})
                 ->integer(0);
         });
-        return WebReply::success({{"Items", items}, {"CurrentPageIndex", page}, {"TotalNum", total}});
+        return WebReply::success({{"Items", items}, {"CurrentPageIndex", page.index}, {"TotalNum", total}});
     }
 
     HttpResponse detail(const WebCall& call) const {
@@ -102,15 +96,18 @@ public:
                     return kClaimed;
                 if (won->expires != 0 && won->expires < theClock->now())
                     return kExpired;
-                if (kind->type == kGoods && !hasAddress(call))
-                    return kNeedAddress;
-                if (kind->type == kPhoneCredit && _centre.users.find(transaction, user)->mobile.empty())
-                    return kNeedPhone;
-                if (kind->type == kCoins &&
+                const auto receiver = Receiver::of(call);
+                if (kind->type == kPrizeGoods && !receiver)
+                    return kNeedReceiver;
+                if (kind->type == kPrizePhoneCredit && _centre.users.find(transaction, user)->mobile.empty())
+                    return kNeedBoundMobile;
+                if (kind->type == kPrizeCoins &&
                     !_centre.ledger.post(transaction, user, {{Purse::Wealth, kind->wealth * won->count}},
                                          "prize"))
                     throw StoreError("a prize of coins pays a negative amount");
                 transaction.run("UPDATE won_prizes SET claimed = ? WHERE id = ?", {theClock->now(), won->id});
+                recordExchange(transaction, user, *kind, won->count,
+                               kind->type == kPrizeGoods ? receiver : std::nullopt);
                 return std::nullopt;
             });
         return refusal ? WebReply::refusal(*refusal) : WebReply::success({{"Message", kSent}});
@@ -118,8 +115,8 @@ public:
 
 private:
     const PrizeTemplate* templateOf(int templateId) const {
-        const auto found = _templates.find(templateId);
-        return found == _templates.end() ? nullptr : &found->second;
+        const auto found = _templates->find(templateId);
+        return found == _templates->end() ? nullptr : &found->second;
     }
 
     std::optional<WonPrize> find(UserId user, std::optional<std::int64_t> prizeId) const {
@@ -131,18 +128,25 @@ private:
         });
     }
 
-    static bool hasAddress(const WebCall& call) {
-        for (std::string_view field : {"ReceiverAddress", "ReceiverName", "ContactTel"})
-            if (call.field(field).value_or("").empty())
-                return false;
-        return true;
-    }
-
     Centre _centre;
-    std::map<int, PrizeTemplate> _templates;
+    std::shared_ptr<const std::map<int, PrizeTemplate>> _templates;
 };
 
 } // namespace
+
+PageRequest PageRequest::of(const WebCall& call) {
+    return {.index = static_cast<int>(std::max<std::int64_t>(call.integer("PageIndex").value_or(1), 1)),
+            .size = static_cast<int>(std::clamp<std::int64_t>(
+                call.integer("PageSize").value_or(kDefaultPageSize), 1, kMaxPageSize))};
+}
+
+std::optional<Receiver> Receiver::of(const WebCall& call) {
+    Receiver receiver{call.field("ReceiverName").value_or(""), call.field("ContactTel").value_or(""),
+                      call.field("ReceiverAddress").value_or("")};
+    if (receiver.name.empty() || receiver.phone.empty() || receiver.address.empty())
+        return std::nullopt;
+    return receiver;
+}
 
 std::map<int, PrizeTemplate> loadPrizeTemplates() {
     constexpr std::string_view kFile = "local/prizes.json";
@@ -158,13 +162,15 @@ std::map<int, PrizeTemplate> loadPrizeTemplates() {
 }
 
 void addPrizeService(WebRouter& router, const Centre& centre, std::map<int, PrizeTemplate> templates) {
-    auto service = std::make_shared<PrizeService>(centre, std::move(templates));
+    auto shared = std::make_shared<const std::map<int, PrizeTemplate>>(std::move(templates));
+    auto service = std::make_shared<PrizeService>(centre, shared);
     router.add("POST", "/v2/Prize/MyPrizeList", kSession,
                [service](const WebCall& call) { return service->list(call); });
     router.add("POST", "/v2/Prize/PrizeDetail", kSession,
                [service](const WebCall& call) { return service->detail(call); });
     router.add("POST", "/v2/Prize/PrizeExchange", kSession,
                [service](const WebCall& call) { return service->exchange(call); });
+    addAwardTicketService(router, centre, std::move(shared));
 }
 
 } // namespace veruvu::local

@@ -96,6 +96,16 @@ TEST_F(TableRun, ASitDownFillsTheTableWithComputerPlayersAndSendsTheTableUnasked
     EXPECT_EQ(room.computerAt(0), nullptr) << "the player's own chair";
 }
 
+TEST_F(TableRun, NoTwoOpponentsAtATableShareAName) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        RoomTable& room = open({.seats = 6, .seed = seed});
+        std::set<std::string> names;
+        for (int chair = 1; chair < 6; ++chair)
+            names.insert(room.GetTable()->GetChair(chair)->GetNickName());
+        EXPECT_EQ(names.size(), 5u) << "seed " << seed;
+    }
+}
+
 TEST_F(TableRun, NoDealBeforeThePlayerIsReadyAndTheRoundRisesBeforeIt) {
     RoomTable& room = open({.privateTable = true});
     run(20);

@@ -41,8 +41,8 @@ bool isPasswordText(std::string_view password) {
     });
 }
 
-std::optional<std::string_view> passwordChangeFault(std::string_view old, std::string_view fresh,
-                                                    std::string_view again) {
+std::optional<std::string_view> emptyPasswordFault(std::string_view old, std::string_view fresh,
+                                                   std::string_view again) {
     using namespace ClientString;
     if (old.empty())
         return STRING_ENTER_OLD_PWD;
@@ -50,6 +50,14 @@ std::optional<std::string_view> passwordChangeFault(std::string_view old, std::s
         return STRING_ENTER_NEW_PWD;
     if (again.empty())
         return STRING_ENTER_NEW_PWD_AGAIN;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> passwordChangeFault(std::string_view old, std::string_view fresh,
+                                                    std::string_view again) {
+    using namespace ClientString;
+    if (const auto empty = emptyPasswordFault(old, fresh, again))
+        return empty;
     if (fresh == old)
         return STRING_NEW_OLD_PWD_MUST_NOT_SAME;
     const auto length = characters(fresh).size();

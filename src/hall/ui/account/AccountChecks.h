@@ -17,6 +17,9 @@ class Node;
 std::optional<std::string_view> mobileNumberFault(std::string_view number);
 /// Letters, digits and underscores only (an empty text passes).
 bool isPasswordText(std::string_view password);
+/// The text that asks for the first of the three password boxes left empty: old, new, new again.
+std::optional<std::string_view> emptyPasswordFault(std::string_view old, std::string_view fresh,
+                                                   std::string_view again);
 /// The text of the first rule that a new login password breaks, in the order the dialog checks them.
 std::optional<std::string_view> passwordChangeFault(std::string_view old, std::string_view fresh,
                                                     std::string_view again);

@@ -121,6 +121,38 @@ TEST_F(MjTilesTest, TapsSelectAndConfirmAndADragUpConfirms) {
     EXPECT_DOUBLE_EQ(row->getCardSpxByIndex(4)->position().y, restingY);
 }
 
+TEST_F(MjTilesTest, ThePointerRaisesTheTileItCrossesAndTheButtonsReleaseConfirmsIt) {
+    auto& layer = addToScene<Layer>();
+    auto row = MjGameCards::createWithData(kTiles, BOTTOM, FRONT, STAND_VER, true);
+    row->setCards({0x11, 0x12, 0x13, 0x14, 0x15});
+    row->setPosition({300, 100});
+    std::vector<int> selected, confirmed;
+    row->addSellectEvent([&](int index) { selected.push_back(index); });
+    row->addConfirmEvent([&](int index) { confirmed.push_back(index); });
+    layer.addChild(row);
+    driver.settle();
+    const auto at = [&](int index) { return row->getCardSpxByIndex(index)->worldBox().centre(); };
+    auto& input = theDirector->input();
+
+    input.hover(at(2)); // the mouse starts switched off
+    EXPECT_TRUE(selected.empty());
+    row->setMouseUseable(true);
+    input.hover(at(2));
+    input.hover(at(2) + Vec2{1, 0}); // still over the raised tile
+    input.hover(at(4));
+    input.hover(Vec2{1000, 600}); // off the tiles
+    input.hover(at(5));
+    input.touchBegan(at(5));
+    input.touchEnded(at(5));
+    EXPECT_EQ(selected, (std::vector<int>{2, 4, MjGameCards::INVALIDINDEX, 5}));
+    EXPECT_EQ(confirmed, (std::vector{5}));
+    EXPECT_FALSE(row->sellected());
+
+    input.touchBegan({1000, 600});
+    input.touchEnded({1000, 600}); // nothing raised: nothing to confirm
+    EXPECT_EQ(confirmed.size(), 1u);
+}
+
 TEST_F(MjTilesTest, AKongReplacesThePungInPlaceAndAConcealedKongIsLaidOut) {
     auto hand = MjHandView::create(BOTTOM);
     hand->addCardViewChi(kTiles, false, 0x23);

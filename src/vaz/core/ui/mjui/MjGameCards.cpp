@@ -130,6 +130,16 @@ std::optional<int> MjGameCards::tileAt(Vec2 screenPoint) const {
     return hit ? std::optional(*hit + 1) : std::nullopt;
 }
 
+void MjGameCards::onMouseMoved(Vec2 point) {
+    if (const auto tile = tileAt(point); tile != _sellectedIndex)
+        sellectCard(tile);
+}
+
+void MjGameCards::onMouseReleased(Vec2) {
+    if (_sellectedIndex)
+        sellectCard(_sellectedIndex);
+}
+
 TouchClaim MjGameCards::onTouchBegan(const Touch& touch) {
     dropDragCopy();
     _beginIndex = tileAt(touch.location);

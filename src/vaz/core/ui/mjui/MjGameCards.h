@@ -42,6 +42,8 @@ public:
     void addSellectEvent(IndexCallback callback) { _onSellect = std::move(callback); }
     void addConfirmEvent(IndexCallback callback) { _onConfirm = std::move(callback); }
     void setTouchUseable(bool on) { setTouchEnabled(on); }
+    /// With the mouse on, the pointer raises the tile it moves over and the button's release confirms it.
+    void setMouseUseable(bool on) { setMouseEnabled(on); }
 
     void setHorizontalSpace(double space);
     void setVerticalSpace(double space);
@@ -60,6 +62,8 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    void onMouseMoved(Vec2 point) override;
+    void onMouseReleased(Vec2 point) override;
 
 private:
     static constexpr int kDragZOrder = 20;

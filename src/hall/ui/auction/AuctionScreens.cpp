@@ -1,0 +1,14 @@
+#include "hall/ui/auction/AuctionScreens.h"
+
+#include "hall/controller/Openers.h"
+#include "hall/ui/auction/AuctionHouseLayer.h"
+
+namespace veruvu {
+
+void registerAuctionScreens() {
+    auto& openers = *theScreenOpeners;
+    openers.auctionHouseLayer = [] { return make<AuctionHouseLayer>(); };
+    openers.registerLayer("AuctionHouseLayer", [] { return make<AuctionHouseLayer>(); });
+}
+
+} // namespace veruvu

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace veruvu {
+
+/// Fills the openers of the bank and of its login.
+void registerBankScreens();
+
+} // namespace veruvu

@@ -1,0 +1,142 @@
+#include "engine/widget/RichText.h"
+#include "gallery/LobbyPages.h"
+#include "gallery/MessagePages.h"
+#include "hall/config/ClientString.h"
+#include "hall/controller/Openers.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "host/Myself.h"
+#include "host/Plaza.h"
+#include "local/LocalCentre.h"
+#include "local/store/Ledger.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace veruvu::testing {
+
+namespace {
+
+/// A guest in the main hall, who holds the starter kit's three horns.
+class HornJourney : public ::testing::Test {
+protected:
+    HornJourney() {
+        gallery::logInAsGuestOf(driver, "02:00:00:00:0e:02");
+        driver.wait(2).settle();
+        gallery::closeHallWelcomes(driver);
+    }
+
+    /// Whether the ticker plays the line within the time, after the centre's own notices.
+    bool tickerShows(std::string_view line, double limit = 120) {
+        for (double waited = 0; waited < limit; waited += 0.25) {
+            bool playing = false;
+            driver.shown("showPanel").forEach([&](Node& node) {
+                if (auto* text = dynamic_cast<RichText*>(&node))
+                    playing = playing || text->shownText().find(line) != std::string::npos;
+            });
+            if (playing)
+                return true;
+            driver.wait(0.25);
+        }
+        return false;
+    }
+
+    Amount horns() {
+        auto& centre = driver.app().localCentre();
+        return centre.store().transact([&](local::Transaction& transaction) {
+            return centre.ledger().itemCount(transaction, theMyself->GetId(), HallConstants::ITEM_BIG_HORN);
+        });
+    }
+
+    void typeLine(std::string_view text) {
+        driver.tap("message_textfield").type(text).press(EditKey::Return);
+    }
+
+    Driver driver;
+};
+
+TEST_F(HornJourney, ALineIsSentForOneHornListedAndScrollsThroughTheTicker) {
+    driver.tap("edit_btn").settle();
+    ASSERT_TRUE(driver.isShown("message_bg_img"));
+    EXPECT_EQ(driver.textOf("horn_count"), ".3/");
+
+    typeLine("今晚一起打黑五");
+    EXPECT_EQ(driver.textOf("text_count"), "7/45");
+    driver.tap("send_out_btn").settle();
+    ASSERT_TRUE(driver.showsText(ClientString::STRING_PLAZA_MESSAGE_SEND_OUT_TIP));
+    driver.tap("msgbox_ok_btn");
+    EXPECT_TRUE(tickerShows("今晚一起打黑五")) << "the line plays in the ticker below the dialog";
+    EXPECT_EQ(horns(), 2);
+    EXPECT_EQ(driver.textOf("horn_count"), ".2/");
+    EXPECT_EQ(driver.textOf("message_textfield"), "") << "the box empties once the horn is spent";
+    EXPECT_TRUE(driver.showsText("今晚一起打黑五")) << "the line is listed";
+
+    const auto& log = theHallDataMgr->plazaMessageLog;
+    EXPECT_NE(
+        std::ranges::find(log, theMyself->GetNickname() + "：今晚一起打黑五", &PlazaMessageLogEntry::context),
+        log.end());
+}
+
+TEST_F(HornJourney, AnEmptyOrTooLongLineIsRefusedAndACancelledOneSpendsNothing) {
+    driver.tap("edit_btn").settle();
+    driver.tap("send_out_btn").wait(0.5);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_PLAZA_MESSAGE_MSG_EMPTY));
+    driver.wait(4);
+
+    std::string tooLong;
+    for (int i = 0; i < 46; ++i)
+        tooLong += "喊";
+    typeLine(tooLong);
+    driver.tap("send_out_btn").wait(0.5);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_PLAZA_MESSAGE_STRING_LEN_LONG));
+    driver.wait(4);
+
+    driver.tap("message_textfield").press(EditKey::SelectAll).type("有人吗").press(EditKey::Return);
+    driver.tap("send_out_btn").settle().tap("msgbox_cancel_btn").settle();
+    EXPECT_EQ(horns(), 3) << "a cancelled send spends nothing";
+}
+
+TEST_F(HornJourney, WithoutHornsTheSendOffersToBuyOne) {
+    std::vector<int> offered;
+    theScreenOpeners->propDetailsLayer = [&](int item) {
+        offered.push_back(item);
+        return NodePtr();
+    };
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        ASSERT_TRUE(centre.ledger().changeItem(transaction, theMyself->GetId(), HallConstants::ITEM_BIG_HORN,
+                                               -3, "test"));
+    });
+    driver.wait(0.5);
+    driver.tap("edit_btn").settle();
+    EXPECT_EQ(driver.textOf("horn_count"), ".0/");
+    driver.tap("send_out_btn").settle();
+    ASSERT_TRUE(driver.showsText(ClientString::STRING_PLAZA_MESSAGE_NO_HORN));
+    driver.tap("msgbox_ok_btn").settle();
+    driver.tap("buy_horn_btn").settle();
+    EXPECT_EQ(offered, (std::vector<int>{HallConstants::ITEM_BIG_HORN, HallConstants::ITEM_BIG_HORN}));
+}
+
+TEST_F(HornJourney, OtherPlayersSpeakThroughTheTickerNowAndThen) {
+    const auto& log = theHallDataMgr->plazaMessageLog;
+    const auto fromOthers = [&] {
+        return std::ranges::count(log, int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+                                  &PlazaMessageLogEntry::msgType);
+    };
+    EXPECT_EQ(fromOthers(), 0);
+    driver.wait(240);
+    EXPECT_GE(fromOthers(), 2) << "the computer people broadcast about every 75 seconds";
+    EXPECT_EQ(horns(), 3) << "with horns of their own";
+}
+
+TEST_F(HornJourney, AnotherPlayersMarkupIsShownAsItsText) {
+    const std::string line = "捣蛋鬼：<font color='#ff0000' size='80'>大字</font>";
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_PLAZA_MESSAGE,
+                                   int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+                                   int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, line);
+    EXPECT_TRUE(tickerShows(line));
+}
+
+} // namespace
+
+} // namespace veruvu::testing
