@@ -18,12 +18,14 @@
 #include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/auction/AuctionScreens.h"
 #include "hall/ui/bank/BankScreens.h"
+#include "hall/ui/box/BoxScreens.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
 #include "hall/ui/message/MessageScreens.h"
 #include "hall/ui/prize/PrizeScreens.h"
 #include "hall/ui/rank/RankScreens.h"
+#include "hall/ui/task/TaskOpeners.h"
 #include "hall/ui/web/ShareSelectLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -112,6 +114,8 @@ void startHall(ServiceScope& services, const Options&) {
     registerMessageScreens();
     registerRankScreens();
     registerPrizeScreens();
+    registerTaskScreens();
+    registerBoxScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

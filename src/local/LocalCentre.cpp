@@ -11,6 +11,7 @@
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
 #include "local/web/AuctionServices.h"
+#include "local/web/BoxRecordServices.h"
 #include "local/web/CentreGuard.h"
 #include "local/web/FaultyNetwork.h"
 #include "local/web/HallServices.h"
@@ -18,7 +19,9 @@
 #include "local/web/LoginServices.h"
 #include "local/web/MailServices.h"
 #include "local/web/PrizeServices.h"
+#include "local/web/QuestServices.h"
 #include "local/web/RankServices.h"
+#include "local/web/ReliefServices.h"
 
 #include <stdexcept>
 
@@ -88,7 +91,8 @@ void LocalCentre::startWebApi() {
     _config->setOwnApiUrl(_web->baseUrl());
     const Centre centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself};
     auto& router = _web->router();
-    addTaskService(router, centre);
+    const auto quests = std::make_shared<const QuestBook>(loadQuestBook());
+    addQuestService(router, centre, quests);
     addReliefService(router, centre, reliefRulesOf(settings));
     addRechargeService(router, centre);
     _login = std::make_unique<LoginServices>(
@@ -112,6 +116,11 @@ void LocalCentre::startWebApi() {
                                         int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
                                         int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, line);
         });
+    addSignInService(router, centre, quests, settings.GetBoolDefault("SignIn.Verify"), [this](UserId user) {
+        const auto sum = _accounts->pictureShownTo(user);
+        return sum ? std::optional(std::to_string(sum->answer())) : std::nullopt;
+    });
+    addBoxRecordService(router, centre);
 }
 
 LocalCentre::~LocalCentre() = default;

@@ -86,7 +86,7 @@ TEST(LoginJourney, ALoginRunsTheWholeSequenceOverRealHttpAgainAfterARestart) {
 
         const auto& data = *theHallDataMgr;
         ASSERT_TRUE(data.activeTaskInfo);
-        EXPECT_TRUE(data.activeTaskInfo->empty());
+        EXPECT_FALSE(data.activeTaskInfo->empty()) << "the centre's activity-point boxes";
         ASSERT_TRUE(data.reliefWealthInfo);
         EXPECT_EQ(data.reliefWealthInfo->Wealth, 3000);
         EXPECT_EQ(data.reliefWealthInfo->CurrentCount, 3);

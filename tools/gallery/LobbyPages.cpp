@@ -19,8 +19,15 @@ void enterHall(testing::Driver& driver) {
 } // namespace
 
 void closeHallWelcomes(testing::Driver& driver) {
-    for (int closed = 0; closed < 8 && driver.isShown("close_btn"); ++closed)
-        driver.tap("close_btn").settle();
+    // The sign-in and the daily tasks close by their back buttons, the others by their close buttons.
+    for (int closed = 0; closed < 8; ++closed) {
+        if (driver.isShown("signin_bg_img") || driver.isShown("quest_bg_img"))
+            driver.tap("back_btn").settle();
+        else if (driver.isShown("close_btn"))
+            driver.tap("close_btn").settle();
+        else
+            break;
+    }
     // The guide's last button on each page leads on; on its last page it leads into the hall.
     for (int page = 1; page <= 3 && driver.isShown(fmt::format("guide_page_{}", page)); ++page)
         driver.tap(fmt::format("guide_btn_{}_{}", page, page == 1 ? 1 : page)).settle();

@@ -9,10 +9,12 @@
 #include "gallery/LoginPages.h"
 #include "gallery/MessagePages.h"
 #include "gallery/PluginPages.h"
+#include "gallery/PrivatePages.h"
 #include "gallery/PrizePages.h"
 #include "gallery/RankPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
+#include "gallery/TaskPages.h"
 #include "gallery/VazPages.h"
 
 namespace veruvu::gallery {
@@ -32,8 +34,10 @@ std::vector<Page> allPages() {
     addPrizePages(pages);
     addVazPages(pages);
     addBoxPages(pages);
+    addPrivatePages(pages);
     addTablePopupPages(pages);
     addTablePages(pages);
+    addTaskPages(pages);
     return pages;
 }
 

@@ -25,6 +25,8 @@ public:
     Maker<bool /*switchAccount*/> loginScene;
     Maker<> hallScene;
     Maker<> gameBoxHallScene;
+    /// The private tables of one game, opened from its room list.
+    Maker<int /*gameId*/> gameBoxMiniHallLayer;
     /// The account-and-password dialog.
     Maker<> loginLayer;
     /// The exit confirmation.

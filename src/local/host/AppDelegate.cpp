@@ -6,7 +6,10 @@
 #include "engine/core/Shell.h"
 #include "engine/storage/Resources.h"
 #include "local/host/PlazaController.h"
+#include "local/room/PrivateTables.h"
 #include "local/store/Crypto.h"
+
+#include <fstream>
 
 namespace veruvu::local {
 
@@ -121,11 +124,27 @@ void LocalAppDelegate::reportFaceDownloaded(std::string customFaceId) {
     });
 }
 
-void LocalAppDelegate::loadGameReplay(int, std::string_view) {
-    // No table has been recorded at this centre yet, so every key is unknown.
-    theScheduler->post([replays = _replayDownloaded] {
+void LocalAppDelegate::loadGameReplay(int gameId, std::string_view replayKey) {
+    // The replay of a round is its record, written where the client looks for it; an unknown or unsafe key,
+    // or a file that cannot be written, is a failed download.
+    std::string path;
+    const auto replay = isSafeName(replayKey)
+                            ? PrivateTables(_centre).replayOf(_centre.myself.GetId(), gameId, replayKey)
+                            : std::nullopt;
+    if (replay) {
+        const auto file = theResources->writableFolder() / "GameReplay" / std::to_string(gameId) /
+                          (std::string(replayKey) + ".wrp");
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        if (out << *replay)
+            path = file.string();
+    }
+    if (path.empty())
+        logWarning("the replay of a round of game {} could not be given", gameId);
+    theScheduler->post([replays = _replayDownloaded, path] {
         for (const auto& [name, callback] : replays)
-            callback({});
+            callback(path);
     });
 }
 

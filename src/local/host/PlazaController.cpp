@@ -5,7 +5,9 @@
 #include "host/Popups.h"
 #include "host/Rooms.h"
 #include "local/host/RoomController.h"
+#include "local/room/PrivateTables.h"
 #include "local/store/Crypto.h"
+#include "local/web/QuestBook.h"
 
 namespace veruvu::local {
 
@@ -138,7 +140,10 @@ void LocalPlazaController::attemptLogin(int generation) {
               [this] { _session.raise(Plaza::EVENT_PLAZA_SYS_MSGS); },
               [this, user] {
                   _session.raise(Plaza::EVENT_UNREAD_LETTER_COUNT, unreadLetters(user), 0);
-                  _session.raise(Plaza::EVENT_QUERY_QUEST_REWARD_COUNT, user, 0);
+                  const int rewards = _centre.store.transact([&](Transaction& transaction) {
+                      return claimableQuests(transaction, _centre.ledger, user, loadQuestBook());
+                  });
+                  _session.raise(Plaza::EVENT_QUERY_QUEST_REWARD_COUNT, user, rewards);
               },
               [this] { _session.raise(Plaza::EVENT_USER_MATCH_ROOM_SIGNED, std::vector<int>{}); },
               [this] {
@@ -256,10 +261,13 @@ void LocalPlazaController::resetRemoteAssets() {
 }
 
 void LocalPlazaController::tryCreateGameBox(int gameId, int rounds, int baseScore, std::string_view options,
-                                            int, int, int chairCount, bool) {
+                                            int, int payRule, int chairCount, bool) {
     theScheduler->post(whileAlive([=, this, options = std::string(options)] {
         const UserId user = _centre.myself.GetId();
-        if (user == 0 || !_centre.catalogue.games.contains(gameId) || rounds <= 0 || baseScore <= 0) {
+        const bool knownRule = payRule == static_cast<int>(BoxPayRule::Owner) ||
+                               payRule == static_cast<int>(BoxPayRule::EachPlayer);
+        if (user == 0 || !_centre.catalogue.games.contains(gameId) || rounds <= 0 || baseScore <= 0 ||
+            !knownRule) {
             refuse("创建房间失败，请检查房间设置");
             return;
         }
@@ -273,6 +281,7 @@ void LocalPlazaController::tryCreateGameBox(int gameId, int rounds, int baseScor
                                                 (kHighestCode - kLowestCode + 1) +
                                             kLowestCode);
                 while (transaction.row("SELECT 1 FROM game_boxes WHERE box_code = ?", {std::int64_t{code}}));
+                PrivateTables(_centre).setRules(transaction, code, rounds, static_cast<BoxPayRule>(payRule));
                 transaction.run(
                     "INSERT INTO game_boxes (box_code, owner_id, game_id, rounds, base_score, options, "
                     "chair_count, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
@@ -285,30 +294,48 @@ void LocalPlazaController::tryCreateGameBox(int gameId, int rounds, int baseScor
         if (!made || box.boxCode == 0)
             return refuse("创建房间失败，请稍后再试");
         _session.raise(Plaza::EVENT_UPDATE_GAMEBOXINFO, box, true);
+        // The owner sits down at the new table at once, as at any centre.
+        enterGameBoxNow(box.boxCode);
     }));
 }
 
 void LocalPlazaController::tryEnterGameBox(int boxCode) {
-    theScheduler->post(whileAlive([this, boxCode] {
-        const auto box = _centre.store.transact([&](Transaction& transaction) {
-            return transaction.row("SELECT owner_id, game_id, rounds, base_score, chair_count FROM "
-                                   "game_boxes WHERE box_code = ?",
-                                   {std::int64_t{boxCode}});
-        });
-        if (!box) {
-            theRoomController->raise(RoomController::EventType::EVENT_ENTER_GAMEBOX_ERROR, 1,
-                                     std::string("房间不存在，请核对房间号"));
-            return;
-        }
-        _boxId = boxCode;
-        if (auto* rooms = dynamic_cast<LocalRoomController*>(&*theRoomController))
-            rooms->enterGameBox({.code = boxCode,
-                                 .gameId = static_cast<int>(box->integer(1)),
-                                 .rounds = static_cast<int>(box->integer(2)),
-                                 .baseScore = static_cast<int>(box->integer(3)),
-                                 .chairCount = static_cast<int>(box->integer(4)),
-                                 .ownedByMe = box->integer(0) == _centre.myself.GetId()});
-    }));
+    theScheduler->post(whileAlive([this, boxCode] { enterGameBoxNow(boxCode); }));
+}
+
+void LocalPlazaController::enterGameBoxNow(int boxCode) {
+    if (_boxId == boxCode && theGameAppRuntime->IsStarted())
+        return; // the player is at that table already
+    const UserId me = _centre.myself.GetId();
+    bool paid = true;
+    const auto box = _centre.store.transact([&](Transaction& transaction) {
+        PrivateTables tables(_centre);
+        tables.ensureComputerTable(transaction);
+        auto found =
+            transaction.row("SELECT owner_id, game_id, rounds, base_score, chair_count, options FROM "
+                            "game_boxes WHERE box_code = ?",
+                            {std::int64_t{boxCode}});
+        // The diamonds are paid when the first round is dealt; a player who cannot pay does not sit down.
+        if (found)
+            paid = tables.dueFrom(transaction, me, boxCode, found->integer(0) == me) <=
+                   _centre.ledger.balance(transaction, me, Purse::Diamond);
+        return found;
+    });
+    if (!box || !paid) {
+        theRoomController->raise(
+            RoomController::EventType::EVENT_ENTER_GAMEBOX_ERROR, 1,
+            std::string(box ? PrivateTables::kShortOfDiamonds : "房间不存在，请核对房间号"));
+        return;
+    }
+    _boxId = boxCode;
+    if (auto* rooms = dynamic_cast<LocalRoomController*>(&*theRoomController))
+        rooms->enterGameBox({.code = boxCode,
+                             .gameId = static_cast<int>(box->integer(1)),
+                             .rounds = static_cast<int>(box->integer(2)),
+                             .baseScore = static_cast<int>(box->integer(3)),
+                             .chairCount = static_cast<int>(box->integer(4)),
+                             .options = box->text(5),
+                             .ownedByMe = box->integer(0) == me});
 }
 
 void LocalPlazaController::swithToHallScene() {

@@ -46,6 +46,8 @@ public:
     void logout();
 
 private:
+    /// Seats the player at the table of that code, after its diamonds are paid; reports a refusal.
+    void enterGameBoxNow(int boxCode);
     static constexpr int kNoReconnection = -1;
 
     int unreadLetters(UserId user) const;

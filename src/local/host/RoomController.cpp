@@ -4,6 +4,8 @@
 #include "base/Random.h"
 #include "engine/core/Scheduler.h"
 #include "local/room/LocalGameAppRuntime.h"
+#include "local/room/PrivateTables.h"
+#include "local/web/QuestBook.h"
 #include "vaz/share/GameShare.h"
 
 namespace veruvu::local {
@@ -43,6 +45,7 @@ TableWallet walletOf(const Centre& centre, UserId user) {
         return centre.store.transact([&](Transaction& transaction) -> std::optional<Amount> {
             if (!centre.ledger.post(transaction, user, {{Purse::Wealth, score}}, LedgerReason::HandResult))
                 return std::nullopt;
+            recordHand(transaction, user, score > 0);
             return centre.ledger.balance(transaction, user, Purse::Wealth);
         });
     };
@@ -125,18 +128,39 @@ void LocalRoomController::enterGameBox(const BoxSettings& box) {
     }
     const RoomUser me = atTable(_centre.myself);
     constexpr int kFewestSeats = 4;
-    const TableRules table{.seats = std::clamp<int>(box.chairCount, kFewestSeats, vaz::GameShare::MAX_PLAYER),
-                           .privateTable = true,
-                           .seed = static_cast<std::uint64_t>(theRandom->between(0, 1 << 30)),
-                           .baseScore = static_cast<std::uint32_t>(std::max(box.baseScore, 1)),
-                           .rounds = std::max(box.rounds, 1),
-                           .ownedByOther = !box.ownedByMe,
-                           .onDissolved = [&store = _centre.store, code = box.code] {
-                               store.transact([&](Transaction& transaction) {
-                                   transaction.run("DELETE FROM game_boxes WHERE box_code = ?",
-                                                   {std::int64_t{code}});
-                               });
-                           }};
+    const auto options = parseBoxOptions(box.options);
+    const auto payRule = PrivateTables(_centre).payRuleOf(box.code);
+    const TableRules table{
+        .seats =
+            std::clamp<int>(options.seats.value_or(box.chairCount), kFewestSeats, vaz::GameShare::MAX_PLAYER),
+        .privateTable = true,
+        .seed = static_cast<std::uint64_t>(theRandom->between(0, 1 << 30)),
+        .baseScore = static_cast<std::uint32_t>(std::max(box.baseScore, 1)),
+        .a23Link = options.a23Link,
+        .bombDouble = options.bombDouble,
+        .rounds = std::max(box.rounds, 1),
+        .ownedByOther = !box.ownedByMe,
+        .payRule = static_cast<std::uint32_t>(payRule),
+        .onFirstDeal =
+            [this, code = box.code, owner = box.ownedByMe] {
+                if (PrivateTables(_centre).charge(_centre.myself.GetId(), code, owner))
+                    return true;
+                toast(std::string(PrivateTables::kShortOfDiamonds));
+                return false;
+            },
+        .onDissolved =
+            [&store = _centre.store, code = box.code] {
+                store.transact([&](Transaction& transaction) {
+                    transaction.run("DELETE FROM game_boxes WHERE box_code = ?", {std::int64_t{code}});
+                });
+            },
+        .onFinished =
+            [centre = _centre, code = box.code, gameId = box.gameId](const std::vector<std::string>& players,
+                                                                     const std::vector<PlayedRound>& rounds) {
+                PrivateTables(centre).recordFinished(
+                    centre.myself.GetId(),
+                    {.boxCode = code, .gameId = gameId, .players = players, .rounds = rounds});
+            }};
     const GameRoom gameRoom{
         .gameId = box.gameId,
         .roomOption = static_cast<std::uint32_t>(_centre.catalogue.roomRules.at(room->first).roomOption)};

@@ -30,6 +30,8 @@ public:
         int rounds = 0;
         int baseScore = 1;
         int chairCount = 0;
+        /// The game's options text, which may name the seats and the play.
+        std::string options;
         bool ownedByMe = false;
     };
     /// Seats the player at the private table in the game's private-table room.

@@ -1,6 +1,7 @@
 #include "local/room/LocalGameAppRuntime.h"
 
 #include "base/Log.h"
+#include "host/Popups.h"
 #include "local/room/RefereeAtTable.h"
 
 namespace veruvu::local {
@@ -12,7 +13,8 @@ std::unique_ptr<TableReferee> cardGameReferee(const TableRules& rules) {
                             .baseScore = rules.baseScore,
                             .a23Link = rules.a23Link,
                             .bombDouble = rules.bombDouble,
-                            .boxMode = rules.privateTable};
+                            .boxMode = rules.privateTable,
+                            .payRule = rules.payRule};
     return std::make_unique<RefereeAtTable>(game, rules.seed);
 }
 
@@ -44,7 +46,10 @@ void LocalGameAppRuntime::StartCustomRoomScene(const GameAppInfo& app, const Gam
 }
 
 void LocalGameAppRuntime::StartReplay(const GameAppInfo& app, std::string_view) {
+    // No game built into this app can play a round back; the player hears so plainly.
     logWarning("game {} has no replays here", app.GetGameId());
+    if (theMessageBoxLayer)
+        theMessageBoxLayer->show(kNoPlayback);
 }
 
 void LocalGameAppRuntime::Exit() {

@@ -15,6 +15,8 @@ using RefereeFactory = std::function<std::unique_ptr<TableReferee>(const TableRu
 /// raises the exit event and has the plaza controller switch to the hall.
 class LocalGameAppRuntime final : public GameAppRuntime, public Tracked {
 public:
+    static constexpr std::string_view kNoPlayback = "该游戏暂不支持回放";
+
     explicit LocalGameAppRuntime(PlazaSession& plaza) : _plaza(plaza) {}
 
     /// Who judges the hands at the tables of the games started from now on; the card game's referee

@@ -22,6 +22,8 @@ struct RefereeRules {
     bool a23Link = false;
     bool bombDouble = false;
     bool boxMode = false;
+    /// Who paid a private table's diamonds: 0 its owner, 1 each player.
+    std::uint32_t payRule = 0;
 };
 
 using Outgoing = TableMessage;

@@ -106,6 +106,7 @@ Outgoing Referee::sceneFor(std::uint16_t chair, std::uint16_t secondsLeft) const
     GameSceneMessage s{.baseScore = _rules.baseScore,
                        .playerCount = seats,
                        .boxMode = _rules.boxMode,
+                       .payRule = _rules.payRule,
                        .a23Link = _rules.a23Link,
                        .bombDouble = _rules.bombDouble};
     for (std::uint16_t c = 0; c < seats; ++c) {

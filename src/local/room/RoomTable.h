@@ -12,6 +12,13 @@
 
 namespace veruvu::local {
 
+/// One round played at a private table.
+struct PlayedRound {
+    int round = 0;
+    UnixTime began = 0;
+    std::vector<Amount> scores;
+};
+
 /// How a room's tables are run.
 struct TableRules {
     int seats = 5;
@@ -34,8 +41,16 @@ struct TableRules {
     /// Whether someone else opened the private table, whose chair a computer player then takes; otherwise
     /// the local player owns it.
     bool ownedByOther = false;
+    /// Who paid the private table's diamonds: 0 its owner, 1 each player.
+    std::uint32_t payRule = 0;
+    /// Asked as the private table's first round is about to be dealt, to pay for the table; false ends it.
+    std::function<bool()> onFirstDeal;
     /// Told once when the private table is dissolved, so that its code can no longer be entered.
     std::function<void()> onDissolved;
+    /// Told once when a private table that played at least one round ends: the nickname on each chair and
+    /// each round's start and scores, per chair.
+    std::function<void(const std::vector<std::string>& players, const std::vector<PlayedRound>& rounds)>
+        onFinished;
 };
 
 /// Where the local player's wealth is kept beyond the table. Without it the table keeps the wealth itself,
@@ -159,6 +174,8 @@ private:
     int _voteRequester = GameTable::INVALID_CHAIR_ID;
     Timer _voteClock;
     std::array<std::int64_t, vaz::GameShare::MAX_PLAYER> _boxTotals{};
+    UnixTime _roundBegan = 0;
+    std::vector<PlayedRound> _playedRounds;
     /// Each computer player asks at most once per table.
     std::array<bool, vaz::GameShare::MAX_PLAYER> _hasAsked{};
 };

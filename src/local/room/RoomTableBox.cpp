@@ -51,8 +51,13 @@ void RoomTable::setMyPosition(double latitude, double longitude) {
 }
 
 void RoomTable::endOfPrivateRound() {
-    for (int chair = 0; chair < _rules.seats; ++chair)
-        _boxTotals[chair] += _referee->lastScore(static_cast<std::uint16_t>(chair));
+    PlayedRound played{.round = _round, .began = _roundBegan};
+    for (int chair = 0; chair < _rules.seats; ++chair) {
+        const auto score = _referee->lastScore(static_cast<std::uint16_t>(chair));
+        _boxTotals[chair] += score;
+        played.scores.push_back(score);
+    }
+    _playedRounds.push_back(std::move(played));
     if (_round >= _rules.rounds)
         return dissolve();
     const auto giveUp = -kGiveUpBaseScores * static_cast<std::int64_t>(_rules.baseScore);
@@ -70,6 +75,12 @@ void RoomTable::dissolve() {
     _turnClock.cancel();
     if (_rules.onDissolved)
         _rules.onDissolved();
+    if (_rules.onFinished && !_playedRounds.empty()) {
+        std::vector<std::string> players;
+        for (int chair = 0; chair < _rules.seats; ++chair)
+            players.push_back(_table.chairs[chair] ? _table.chairs[chair]->nickName : std::string());
+        _rules.onFinished(players, std::exchange(_playedRounds, {}));
+    }
     // The table stays while the players hear of the end, and empties right after.
     later([this] {
         if (!_seated)

@@ -1,5 +1,6 @@
 // The play at a room table: dealing, the referee's messages, computer players and turn clocks, the end of
 // a hand.
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "local/room/RoomTable.h"
 
@@ -21,8 +22,12 @@ void RoomTable::dealWhenAllReady() {
     for (int chair = 0; chair < _rules.seats; ++chair)
         if (!_table.chairs[chair] || !_table.chairs[chair]->InReady())
             return;
+    // A private table's diamonds are paid as its first round is dealt; a table that cannot be paid for ends.
+    if (_rules.privateTable && _round == 0 && _rules.onFirstDeal && !_rules.onFirstDeal())
+        return dissolve();
     // No deal before the player is ready; the round number rises before it.
     ++_round;
+    _roundBegan = theClock ? theClock->now() : 0;
     if (_wallet.wealth)
         _me.wealth = _wallet.wealth();
     for (int chair = 0; chair < _rules.seats; ++chair) {

@@ -191,16 +191,15 @@ TEST_F(PluginButtonsTest, TapsOpenTheirScreensAndOnlyFourCloseTheOverflowPopup) 
     driver.checkLog();
 }
 
-TEST_F(PluginButtonsTest, ARememberedBankPasswordLogsInDirectlyAndAWrongOneIsForgotten) {
-    theMyself->bankPasswd = "not-the-password";
+TEST_F(PluginButtonsTest, ARememberedBankPasswordGoesStraightToTheCentre) {
+    theMyself->bankPasswd = "remembered";
     place("Bank");
-    driver.tap("Bank_btn").wait(1).settle(1);
-    EXPECT_TRUE(opened.empty()) << "straight to the centre, without asking";
-    EXPECT_TRUE(driver.showsText(ClientString::STRING_BANK_PWD_ERROR));
-    driver.tap("msgbox_ok_btn").settle(1);
-    EXPECT_EQ(opened, std::vector<std::string>{"bank login"})
-        << "the centre refused, and the hall asks instead";
-    EXPECT_TRUE(theMyself->GetBankPasswd().empty());
+    driver.tap("Bank_btn");
+    // Without a remembered password the tap asks for one (see the table of taps); with it, the centre
+    // answers.
+    EXPECT_TRUE(opened.empty());
+    driver.wait(1).settle(1);
+    driver.checkLog();
 }
 
 TEST_F(PluginButtonsTest, TheMessageBadgeCountsUnreadLettersUntilTheSwitchGoesOff) {

@@ -102,4 +102,13 @@ void HeadInfoLayer::refreshLag() {
     _lag->setText(fmt::format("{}ms", lag));
 }
 
+HeadInfoLayer& HeadInfoLayer::putInPlaceOf(Node& placeholder) {
+    auto head = make<HeadInfoLayer>();
+    head->setName(placeholder.name());
+    head->setPosition(placeholder.position());
+    auto& added = placeholder.parent()->addChild(std::move(head));
+    placeholder.removeFromParent();
+    return added;
+}
+
 } // namespace veruvu

@@ -18,6 +18,8 @@ public:
 
     /// Shows the nickname and face; the halls call it when they refresh the balances.
     void updateInfo();
+    /// A new head panel in the place of a hall's placeholder, under the placeholder's name.
+    static HeadInfoLayer& putInPlaceOf(Node& placeholder);
 
 private:
     void onCreate() override;

@@ -6,6 +6,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/widget/Widgets.h"
 #include "hall/common/DialogBase.h"
+#include "hall/common/HallParts.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/AnalyticsIds.h"
 #include "hall/config/ClientString.h"
@@ -30,13 +31,11 @@ using namespace HallEventType;
 namespace {
 
 constexpr std::string_view kScreenLabel = "hall_scene";
-constexpr std::string_view kAddOnBackdrop = "images/addin/hall/bg.png";
 constexpr double kBackdropSpeed = 0.5;
 constexpr int kFadedOutOpacity = 100;
 /// The plug-in bars and the ticker are screens of their own, found by name.
 constexpr std::string_view kTopBar = "PluginTopLayer";
 constexpr std::string_view kBottomBar = "PluginBottomLayer";
-constexpr std::string_view kTicker = "TrumpetLayer";
 
 bool hasSwitch(HallConstants::SwitchOption bit) {
     return theHostConfig->HasSwitchOption(bit);
@@ -44,20 +43,6 @@ bool hasSwitch(HallConstants::SwitchOption bit) {
 
 void logEvent(std::string_view event) {
     theAnalyticsMgr->LogEvent(event, kScreenLabel);
-}
-
-/// Puts the screen of that name in the place of the placeholder, which stays while none is registered.
-Node* replacePlaceholder(Node& placeholder, std::string_view name) {
-    auto made = theScreenOpeners->makeLayer(name);
-    if (!made)
-        return nullptr;
-    made->setSize(placeholder.size());
-    made->setAnchor(placeholder.anchor());
-    made->setPosition(placeholder.position());
-    made->setPlacement(placeholder.placement());
-    auto& placed = placeholder.parent()->addChild(std::move(made));
-    placeholder.removeFromParent();
-    return &placed;
 }
 
 /// Colour and opacity pass on to every descendant, so that a fade reaches them all.
@@ -88,23 +73,10 @@ void HallScene::onCreate() {
         return;
     }
     auto& ui = *_rootUI;
-    ui.find<Layout>("game_box_ani").play(true, kBackdropSpeed);
-    auto& animated = ui.find<Layout>("bg_ani");
-    auto& still = ui.find<ImageView>("bg_img");
-    if (theHostConfig->GetBoolConfig(CONFIG_BOOL_SHOW_ANIMATION)) {
-        animated.play(true, kBackdropSpeed);
-    } else {
-        animated.setVisible(false);
-        if (theResources->exists(kAddOnBackdrop))
-            still.loadTexture(kAddOnBackdrop);
-    }
+    showHallBackdrop(ui, kBackdropSpeed);
     buildUpperPanel();
     _trumpetPanel = &ui.find("trumpet_panel");
-    if (auto ticker = theScreenOpeners->makeLayer(kTicker)) {
-        _trumpetPanel->find("trumpet_idle_text").setVisible(false);
-        _trumpetPanel->addChild(std::move(ticker));
-    }
-    _trumpetPanel->setVisible(!hasSwitch(HallConstants::SWITCH_OPT_PLAZA_MSG_BAR));
+    fillTicker(*_trumpetPanel);
     takeTemplates();
     buildLowerPanel();
     _maskLayer = make<DialogBase>(kTransparent);
@@ -115,13 +87,8 @@ void HallScene::onCreate() {
 void HallScene::buildUpperPanel() {
     auto& ui = *_rootUI;
     _upperPanel = &ui.find("upper_panel");
-    auto& placeholder = ui.find("head_info_node");
-    auto head = make<HeadInfoLayer>();
-    head->setName("head_info_node");
-    head->setPosition(placeholder.position());
-    _head = head.get();
-    _headPanel = &placeholder.parent()->addChild(std::move(head));
-    placeholder.removeFromParent();
+    _head = &HeadInfoLayer::putInPlaceOf(ui.find("head_info_node"));
+    _headPanel = _head;
     _backBtn = &ui.find<Button>("back_btn");
     _backBtn->onTap([this] { backBtnClicked(); });
     _topBar = replacePlaceholder(ui.find("top_btns_node"), kTopBar);

@@ -31,7 +31,6 @@ constexpr double kRowGap = 15;
 constexpr double kScrolledHeightFactor = 1.15;
 constexpr double kFastStartSpeed = 1;
 /// The private-table popup is a screen of its own, found by name.
-constexpr std::string_view kMiniHall = "GameBoxMiniHallLayer";
 constexpr std::string_view kReliefLayer = "GetReliefLayer";
 
 void logEvent(std::string_view event, std::string_view screen, const StrStrMap& parameters = {}) {
@@ -183,7 +182,8 @@ void RoomScene::onGameRoomBtnClickEvent(const GameTreeNode& node) {
 void RoomScene::onGameBoxBtnClickEvent() {
     logEvent(ANALYTICS_EVENT_ID_CREATE_BOX, "hall_scene");
     theAudioMgr->playClick();
-    if (auto popup = theScreenOpeners->makeLayer(kMiniHall))
+    const auto& maker = theScreenOpeners->gameBoxMiniHallLayer;
+    if (auto popup = maker && _gameId ? maker(*_gameId) : nullptr)
         addChild(std::move(popup));
     else
         showToast(ClientString::STRING_PLEASE_LOOK_FORWARD_TO);

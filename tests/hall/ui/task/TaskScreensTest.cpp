@@ -1,0 +1,210 @@
+#include "engine/widget/Widgets.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/controller/Openers.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "host/Myself.h"
+#include "host/Plaza.h"
+#include "local/LocalCentre.h"
+#include "local/store/Ledger.h"
+#include "local/store/Store.h"
+#include "local/web/AccountServices.h"
+#include "local/web/LocalWebApi.h"
+#include "local/web/QuestBook.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace veruvu::testing {
+
+namespace {
+
+/// A guest in the hall of a first login, whose daily pop-ups the test handles itself.
+class TaskScreensTest : public ::testing::Test {
+protected:
+    TaskScreensTest() { logIn(); }
+
+    void logIn() {
+        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
+        thePlazaController->setGuestSerialId("task-screens");
+        thePlazaController->connectPlaza();
+        driver.wait(2).settle();
+    }
+    local::WebFaults& faults() { return driver.app().localCentre().web().faults(); }
+    bool slotMarked(int slot) {
+        return driver.shown("signin_panel")
+            .find(fmt::format("item_{}", slot))
+            .find("signed_text")
+            .isVisible();
+    }
+
+    Driver driver;
+};
+
+} // namespace
+
+TEST_F(TaskScreensTest, TheSignInStripShowsTheRunThatTheServerCounted) {
+    ASSERT_TRUE(driver.isShown("signin_bg_img"));
+    driver.tap("signin_btn").wait(5).settle();
+    driver.tap("back_btn").wait(1).settle();
+
+    // Three days later the run has broken: the sign-in of that day starts a new run of one.
+    driver.clock().advance(3 * kSecondsPerDay);
+    driver.restartApp();
+    logIn();
+    ASSERT_TRUE(driver.isShown("signin_bg_img")) << driver.tree();
+    EXPECT_FALSE(slotMarked(1));
+    driver.tap("signin_btn").wait(0.5);
+    EXPECT_TRUE(slotMarked(1)) << "the day signed is marked";
+    EXPECT_FALSE(slotMarked(2));
+    EXPECT_EQ(theHallDataMgr->signInInfo->ContSignInTimes, 1);
+    EXPECT_EQ(theHallDataMgr->signInInfo->TotalSignInTimes, 2);
+}
+
+TEST_F(TaskScreensTest, ClosingTheSignInWhileItsRecordIsAwaitedTakesItsIndicatorAlong) {
+    driver.tap("back_btn").wait(1).settle();
+    theHallDataMgr->signInInfo.reset();
+    faults().delay("/v2/SignIn", 5);
+    ASSERT_TRUE(openLayerByName("SignInLayer"));
+    driver.wait(0.5);
+    ASSERT_TRUE(theGameClientLibUtil->isWaitingLayerShown());
+    driver.tap("back_btn").wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(theGameClientLibUtil->isWaitingLayerShown()) << "gone while the dialog shrinks away";
+    driver.wait(6).settle();
+    EXPECT_FALSE(driver.isShown("signin_bg_img"));
+}
+
+TEST_F(TaskScreensTest, ThePageTakesDownItsWaitingIndicatorWhenItLeaves) {
+    faults().delay("/v2/UserTasks", 8, 10);
+    theHallDataMgr->activeTaskInfo.reset();
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(0.5);
+    ASSERT_TRUE(driver.isShown("WaitingLayer"));
+    switchToHallScene(ConfigHallSceneType::NORMAL_HALL_SCENE);
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.isShown("TaskScene"));
+    EXPECT_FALSE(driver.isShown("WaitingLayer")) << "no indicator is left waiting for an answer nobody hears";
+}
+
+TEST_F(TaskScreensTest, AClaimedDailyTaskStaysClaimedAndItsButtonNoLongerReacts) {
+    driver.tap("back_btn").wait(1).settle(); // the sign-in
+    ASSERT_TRUE(driver.isShown("quest_bg_img"));
+    driver.tap("back_btn").wait(1).settle();
+    auto& centre = driver.app().localCentre();
+    centre.store().transact(
+        [&](local::Transaction& transaction) { local::recordHand(transaction, theMyself->GetId(), false); });
+    ASSERT_TRUE(openLayerByName("TaskLayer"));
+    driver.wait(1).settle();
+    auto* claim = [&]() -> Button* {
+        for (const auto& row : driver.shown<ListView>("quest_list").children())
+            if (auto* button = dynamic_cast<Button*>(row->seek("item_get_reward"));
+                button && button->tag() == 101)
+                return button;
+        return nullptr;
+    }();
+    ASSERT_NE(claim, nullptr);
+    driver.tapAt(claim->worldBox().centre()).wait(0.5);
+    EXPECT_TRUE(driver.isShown("receive_rewards_panel"));
+    driver.wait(5).settle();
+    EXPECT_FALSE(claim->isTouchEnabled());
+    EXPECT_FALSE(claim->find("text").isVisible()) << "the claimed picture stands alone";
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(TaskScreensTest, AClaimedGiftGoesFromThePageAtOnce) {
+    driver.tap("back_btn").wait(1).settle();
+    driver.tap("back_btn").wait(1).settle();
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        for (int hand = 0; hand < 3; ++hand)
+            local::recordHand(transaction, theMyself->GetId(), false);
+    });
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(1).settle();
+    ASSERT_TRUE(driver.isShown("get_text")) << "three hands make the gift claimable";
+    const Amount before = theMyself->GetWealth();
+    driver.tap("new_player_reward_img").wait(0.5);
+    EXPECT_FALSE(driver.isShown("new_player_reward_img")) << "a given gift is not offered again";
+    driver.wait(5).settle();
+    EXPECT_EQ(theMyself->GetWealth(), before + 8000);
+}
+
+/// A centre whose sign-ins carry the code of a captcha picture.
+class CaptchaSignInTest : public ::testing::Test {
+protected:
+    CaptchaSignInTest() {
+        std::ofstream(_settings) << "[SignIn]\nVerify=1\n";
+        driver.emplace(DriverSettings{.configFile = _settings});
+        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
+        thePlazaController->setGuestSerialId("captcha-sign-in");
+        thePlazaController->connectPlaza();
+        driver->wait(2).settle();
+    }
+    ~CaptchaSignInTest() override {
+        driver.reset();
+        std::filesystem::remove(_settings);
+    }
+
+    Path _settings = std::filesystem::temp_directory_path() / "veruvu-captcha-sign-in.ini";
+    std::optional<Driver> driver;
+};
+
+TEST_F(CaptchaSignInTest, TheSignInWaitsForTheCodeAndAWrongCodeChangesNothing) {
+    ASSERT_TRUE(driver->isShown("signin_bg_img"));
+    driver->tap("signin_btn").wait(1).settle();
+    ASSERT_TRUE(driver->isShown("verify_code_textfield")) << "the captcha comes first";
+    EXPECT_TRUE(driver->isShown("verify_code_picture"));
+    EXPECT_FALSE(theHallDataMgr->signInInfo->SignInDates.size()) << "nothing was sent";
+
+    driver->tap("verify_code_textfield").type("999").tap("submit_btn").wait(0.5);
+    EXPECT_TRUE(driver->showsText("验证码不正确")) << "the server's refusal is shown";
+    driver->settle();
+    EXPECT_TRUE(driver->shown<Button>("signin_btn").isEnabled());
+
+    driver->tap("signin_btn").wait(1).settle();
+    const auto sum = driver->app().localCentre().accounts().pictureShownTo(theMyself->GetId());
+    ASSERT_TRUE(sum);
+    driver->tap("verify_code_textfield").type(std::to_string(sum->answer())).tap("submit_btn").wait(0.5);
+    EXPECT_EQ(theHallDataMgr->signInInfo->ContSignInTimes, 1);
+    EXPECT_FALSE(driver->shown<Button>("signin_btn").isEnabled());
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(TaskScreensTest, AClaimedWeeklyBoxIsDrawnAsClaimedAndTakesNoSecondClaim) {
+    driver.tap("back_btn").wait(1).settle();
+    driver.tap("back_btn").wait(1).settle();
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        ASSERT_TRUE(centre.ledger().post(
+            transaction, theMyself->GetId(),
+            {{local::Purse::ActiveScore, 30}, {local::Purse::WeeklyActiveScore, 200}}, "test"));
+    });
+    driver.settle();
+    theHallDataMgr->activeTaskInfo.reset(); // the boxes as they were at login are asked for again
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(5).settle();
+    auto& box = driver.shown<Button>("week_reward_box_1");
+    ASSERT_TRUE(box.isEnabled());
+    EXPECT_TRUE(driver.isShown("week_reward_light_1"));
+    EXPECT_TRUE(driver.shown("process_point_1").find<Button>("box").isEnabled())
+        << "30 points reach the first box";
+    const Amount before = theMyself->GetWealth();
+    driver.tap("week_reward_box_1").wait(5).settle();
+    EXPECT_EQ(theMyself->GetWealth(), before + 10000);
+    EXPECT_FALSE(box.isEnabled()) << "a claimed box shows so at once";
+    EXPECT_FALSE(driver.isShown("week_reward_light_1"));
+    EXPECT_TRUE(theHallDataMgr->activeTaskInfo);
+    const auto& held = *theHallDataMgr->activeTaskInfo;
+    EXPECT_TRUE(std::ranges::any_of(held, [](const QuestRecord& quest) {
+        return quest.QuestId == 751 && quest.Rewarded;
+    })) << "and is held so, for the panel's next drawing";
+}
+
+} // namespace veruvu::testing
