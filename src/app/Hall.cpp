@@ -15,6 +15,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/PayEventMgr.h"
+#include "hall/plugin/PluginScreens.h"
 #include "hall/ui/account/GuestGuideLayer.h"
 #include "hall/ui/auction/AuctionScreens.h"
 #include "hall/ui/bank/BankScreens.h"
@@ -112,6 +113,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerWebScreens();
     registerLobbyScreens();
     registerShopScreens();
+    registerPluginScreens();
     registerBankScreens();
     registerAuctionScreens();
     registerMessageScreens();

@@ -9,6 +9,7 @@
 #include "gallery/LoginPages.h"
 #include "gallery/MatchPages.h"
 #include "gallery/MessagePages.h"
+#include "gallery/PluginPages.h"
 #include "gallery/PrivatePages.h"
 #include "gallery/PrizePages.h"
 #include "gallery/RankPages.h"
@@ -30,6 +31,7 @@ std::vector<Page> allPages() {
     addAuctionPages(pages);
     addLobbyPages(pages);
     addShopPages(pages);
+    addPluginPages(pages);
     addMessagePages(pages);
     addRankPages(pages);
     addPrizePages(pages);

@@ -28,11 +28,17 @@ void showHallBackdrop(Node& ui, double speed) {
 }
 
 Node* replacePlaceholder(Node& placeholder, std::string_view name) {
-    auto made = theScreenOpeners->makeLayer(name);
+    return replacePlaceholder(placeholder, theScreenOpeners->makeLayer(name));
+}
+
+Node* replacePlaceholder(Node& placeholder, NodePtr made) {
     if (!made)
         return nullptr;
-    made->setPosition(placeholder.position());
+    // The screen takes the placeholder's box, and follows the hall's size as the placeholder would.
+    made->setSize(placeholder.size());
     made->setAnchor(placeholder.anchor());
+    made->setPosition(placeholder.position());
+    made->setPlacement(placeholder.placement());
     auto& added = placeholder.parent()->addChild(std::move(made));
     placeholder.removeFromParent();
     return &added;

@@ -3,6 +3,7 @@
 #include "base/Service.h"
 #include "engine/scene/Layer.h"
 #include "host/ConfigEnums.h"
+#include "host/Phone.h"
 #include "host/Records.h"
 
 #include <functional>
@@ -68,6 +69,11 @@ public:
     Maker<int /*prizeId*/> addresseeInfoLayer;
     /// The horn broadcast.
     Maker<> plazaMessageLayer;
+    /// The share chooser, with what to share with a chat friend and on the moments, and who hears the result.
+    Maker<ShareInfo /*friend*/, ShareInfo /*moments*/, PluginCallback> shareSelectLayer;
+    /// The plug-in bars of a hall.
+    Maker<ConfigHallSceneType> pluginTopLayer;
+    Maker<ConfigHallSceneType> pluginBottomLayer;
     std::function<void(std::string_view text, double seconds)> toast;
     /// The match list of a match category of the game tree.
     Maker<const GameTreeNode&> matchScene;

@@ -64,26 +64,29 @@ void VqClientLogic::shareFromUrl(std::string_view platform, std::optional<int> q
     info.imagePath = std::string(kShareImage);
     info.type = std::string(kPictureShare);
     info.platform = platform == kMomentsPlatform ? "2" : "1";
-    theAppShare->share(std::move(info), [questId](int result, const std::string&) {
-        switch (result) {
-        case kShareSuccess:
-            showToast(ClientString::STRING_SHARE_SUCCESS);
-            if (questId)
-                thePlazaSession->SendQuestShareWechat(*questId);
-            break;
-        case kShareFail:
-            showToast(ClientString::STRING_SHARE_FILD);
-            break;
-        case kShareCancel:
-            showToast(ClientString::STRING_SHARE_CANCEL);
-            break;
-        case kShareTimeOut:
-            showToast(ClientString::STRING_SHARE_ERROR);
-            break;
-        default:
-            break;
-        }
-    });
+    theAppShare->share(std::move(info),
+                       [questId](int result, const std::string&) { reportShareResult(result, questId); });
+}
+
+void reportShareResult(int result, std::optional<int> questId) {
+    switch (result) {
+    case kShareSuccess:
+        showToast(ClientString::STRING_SHARE_SUCCESS);
+        if (questId)
+            thePlazaSession->SendQuestShareWechat(*questId);
+        break;
+    case kShareFail:
+        showToast(ClientString::STRING_SHARE_FILD);
+        break;
+    case kShareCancel:
+        showToast(ClientString::STRING_SHARE_CANCEL);
+        break;
+    case kShareTimeOut:
+        showToast(ClientString::STRING_SHARE_ERROR);
+        break;
+    default:
+        break;
+    }
 }
 
 bool VqClientLogic::checkUpdateGame(int gameId) {

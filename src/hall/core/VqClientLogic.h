@@ -6,6 +6,8 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Records.h"
 
+#include <optional>
+
 namespace veruvu {
 
 /// The hall's small shared decisions: running app links, the gate that every game entry passes, the room
@@ -43,5 +45,8 @@ private:
 };
 
 inline Service<VqClientLogic> theVqClientLogic;
+
+/// Tells the player how a share of the hall ended, and reports a finished one for the share task, if any.
+void reportShareResult(int result, std::optional<int> questId);
 
 } // namespace veruvu

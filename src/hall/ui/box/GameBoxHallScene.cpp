@@ -61,8 +61,8 @@ void GameBoxHallScene::onCreate() {
 void GameBoxHallScene::buildUpperPanel(Node& ui) {
     _upperPanel = &ui.find("upper_panel");
     _head = &HeadInfoLayer::putInPlaceOf(ui.find("head_info_node"));
-    if (auto* bar = replacePlaceholder(ui.find("top_btns_node"), "PluginTopLayer"))
-        bar->setAnchor({0, 0});
+    const auto& topBar = theScreenOpeners->pluginTopLayer;
+    replacePlaceholder(ui.find("top_btns_node"), topBar ? topBar(GAME_BOX_HALL_SCENE) : nullptr);
     ui.find("diamond_bg_img")
         .setVisible(!theHostConfig->HasSwitchOption(HallConstants::SWITCH_OPT_DIAMOND_HIDE));
     _diamond = &ui.find<Label>("diamond_atlas");
@@ -96,7 +96,8 @@ void GameBoxHallScene::buildGamePanel(Node& ui) {
     _belowPanel = &ui.find("below_panel");
     _upperRest = _upperPanel->position();
     _belowRest = _belowPanel->position();
-    replacePlaceholder(ui.find("bottom_btns_node"), "PluginBottomLayer");
+    const auto& bottomBar = theScreenOpeners->pluginBottomLayer;
+    replacePlaceholder(ui.find("bottom_btns_node"), bottomBar ? bottomBar(GAME_BOX_HALL_SCENE) : nullptr);
     auto& hall = ui.find<Button>("goto_hall_btn");
     hall.onTap([this] { gotoHall(); });
     hall.setVisible(theHostConfig->GetUInt32Config(CONFIG_UINT32_UI_BEHAVE) != UI_BEHAVE_GAMEBOX);

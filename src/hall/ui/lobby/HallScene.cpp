@@ -91,7 +91,7 @@ void HallScene::buildUpperPanel() {
     _headPanel = _head;
     _backBtn = &ui.find<Button>("back_btn");
     _backBtn->onTap([this] { backBtnClicked(); });
-    replacePlaceholder(ui.find("top_btns_node"), kTopBar);
+    _topBar = replacePlaceholder(ui.find("top_btns_node"), kTopBar);
     _wealthAtlas = &ui.find<Label>("wealth_atlas");
     _wanImg = &ui.find("wan_img");
     _yiImg = &ui.find("yi_img");
@@ -163,7 +163,12 @@ void HallScene::subscribe() {
     hub.registerUiHandler(EVENT_RECEIVE_GAME_TREE, *this, [this] { handleReceiveGameTree(); });
     hub.registerUiHandler(EVENT_GAMEAPP_UPDATE_STATUS_CHANGED, *this,
                           [this](const GameAppInfo* app) { onGameAppUpdateStatusChanged(app); });
-    hub.registerUiHandler(EVENT_ROOM_BACK_HALL, *this, [this](int step) { _stepClose = step; });
+    hub.registerUiHandler(EVENT_ROOM_BACK_HALL, *this, [this](int step) {
+        _stepClose = step;
+        // A layer over the hall has its own buttons where the top bar stands.
+        if (_topBar)
+            _topBar->setVisible(step != 2);
+    });
     hub.registerUiHandler(EVENT_QUERY_ROOMS_OPENED, *this, [this] { onQueryRoomsOpend(); });
 }
 

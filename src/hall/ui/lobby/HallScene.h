@@ -93,6 +93,8 @@ private:
     Node* _upperPanel = nullptr;
     Node* _belowPanel = nullptr;
     Node* _headPanel = nullptr;
+    /// The top bar of plug-in buttons, while one is registered.
+    Node* _topBar = nullptr;
     HeadInfoLayer* _head = nullptr;
     Node* _gamePanel = nullptr;
     Node* _trumpetPanel = nullptr;

@@ -3,6 +3,7 @@
 #include "hall/controller/Openers.h"
 #include "hall/ui/lobby/DownloadProgressLayer.h"
 #include "hall/ui/lobby/HallScene.h"
+#include "hall/ui/lobby/OneKeyJoinGroupLayer.h"
 
 namespace veruvu {
 
@@ -12,6 +13,8 @@ void registerLobbyScreens() {
     openers.downloadProgressLayer = [](int gameId) {
         return make<DownloadProgressLayer>(kTransparent, gameId);
     };
+    // The group-join plug-in button opens it by name.
+    openers.registerLayer("OneKeyJoinGroupLayer", [] { return make<OneKeyJoinGroupLayer>(); });
 }
 
 } // namespace veruvu

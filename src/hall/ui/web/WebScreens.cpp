@@ -16,6 +16,12 @@ void registerWebScreens() {
     openers.webView = [](std::string url, Size size) { return make<WebPageView>(std::move(url), size); };
     openers.registerLayer("GuideLayer", [] { return make<GuideLayer>(); });
     openers.registerLayer("ShareSelectLayer", [] { return make<ShareSelectLayer>(); });
+    openers.shareSelectLayer = [](ShareInfo friendShare, ShareInfo momentsShare, PluginCallback done) {
+        auto chooser = make<ShareSelectLayer>();
+        chooser->setWechatShareInfo(std::move(friendShare), done);
+        chooser->setWCMomentsShareInfo(std::move(momentsShare), done);
+        return chooser;
+    };
 }
 
 } // namespace veruvu

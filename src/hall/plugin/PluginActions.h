@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+namespace veruvu::plugin {
+
+/// The names under which the features register the screens that plug-in buttons open.
+namespace screen {
+inline constexpr std::string_view kShop = "RechargeScene";
+inline constexpr std::string_view kAuction = "AuctionHouseLayer";
+inline constexpr std::string_view kActivity = "ActivityLayer";
+inline constexpr std::string_view kFirstRecharge = "FirstRechargeLayer";
+inline constexpr std::string_view kMessage = "MessageLayer";
+inline constexpr std::string_view kRank = "RankListLayer";
+inline constexpr std::string_view kSetting = "SettingLayer";
+inline constexpr std::string_view kTask = "TaskScene";
+inline constexpr std::string_view kDailyLottery = "LotteryLayer";
+inline constexpr std::string_view kGroupJoin = "OneKeyJoinGroupLayer";
+} // namespace screen
+
+/// The wheels of the lottery screen.
+enum LotteryType : int { kDailyWheel = 0, kCollectionWheel = 1 };
+
+/// Opens the screen registered under that name over the running scene; nothing when none is registered.
+void openNamed(std::string_view name);
+void openLottery(LotteryType type);
+/// Logs in to the bank with the remembered password, or asks for it.
+void openBank();
+/// The customer-service chat on a phone, its page in the desktop's web dialog.
+void openService();
+/// The share chooser with the app's share text, for a chat friend or the moments.
+void openShare();
+/// Tells the player how a share ended, and reports a finished one for the share task.
+void onShareResult(int result);
+void openExchange();
+void openPackage();
+
+} // namespace veruvu::plugin
