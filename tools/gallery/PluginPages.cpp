@@ -10,7 +10,7 @@ namespace veruvu::gallery {
 namespace {
 
 /// A guest in the main hall, to whom the centre still offers the first recharge.
-void enterHall(testing::Driver& driver) {
+void enterHallOfferingFirstRecharge(testing::Driver& driver) {
     thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
     thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0a:03"));
     thePlazaController->connectPlaza();
@@ -24,13 +24,13 @@ void enterHall(testing::Driver& driver) {
 } // namespace
 
 void addPluginPages(std::vector<Page>& pages) {
-    pages.push_back({"plugin/hall_bars", enterHall});
+    pages.push_back({"plugin/hall_bars", enterHallOfferingFirstRecharge});
     pages.push_back({"plugin/more_popup", [](testing::Driver& driver) {
-                         enterHall(driver);
+                         enterHallOfferingFirstRecharge(driver);
                          driver.tap("more_btn").settle(1);
                      }});
     pages.push_back({"plugin/group_join", [](testing::Driver& driver) {
-                         enterHall(driver);
+                         enterHallOfferingFirstRecharge(driver);
                          openLayerByName("OneKeyJoinGroupLayer");
                          driver.settle();
                      }});
