@@ -207,8 +207,8 @@ TEST(PluginJourney, TheGroupJoinDialogCopiesThePublicAccountAndStaysOpen) {
 
     driver.tap("join_QQ_group_btn").settle(0.5);
     driver.tap("btn_copy").settle(0.5);
-    EXPECT_EQ(driver.shell().clipboard, "维如棋牌");
-    EXPECT_TRUE(driver.showsText("公众号“维如棋牌”已复制"))
+    EXPECT_EQ(driver.shell().clipboard, "黑五棋牌");
+    EXPECT_TRUE(driver.showsText("公众号“黑五棋牌”已复制"))
         << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
     driver.tap("msgbox_ok_btn").settle(0.5);
     EXPECT_TRUE(driver.isShown("OneKeyJoinGroupLayer"));

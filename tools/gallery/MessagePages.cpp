@@ -31,7 +31,7 @@ void hallWithBroadcasts(testing::Driver& driver) {
     driver.wait(2).settle();
     closeHallWelcomes(driver);
     broadcast(MSG_TYPE_ITEM_USE, "黑五达人：今晚八点每日赛，有没有一起报名的？");
-    broadcast(MSG_TYPE_SYSTEM, "欢迎来到维鲁武棋牌，祝您游戏愉快！");
+    broadcast(MSG_TYPE_SYSTEM, "欢迎来到黑五棋牌，祝您游戏愉快！");
     broadcast(
         MSG_TYPE_ITEM_USE,
         "江南小雨：好友桌房号发群里了，来的扣1。今天手气特别好，连赢了五把，谁来跟我切磋一下？赢了请你吃"

@@ -68,7 +68,7 @@ TEST_F(ShippedFilesTest, EveryFileReadsWholeAndAgreesWithItself) {
     EXPECT_FALSE(contains(mgr.getShareInfo().text, "$GameName$"));
 
     mgr.loadConfig();
-    EXPECT_EQ(mgr.wechatPublicNum(), "维如棋牌");
+    EXPECT_EQ(mgr.wechatPublicNum(), "黑五棋牌");
 }
 
 } // namespace veruvu::testing

@@ -78,7 +78,7 @@ TEST_F(MailRankServicesTest, AnAttachmentIsPaidOnceAndNeverAfterItsMailHasExpire
     EXPECT_EQ(again.message(), "附件已经领取过了");
     EXPECT_EQ(horns(), before + 2);
 
-    const auto welcome = idOf("欢迎来到维鲁武棋牌");
+    const auto welcome = idOf("欢迎来到黑五棋牌");
     driver.clock().advance(31 * 86400);
     EXPECT_EQ(claim(welcome).message(), "邮件已过期，附件无法领取");
     const auto all = answerOf(EVENT_MAIL_LIST_RECEIVE, [] { theVqApiRequest->requestMailListReceive(); });
@@ -91,7 +91,7 @@ TEST_F(MailRankServicesTest, AnAttachmentIsPaidOnceAndNeverAfterItsMailHasExpire
 }
 
 TEST_F(MailRankServicesTest, AnotherPlayersMailCannotBeReadOrClaimed) {
-    const auto welcome = idOf("欢迎来到维鲁武棋牌");
+    const auto welcome = idOf("欢迎来到黑五棋牌");
     driver.stopApp();
     driver.startApp();
     gallery::logInAsGuestOf(driver, "02:00:00:00:0f:02");
