@@ -323,4 +323,28 @@ TEST(BankJourney, ClosingTellsWhetherTheBankOrThePasswordPageWasUsed) {
     }
 }
 
+TEST(BankJourney, LoggingInWithTheBoxUntickedForgetsTheRememberedPassword) {
+    Driver driver;
+    BankPlayer player(driver);
+    player.logIn().openBankLogin().bankLogIn(BankPlayer::defaultPassword());
+    ASSERT_EQ(theMyself->GetBankPasswd(), BankPlayer::defaultPassword())
+        << "remembered, as the box is ticked";
+    driver.tap("close_btn").settle();
+
+    // The box was unticked on an earlier visit; the password stays remembered until the next login.
+    theHostConfig->WriteUserBoolConfig(CONFIG_BOOL_RECORD_BANK_PWD, false);
+    player.openBankLogin();
+    EXPECT_FALSE(driver.isShown("bank_bg_img")) << "no login by itself";
+    EXPECT_FALSE(driver.shown<CheckBox>("record_pwd_box").isSelected());
+    EXPECT_EQ(driver.shown<EditBox>("bank_pwd_textfield").text(), "") << "nor the password shown";
+    player.bankLogIn(BankPlayer::defaultPassword());
+    ASSERT_TRUE(driver.isShown("bank_bg_img"));
+    EXPECT_EQ(theMyself->GetBankPasswd(), "");
+
+    driver.restartApp();
+    player.logIn();
+    EXPECT_EQ(theMyself->GetBankPasswd(), "") << "forgotten in the saved account too";
+    driver.checkLog();
+}
+
 } // namespace veruvu::testing
