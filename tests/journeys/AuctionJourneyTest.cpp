@@ -85,6 +85,24 @@ public:
         });
         _driver.settle();
     }
+    /// Changes how many of an item the player holds, as a purchase or a game would.
+    void changeHeld(int itemId, Amount delta) {
+        ledger([&](auto& l, auto& t) {
+            if (!l.changeItem(t, me(), itemId, delta, "test"))
+                throw DriverError("the package cannot give that");
+            return delta;
+        });
+        _driver.settle();
+    }
+    /// Empties the player's package.
+    void emptyPackage() {
+        const auto rows = _driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
+            return transaction.rows("SELECT item_id, count FROM items WHERE user_id = ? AND count > 0",
+                                    {me()});
+        });
+        for (const auto& row : rows)
+            changeHeld(static_cast<int>(row.integer(0)), -row.integer(1));
+    }
     /// The first row of the search list whose price reads so.
     std::string rowPriced(std::string_view price) const {
         auto& list = _driver.shown<ListView>("auction_list");
@@ -372,6 +390,23 @@ TEST(AuctionJourney, ARefusedSaleKeepsTheSellDialogOpenToTryAgain) {
     driver.tap("confirm_btn").settle();
     EXPECT_TRUE(driver.isShown("order_text")) << "the second try is sold";
     EXPECT_EQ(player.held(kHorn), horns - 1);
+    driver.checkLog();
+}
+
+TEST(AuctionJourney, AnEmptyPackageShowsTheTipUntilAFetchBringsItems) {
+    Driver driver;
+    AuctionPlayer player(driver);
+    player.logIn(kSeller);
+    player.emptyPackage();
+    player.openHouse();
+    driver.tap("mine_package_label").settle();
+    EXPECT_TRUE(driver.isShown("tip"));
+    EXPECT_EQ(driver.shown<ScrollView>("item_list").children().size(), 0u);
+
+    player.changeHeld(kHorn, 2);
+    driver.tap("auction_house_label").tap("mine_package_label").settle();
+    EXPECT_FALSE(driver.isShown("tip"));
+    EXPECT_EQ(driver.textOf("count"), "2");
     driver.checkLog();
 }
 
