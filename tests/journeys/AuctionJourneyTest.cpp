@@ -61,6 +61,10 @@ public:
         _driver.tap("copy_order_btn").settle();
         return code;
     }
+    /// Sells one of the item at the typed price; gives the name of the new lot's row.
+    std::string sellOne(int itemId, std::string_view price) {
+        return fmt::format("lot_{}", lotOf(sell(itemId, 1, price)));
+    }
     /// Taps a button of one row or cell of a list.
     void tapIn(std::string_view row, std::string_view button) {
         auto& target = _driver.shown(row).find(button);
@@ -196,8 +200,8 @@ TEST(AuctionJourney, TwoRevocationsUnderWayEachMarkTheirOwnRowAndTheItemsComeBac
     player.logIn(kSeller).openHouse();
     const auto counters = player.held(kCounter);
     const auto horns = player.held(kHorn);
-    const auto first = fmt::format("lot_{}", player.lotOf(player.sell(kCounter, 1, "30000")));
-    const auto second = fmt::format("lot_{}", player.lotOf(player.sell(kHorn, 1, "30000")));
+    const auto first = player.sellOne(kCounter, "30000");
+    const auto second = player.sellOne(kHorn, "30000");
     driver.tap("mine_auction_label").settle();
     ASSERT_TRUE(player.rowShows(first, "state_selling"));
 
@@ -222,7 +226,7 @@ TEST(AuctionJourney, AnExpiredLotGoesBackToTheSeller) {
     AuctionPlayer player(driver);
     player.logIn(kSeller).openHouse();
     const auto cards = player.held(kRenameCard);
-    const auto row = fmt::format("lot_{}", player.lotOf(player.sell(kRenameCard, 1, "900000")));
+    const auto row = player.sellOne(kRenameCard, "900000");
     EXPECT_EQ(player.held(kRenameCard), cards - 1);
 
     driver.clock().advance(kLotSeconds);
@@ -337,7 +341,7 @@ TEST(AuctionJourney, ARefusedOrFailedRevocationLeavesTheLotOnSale) {
     AuctionPlayer player(driver);
     player.logIn(kSeller).openHouse();
     const auto horns = player.held(kHorn);
-    const auto row = fmt::format("lot_{}", player.lotOf(player.sell(kHorn, 1, "30000")));
+    const auto row = player.sellOne(kHorn, "30000");
     driver.tap("mine_auction_label").settle();
     auto& faults = driver.app().localCentre().web().faults();
     struct Case {
