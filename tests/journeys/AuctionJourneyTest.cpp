@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace veruvu::testing {
 
 namespace {
@@ -59,6 +61,10 @@ public:
         _driver.tap("copy_order_btn").settle();
         return code;
     }
+    /// Sells one of the item at the typed price; gives the name of the new lot's row.
+    std::string sellOne(int itemId, std::string_view price) {
+        return fmt::format("lot_{}", lotOf(sell(itemId, 1, price)));
+    }
     /// Taps a button of one row or cell of a list.
     void tapIn(std::string_view row, std::string_view button) {
         auto& target = _driver.shown(row).find(button);
@@ -72,6 +78,42 @@ public:
     }
     std::int64_t wealth() const {
         return ledger([&](auto& l, auto& t) { return l.balance(t, me(), local::Purse::Wealth); });
+    }
+    /// Leaves exactly so much in the wallet, as games or purchases elsewhere would.
+    void keepInWallet(Amount amount) {
+        const auto change = amount - wealth();
+        ledger([&](auto& l, auto& t) {
+            if (!l.post(t, me(), {{local::Purse::Wealth, change}}, "test"))
+                throw DriverError("the wallet cannot pay that");
+            return change;
+        });
+        _driver.settle();
+    }
+    /// Changes how many of an item the player holds, as a purchase or a game would.
+    void changeHeld(int itemId, Amount delta) {
+        ledger([&](auto& l, auto& t) {
+            if (!l.changeItem(t, me(), itemId, delta, "test"))
+                throw DriverError("the package cannot give that");
+            return delta;
+        });
+        _driver.settle();
+    }
+    /// Empties the player's package.
+    void emptyPackage() {
+        const auto rows = _driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
+            return transaction.rows("SELECT item_id, count FROM items WHERE user_id = ? AND count > 0",
+                                    {me()});
+        });
+        for (const auto& row : rows)
+            changeHeld(static_cast<int>(row.integer(0)), -row.integer(1));
+    }
+    /// The first row of the search list whose price reads so.
+    std::string rowPriced(std::string_view price) const {
+        auto& list = _driver.shown<ListView>("auction_list");
+        for (int at = 0; at < list.itemCount(); ++at)
+            if (list.item(at).find<Label>("price_text").text() == price)
+                return list.item(at).name();
+        throw DriverError(fmt::format("no lot is priced {}", price));
     }
     /// The id of the lot of that code.
     std::int64_t lotOf(std::string_view code) const {
@@ -112,6 +154,7 @@ TEST(AuctionJourney, ALotListedByOneAccountIsFoundAndBoughtByAnother) {
     player.logIn(kBuyer).openHouse();
     const auto buyerWealth = player.wealth();
     const auto buyerHorns = player.held(kHorn);
+    const auto buyerName = theMyself->GetNickname();
     driver.shell().clipboard = copied;
     driver.tap("paste_btn").settle();
     EXPECT_EQ(driver.textOf("order_number_textfield"), code);
@@ -140,6 +183,14 @@ TEST(AuctionJourney, ALotListedByOneAccountIsFoundAndBoughtByAnother) {
     driver.tap("mine_auction_label").settle();
     EXPECT_TRUE(player.rowShows(row, "state_sold"));
     EXPECT_FALSE(player.rowShows(row, "revoke_btn"));
+    player.tapIn(row, "details_btn");
+    driver.settle();
+    EXPECT_EQ(driver.textOf("seller_tip"), std::string(ClientString::STRING_AUCTION_TRADER_PURCHASER) + "：");
+    EXPECT_EQ(driver.textOf("seller_id_tip"),
+              std::string(ClientString::STRING_AUCTION_TRADER_PURCHASER) + "ID：");
+    EXPECT_EQ(driver.textOf("seller_text"), buyerName) << "the buyer";
+    EXPECT_EQ(driver.textOf("pay_amount_text"), "1.50");
+    EXPECT_TRUE(driver.isShown("wan_img"));
     driver.checkLog();
 }
 
@@ -149,8 +200,8 @@ TEST(AuctionJourney, TwoRevocationsUnderWayEachMarkTheirOwnRowAndTheItemsComeBac
     player.logIn(kSeller).openHouse();
     const auto counters = player.held(kCounter);
     const auto horns = player.held(kHorn);
-    const auto first = fmt::format("lot_{}", player.lotOf(player.sell(kCounter, 1, "30000")));
-    const auto second = fmt::format("lot_{}", player.lotOf(player.sell(kHorn, 1, "30000")));
+    const auto first = player.sellOne(kCounter, "30000");
+    const auto second = player.sellOne(kHorn, "30000");
     driver.tap("mine_auction_label").settle();
     ASSERT_TRUE(player.rowShows(first, "state_selling"));
 
@@ -175,7 +226,7 @@ TEST(AuctionJourney, AnExpiredLotGoesBackToTheSeller) {
     AuctionPlayer player(driver);
     player.logIn(kSeller).openHouse();
     const auto cards = player.held(kRenameCard);
-    const auto row = fmt::format("lot_{}", player.lotOf(player.sell(kRenameCard, 1, "900000")));
+    const auto row = player.sellOne(kRenameCard, "900000");
     EXPECT_EQ(player.held(kRenameCard), cards - 1);
 
     driver.clock().advance(kLotSeconds);
@@ -238,6 +289,129 @@ TEST(AuctionJourney, AnAnswerWithoutDataIsAFailedPurchaseAndClosingMidRequestRel
     driver.settle();
     EXPECT_FALSE(driver.isShown("bg_img"));
     EXPECT_GE(player.wealth(), wealth - 50000) << "at most the one lot was paid for";
+}
+
+TEST(AuctionJourney, ALotPricedAtTheWholeWalletIsBoughtWithoutARecharge) {
+    Driver driver;
+    AuctionPlayer player(driver);
+    player.logIn(kBuyer).openHouse();
+    driver.tap("search_btn").settle();
+    const auto row = player.rowPriced("1.20万");
+    player.keepInWallet(12000);
+    player.tapIn(row, "buy_btn");
+    driver.settle();
+    driver.tap("confirm_btn").settle(1);
+    EXPECT_FALSE(driver.showsText(ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE));
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_AUCTION_BUY_PROPS_SUCCESS));
+    EXPECT_EQ(player.wealth(), 0);
+    EXPECT_EQ(theMyself->GetWealth(), 0) << "the wallet follows the ledger";
+    driver.checkLog();
+}
+
+TEST(AuctionJourney, ASearchThatFindsNothingToastsWhyAndKeepsTheRowsFoundEarlier) {
+    Driver driver;
+    AuctionPlayer player(driver);
+    player.logIn(kBuyer).openHouse();
+    driver.tap("search_btn").settle();
+    const auto rows = driver.shown<ListView>("auction_list").itemCount();
+    ASSERT_GT(rows, 0);
+    auto& faults = driver.app().localCentre().web().faults();
+    struct Case {
+        std::string_view fault;
+        std::string_view toast;
+    };
+    for (const auto& [fault, toast] : {
+             Case{"", ClientString::STRING_AUCTION_SEARCH_NO_ITEM},
+             Case{"拍卖行正在盘点，请稍后再来", "拍卖行正在盘点，请稍后再来"},
+         }) {
+        if (!fault.empty())
+            faults.refuse("/v2/Auction/AuctionItemsOrder", std::string(fault));
+        driver.tap("order_number_textfield").type("ZZ999999").press(EditKey::Return);
+        driver.tap("search_btn").settle(1);
+        EXPECT_TRUE(driver.showsText(toast)) << toast;
+        EXPECT_EQ(driver.shown<ListView>("auction_list").itemCount(), rows) << toast;
+        EXPECT_FALSE(driver.isShown("WaitingLayer")) << toast;
+        driver.wait(4);
+    }
+    driver.checkLog();
+}
+
+TEST(AuctionJourney, ARefusedOrFailedRevocationLeavesTheLotOnSale) {
+    Driver driver;
+    AuctionPlayer player(driver);
+    player.logIn(kSeller).openHouse();
+    const auto horns = player.held(kHorn);
+    const auto row = player.sellOne(kHorn, "30000");
+    driver.tap("mine_auction_label").settle();
+    auto& faults = driver.app().localCentre().web().faults();
+    struct Case {
+        std::function<void()> fault;
+        std::string_view toast;
+        bool revoked; // the centre did revoke, though its answer was lost
+    };
+    const std::vector<Case> cases{
+        {[&] { faults.refuse("/v2/Auction/ItemCancel", "这件拍卖品正在交易中"); }, "这件拍卖品正在交易中",
+         false},
+        {[&] { faults.refuse("/v2/Auction/ItemCancel", ""); }, ClientString::STRING_AUCTION_REVOKE_FAIL_MSG,
+         false},
+        {[&] { faults.garble("/v2/Auction/ItemCancel"); }, ClientString::STRING_AUCTION_REVOKE_FAIL_MSG,
+         true},
+        {[&] { faults.failWith("/v2/Auction/ItemCancel", 500); },
+         ClientString::STRING_AUCTION_REVOKE_FAIL_MSG, true},
+    };
+    for (const auto& [fault, toast, revoked] : cases) {
+        fault();
+        player.tapIn(row, "revoke_btn");
+        driver.tap("msgbox_ok_btn").settle(1);
+        EXPECT_TRUE(driver.showsText(toast)) << toast;
+        // Without a success the row keeps its state until the next fetch.
+        EXPECT_TRUE(player.rowShows(row, "state_selling")) << toast;
+        EXPECT_TRUE(player.rowShows(row, "revoke_btn")) << toast;
+        EXPECT_FALSE(player.rowShows(row, "state_overdue")) << toast;
+        EXPECT_EQ(player.held(kHorn), revoked ? horns : horns - 1) << toast;
+        driver.wait(4);
+    }
+    driver.tap("auction_house_label").tap("mine_auction_label").settle();
+    EXPECT_TRUE(player.rowShows(row, "state_overdue")) << "the next fetch shows the truth";
+    driver.checkLog();
+}
+
+TEST(AuctionJourney, ARefusedSaleKeepsTheSellDialogOpenToTryAgain) {
+    Driver driver;
+    AuctionPlayer player(driver);
+    player.logIn(kSeller).openHouse();
+    const auto horns = player.held(kHorn);
+    driver.tap("mine_package_label").settle();
+    player.tapIn(fmt::format("item_{}", kHorn), "auction_btn");
+    driver.settle();
+    driver.app().localCentre().web().faults().refuse("/v2/Auction/ItemAuction", "今天的上架次数已用完");
+    driver.tap("confirm_btn").settle();
+    EXPECT_EQ(driver.textOf("msgbox_text"), "今天的上架次数已用完");
+    driver.tap("msgbox_ok_btn").settle();
+    EXPECT_TRUE(driver.isShown("price_text")) << "the sell dialog stays";
+    EXPECT_EQ(player.held(kHorn), horns);
+
+    driver.tap("confirm_btn").settle();
+    EXPECT_TRUE(driver.isShown("order_text")) << "the second try is sold";
+    EXPECT_EQ(player.held(kHorn), horns - 1);
+    driver.checkLog();
+}
+
+TEST(AuctionJourney, AnEmptyPackageShowsTheTipUntilAFetchBringsItems) {
+    Driver driver;
+    AuctionPlayer player(driver);
+    player.logIn(kSeller);
+    player.emptyPackage();
+    player.openHouse();
+    driver.tap("mine_package_label").settle();
+    EXPECT_TRUE(driver.isShown("tip"));
+    EXPECT_EQ(driver.shown<ScrollView>("item_list").children().size(), 0u);
+
+    player.changeHeld(kHorn, 2);
+    driver.tap("auction_house_label").tap("mine_package_label").settle();
+    EXPECT_FALSE(driver.isShown("tip"));
+    EXPECT_EQ(driver.textOf("count"), "2");
+    driver.checkLog();
 }
 
 } // namespace veruvu::testing

@@ -1,4 +1,6 @@
+#include "base/Text.h"
 #include "engine/widget/Widgets.h"
+#include "hall/config/AnalyticsIds.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace veruvu::testing {
@@ -58,6 +61,22 @@ public:
         return *this;
     }
     static std::string defaultPassword() { return theHostConfig->GetSetting("DEFAULT_BANK_PASSWORD"); }
+    /// Opens the bank as a bank login does that the hall's button sends by itself.
+    BankPlayer& openBank() {
+        thePlazaSession->SendLoginBank(defaultPassword(), BANK_VERIFY_TYPE_PWD);
+        _driver.settle();
+        return *this;
+    }
+
+    /// Moves wealth of the logged-in player outside the bank, as a game or a purchase elsewhere would.
+    void spendElsewhere(Amount amount) const {
+        auto& centre = _driver.app().localCentre();
+        centre.store().transact([&](local::Transaction& t) {
+            if (!centre.ledger().post(t, theMyself->GetId(), {{local::Purse::Wealth, -amount}}, "test"))
+                throw DriverError("the wallet cannot pay that");
+        });
+        _driver.settle();
+    }
 
     Amount balance(local::Purse purse) const {
         auto& centre = _driver.app().localCentre();
@@ -215,6 +234,116 @@ TEST(BankJourney, ANewBankPasswordReplacesTheOldOneAndIsRememberedSealed) {
     theMyself->SetBankPasswd("");
     player.openBankLogin().bankLogIn(BankPlayer::defaultPassword());
     EXPECT_TRUE(driver.showsText(ClientString::STRING_BANK_PWD_ERROR)) << "the old password is gone";
+    driver.checkLog();
+}
+
+TEST(BankJourney, AFailedMoveKeepsTheTargetsAndTheMoveButton) {
+    Driver driver;
+    BankPlayer player(driver);
+    player.logIn().openBank();
+    driver.tap("cut_btn");
+    const auto wallet = driver.textOf("money_num_text");
+    const auto bank = driver.textOf("deposit_num_text");
+    // The wallet is spent while the bank is open: the deposit asked for no longer fits, and is refused.
+    player.spendElsewhere(player.balance(local::Purse::Wealth));
+    driver.tap("deposit_btn").settle(1);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_DEPOSIT_WEALTH_ERR_FAILED));
+    EXPECT_TRUE(driver.isShown("deposit_btn"));
+    EXPECT_FALSE(driver.isShown("cancel_btn"));
+    EXPECT_EQ(driver.textOf("money_num_text"), wallet);
+    EXPECT_EQ(driver.textOf("deposit_num_text"), bank);
+    EXPECT_EQ(player.balance(local::Purse::Bank), 0);
+    EXPECT_EQ(theHallDataMgr->BankWealth, 0) << "nothing moved";
+    driver.checkLog();
+}
+
+TEST(BankJourney, AWrongOldPasswordKeepsTheBoxesAndThePasswordPage) {
+    Driver driver;
+    BankPlayer player(driver);
+    player.logIn().openBank();
+    driver.tap("modify_pwd_label");
+    player.typeInto("old_pwd_textfield", "not_the_one")
+        .typeInto("new_pwd_textfield", kNewBankPassword)
+        .typeInto("reinput_pwd_textfield", kNewBankPassword);
+    driver.tap("ok_btn").settle(1);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_MODIFY_BANK_PWD_ERR_INCORRECT));
+    EXPECT_TRUE(driver.isShown("modify_pwd_panel"));
+    for (const auto& [box, text] : {std::pair{"old_pwd_textfield", std::string_view("not_the_one")},
+                                    std::pair{"new_pwd_textfield", kNewBankPassword},
+                                    std::pair{"reinput_pwd_textfield", kNewBankPassword}})
+        EXPECT_EQ(driver.shown<EditBox>(box).text(), text) << box;
+    driver.checkLog();
+}
+
+TEST(BankJourney, ClosingTellsWhetherTheBankOrThePasswordPageWasUsed) {
+    struct Case {
+        std::string_view name;
+        std::function<void(Driver&)> steps;
+        std::optional<std::string_view> event;
+    };
+    const auto deposit = [](Driver& driver) { driver.tap("cut_btn").tap("deposit_btn").settle(1); };
+    const auto passwordPage = [](Driver& driver) { driver.tap("modify_pwd_label"); };
+    const std::vector<Case> cases{
+        {"untouched", [](Driver&) {}, ANALYTICS_EVENT_ID_CLOSE_BANK_NO_OPERATE},
+        {"slider moved only", [](Driver& driver) { driver.tap("cut_btn"); },
+         ANALYTICS_EVENT_ID_CLOSE_BANK_NO_OPERATE},
+        {"deposited", deposit, std::nullopt},
+        {"password page", passwordPage, ANALYTICS_EVENT_ID_MODIFY_BANK_PWD_CANCEL},
+        {"deposited, then the password page",
+         [&](Driver& driver) {
+             deposit(driver);
+             passwordPage(driver);
+         },
+         ANALYTICS_EVENT_ID_MODIFY_BANK_PWD_CANCEL},
+        {"a change pressed and refused",
+         [&](Driver& driver) {
+             passwordPage(driver);
+             driver.tap("ok_btn");
+         },
+         std::nullopt},
+    };
+    Driver driver;
+    BankPlayer player(driver);
+    player.logIn();
+    for (const auto& [name, steps, event] : cases) {
+        player.openBank();
+        ASSERT_TRUE(driver.isShown("bank_bg_img")) << name;
+        steps(driver);
+        const auto before = driver.log().lines().size();
+        driver.tap("close_btn").settle();
+        EXPECT_FALSE(driver.isShown("bank_bg_img")) << name;
+        std::vector<std::string> logged;
+        for (const auto id :
+             {ANALYTICS_EVENT_ID_CLOSE_BANK_NO_OPERATE, ANALYTICS_EVENT_ID_MODIFY_BANK_PWD_CANCEL})
+            for (auto at = before; at < driver.log().lines().size(); ++at)
+                if (contains(driver.log().lines()[at], fmt::format("analytics {} on bank_layer", id)))
+                    logged.emplace_back(id);
+        EXPECT_EQ(logged, event ? std::vector<std::string>{std::string(*event)} : std::vector<std::string>{})
+            << name;
+    }
+}
+
+TEST(BankJourney, LoggingInWithTheBoxUntickedForgetsTheRememberedPassword) {
+    Driver driver;
+    BankPlayer player(driver);
+    player.logIn().openBankLogin().bankLogIn(BankPlayer::defaultPassword());
+    ASSERT_EQ(theMyself->GetBankPasswd(), BankPlayer::defaultPassword())
+        << "remembered, as the box is ticked";
+    driver.tap("close_btn").settle();
+
+    // The box was unticked on an earlier visit; the password stays remembered until the next login.
+    theHostConfig->WriteUserBoolConfig(CONFIG_BOOL_RECORD_BANK_PWD, false);
+    player.openBankLogin();
+    EXPECT_FALSE(driver.isShown("bank_bg_img")) << "no login by itself";
+    EXPECT_FALSE(driver.shown<CheckBox>("record_pwd_box").isSelected());
+    EXPECT_EQ(driver.shown<EditBox>("bank_pwd_textfield").text(), "") << "nor the password shown";
+    player.bankLogIn(BankPlayer::defaultPassword());
+    ASSERT_TRUE(driver.isShown("bank_bg_img"));
+    EXPECT_EQ(theMyself->GetBankPasswd(), "");
+
+    driver.restartApp();
+    player.logIn();
+    EXPECT_EQ(theMyself->GetBankPasswd(), "") << "forgotten in the saved account too";
     driver.checkLog();
 }
 

@@ -264,8 +264,10 @@ void AuctionHouse::tradersBuy(Transaction& transaction, UnixTime now) {
                              {std::int64_t{AuctionItemState::AUCTION_ITEM_STATE_SELLING}, now, since});
     const auto traders = transaction.rows("SELECT user_id FROM auction_traders ORDER BY slot");
     for (const auto& lot : lots) {
-        const auto& item = _deps.catalogue.items.at(lot.itemId);
-        if (lot.price * 100 > item.price * lot.count * _rules.buyer.fairShare)
+        // An item that left the catalogue has no shop price to judge by; its lot waits for its expiry.
+        const auto item = _deps.catalogue.items.find(lot.itemId);
+        if (item == _deps.catalogue.items.end() ||
+            lot.price * 100 > item->second.price * lot.count * _rules.buyer.fairShare)
             continue;
         for (const auto& trader : traders)
             if (!sell(transaction, lot, trader.integer(0), now))

@@ -157,4 +157,18 @@ TEST_F(AuctionHouseTest, ComputerTradersShowTheirLotsAndBuyFairOnesAfterAWhile) 
     EXPECT_EQ(mine[1]["AuctionStatus"], AuctionItemState::AUCTION_ITEM_STATE_SOLD);
 }
 
+TEST_F(AuctionHouseTest, ALotOfAnItemThatLeftTheCatalogueStillExpiresAndLeavesTheHouseOpen) {
+    list(seller, kCounter, 1, 100);
+    // The centre's content drops the item while the lot is on sale, as after an update of its files.
+    catalogue.items.erase(kCounter);
+    clock.advance(10 * kSecondsPerMinute);
+    EXPECT_NO_THROW(house->sweep()) << "the traders pass over the lot";
+    EXPECT_EQ(call(house->mine(by(seller)))["Records"][0]["AuctionStatus"],
+              AuctionItemState::AUCTION_ITEM_STATE_SELLING);
+    EXPECT_EQ(found(buyer, "").size(), 1u) << "the house still answers";
+    clock.advance(72 * kSecondsPerHour);
+    house->sweep();
+    EXPECT_EQ(held(seller, kCounter), 2) << "the item goes back all the same";
+}
+
 } // namespace veruvu::local
