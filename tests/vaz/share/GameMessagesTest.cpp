@@ -34,6 +34,8 @@ GameState playing() {
 
 TEST(GameMessages, ClientRequestsAreWrittenByteForByte) {
     EXPECT_EQ(encode(OutCardRequest{CARD_TYPE_LINK, 6, {2, 0, 5}}), (Bytes{3, 6, 3, 0, 2, 0, 5}));
+    EXPECT_EQ(encode(ShortMsgRequest{7}), Bytes{7});
+    EXPECT_EQ(subOpcodeOf(ClientMessage{ShortMsgRequest{}}), 1);
     EXPECT_EQ(encode(TuoGuanRequest{true}), Bytes{1});
     EXPECT_EQ(encode(ShowBlack5Request{false}), Bytes{0});
     EXPECT_EQ(encode(FrameInitRequest{}), Bytes{1});
