@@ -24,9 +24,9 @@ protected:
         GameFixture::SetUp();
         ASSERT_TRUE(start());
         ASSERT_NE(rootView(), nullptr);
-        for (auto event :
-             {E_DISMISS_BOX, E_TABLE_UPDATE, E_FRAME_RESET, E_FRAME_REINIT, E_UPDATE_ROUND, E_USE_ITEM,
-              E_APP_DID_ENTER_BACKGROUND, E_APP_WILL_ENTER_FOREGROUND, E_GAME_START, E_GAME_END})
+        for (auto event : {E_DISMISS_BOX, E_TABLE_UPDATE, E_FRAME_RESET, E_FRAME_REINIT, E_UPDATE_ROUND,
+                           E_USE_ITEM, E_APP_FACE_DOWNLOADED, E_APP_DID_ENTER_BACKGROUND,
+                           E_APP_WILL_ENTER_FOREGROUND, E_GAME_START, E_GAME_END})
             hear(event);
         for (auto event : {E_USER_SIT, E_USER_PLAY, E_USER_OFFLINE, E_USER_RECONNECT, E_USER_UPDATE})
             hear(event);
@@ -54,6 +54,13 @@ protected:
                 heard.push_back(
                     fmt::format("out card {} from {}, type {}, flag {}", cards.size(), chair, type, flag));
             });
+        vaz::EventModule::addEvent(E_GAME_PASS, rootView(),
+                                   [this](std::uint16_t current, std::uint16_t passer) {
+                                       heard.push_back(fmt::format("pass by {}, {} next", passer, current));
+                                   });
+        vaz::EventModule::addEvent(E_GAME_DELEGATE, rootView(), [this](std::uint16_t chair, bool on) {
+            heard.push_back(fmt::format("trustee {} {}", chair, on));
+        });
     }
 
     template <class... Payload>
@@ -111,6 +118,7 @@ TEST_F(EventCentreFixture, HostCallbacksPostTheirOwnNamesAndTheSwitchHoldsAllBut
         {[&] { frame().raise(Frame::EVENT_STAND_UP_REQ, kOther, 0, 30, 1); }, "gameframe_standup_req"},
         {[&] { frame().raise(Frame::EVENT_STAND_UP_ANS, true, kOther); }, "gameframe_standup_ans"},
         {[&] { shell().appDidEnterBackground(); }, "E_APP_DID_ENTER_BACKGROUND"},
+        {[&] { shell().reportFaceDownloaded("face"); }, "E_APP_FACE_DOWNLOADED"},
     };
     for (const bool ignoring : {false, true}) {
         setIgnoreEvents(ignoring);
@@ -161,6 +169,9 @@ TEST_F(EventCentreFixture, GameEventsReachTheViewsInTheirOwnOrderAndTheSwitchLea
     setIgnoreEvents(false);
     receive(vaz::OutCardMessage{.next = 2, .chair = 1, .type = 3, .key = 8, .cards = {0x16, 0x17, 0x18}});
     EXPECT_EQ(takeHeard(), std::vector<std::string>{"out card 3 from 1, type 3, flag false"});
+    receive(vaz::PassMessage{.next = 3, .chair = 2, .winner = 1});
+    receive(vaz::TuoGuanMessage{.chair = 3, .on = true});
+    EXPECT_EQ(takeHeard(), (std::vector<std::string>{"pass by 2, 3 next", "trustee 3 true"}));
 
     setIgnoreEvents(true);
     vaz::GameEndMessage end{.chair = 1, .black5 = 0};
@@ -169,7 +180,10 @@ TEST_F(EventCentreFixture, GameEventsReachTheViewsInTheirOwnOrderAndTheSwitchLea
     end.ranks = {1, 2, 3, 4, 5};
     end.wins = end.draws = end.losses = {0, 0, 0, 0, 0};
     receive(end);
+    receive(vaz::PassMessage{.next = 4, .chair = 3, .winner = 1});
+    receive(vaz::TuoGuanMessage{.chair = 3, .on = false});
     EXPECT_EQ(takeHeard(), std::vector<std::string>{});
+    EXPECT_FALSE(data().getClient().state().tuoGuan(3)) << "the state is kept";
     EXPECT_FALSE(data().GetGameResult()) << "no result is made while the switch is on";
 }
 
