@@ -2,6 +2,7 @@
 #include "vaz/core/control/EventModule.h"
 #include "vaz/core/module/ApiModule.h"
 #include "vaz/game/control/GameDataCenter.h"
+#include "vaz/share/StateText.h"
 
 namespace veruvu::testing {
 
@@ -41,6 +42,40 @@ TEST_F(GameFixture, AddEventWithoutANameOrAHandlerBindsNothing) {
     EXPECT_FALSE(vaz::EventModule::addEvent(NamedEvent<>{"x"}, node.get(), none));
     EXPECT_FALSE(vaz::EventModule::addEvent(NamedEvent<>{"x"}, node.get(), std::function<void()>()));
     EXPECT_TRUE(vaz::EventModule::addEvent(NamedEvent<>{"x"}, node.get(), [] {}));
+}
+
+TEST_F(GameFixture, AnUnsoundGameMessageIsDroppedWholeAndLogged) {
+    ASSERT_TRUE(start());
+    auto& client = theVq->gameInstance->getDataInstance()->getClient();
+    auto& frame = runtime().GetRoomSession()->GetGameFrame();
+    int raised = 0;
+    client.registerGameEventHandler(vaz::GameClient::GameEvent::GAME_EVENT_PASS, [&raised] { ++raised; });
+    const std::string before = vaz::testing::stateText(client.state());
+    vaz::GameSceneMessage sevenChairs{.playerCount = 7, .totals = std::vector<std::int32_t>(7, 0)};
+    sevenChairs.wins = sevenChairs.draws = sevenChairs.losses = std::vector<std::int8_t>(7, 0);
+    struct Case {
+        Event<GamePacket> event;
+        GamePacket packet;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {GameFrame::EventType::EVENT_GAME_OPCODE, {vaz::SUB_S_PASS, {1, 0, 2, 0}}, "a short body"},
+        {GameFrame::EventType::EVENT_GAME_OPCODE,
+         {vaz::SUB_S_PASS, {1, 0, 5, 0, 0xFF, 0xFF}},
+         "a chair outside the table"},
+        {GameFrame::EventType::EVENT_GAME_SCENE_OPCODE,
+         {vaz::SUB_C_FRAME_INIT, vaz::encodeScene(0, sevenChairs)},
+         "more than six chairs"},
+    };
+    for (const auto& c : cases) {
+        frame.raise(c.event, c.packet);
+        EXPECT_TRUE(driver.log().contains(c.logged)) << c.logged;
+        EXPECT_EQ(vaz::testing::stateText(client.state()), before) << c.logged;
+    }
+    frame.raise(GameFrame::EventType::EVENT_GAME_OPCODE, GamePacket{77, {1, 0}});
+    EXPECT_EQ(vaz::testing::stateText(client.state()), before) << "an unknown message is ignored";
+    EXPECT_EQ(raised, 0);
+    driver.checkLog();
 }
 
 TEST_F(GameFixture, APlayerWhoIsNotReadyInTimeIsKickedButNotAtAPrivateTable) {

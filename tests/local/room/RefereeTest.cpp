@@ -71,6 +71,8 @@ TEST(Referee, RefusesRequestsThatTheRulesForbid) {
         referee.receive(chair, subOpcodeOf(message), encode(message));
         return referee.takeOutbox().size();
     };
+    EXPECT_EQ(send(4, ShortMsgRequest{1}), 0u) << "a chair outside the table";
+    EXPECT_EQ(send(other, ShortMsgRequest{1}), 4u);
     EXPECT_EQ(send(other, ShowBlack5Request{true}), 0u) << "only the holder decides";
     EXPECT_EQ(send(holder, ShowBlack5Request{true}), 4u);
     EXPECT_EQ(referee.times(), 2u);

@@ -34,6 +34,8 @@ GameState playing() {
 
 TEST(GameMessages, ClientRequestsAreWrittenByteForByte) {
     EXPECT_EQ(encode(OutCardRequest{CARD_TYPE_LINK, 6, {2, 0, 5}}), (Bytes{3, 6, 3, 0, 2, 0, 5}));
+    EXPECT_EQ(encode(ShortMsgRequest{7}), Bytes{7});
+    EXPECT_EQ(subOpcodeOf(ClientMessage{ShortMsgRequest{}}), 1);
     EXPECT_EQ(encode(TuoGuanRequest{true}), Bytes{1});
     EXPECT_EQ(encode(ShowBlack5Request{false}), Bytes{0});
     EXPECT_EQ(encode(FrameInitRequest{}), Bytes{1});
@@ -137,6 +139,51 @@ TEST(GameState, AppliesPlaysPassesAndTheSceneOfEachPhase) {
     EXPECT_EQ(fresh.leftTime(), 17);
     EXPECT_EQ(fresh.black5Chair(), INVALID_CHAIR_ID);
     EXPECT_TRUE(fresh.showBlack5Request(true));
+}
+
+/// The black five's phase of the four-chair table, chair 3 the banker, with this hand at chair 1.
+Bytes fiveScene(std::initializer_list<std::uint8_t> hand) {
+    Bytes scene = fourChairScene;
+    scene.insert(scene.end(), {static_cast<std::uint8_t>(hand.size()), 0});
+    scene.insert(scene.end(), hand);
+    scene.insert(scene.end(), {3, 0, 10, 0, 2, 0, 10, 0, 10, 0, 0, 1, 0, 0, 17, 0});
+    return scene;
+}
+
+TEST(GameState, ASceneBetweenHandsForgetsTheHandAndKeepsTheSecondsLeft) {
+    GameState state;
+    state.setLocalChair(1);
+    ASSERT_TRUE(state.receiveScene(GAME_SCENE_LIANG_5, fiveScene({0x45, 0x14})));
+    ASSERT_TRUE(state.receiveScene(GAME_SCENE_FREE, fourChairScene));
+    EXPECT_EQ(state.phase(), GAME_SCENE_FREE);
+    EXPECT_TRUE(state.handCards(1).empty());
+    EXPECT_FALSE(state.tuoGuan(1));
+    for (auto chair : {state.bankerChair(), state.black5Chair(), state.currentChair(), state.trickWinner()})
+        EXPECT_EQ(chair, INVALID_CHAIR_ID);
+    EXPECT_EQ(state.leftTime(), 17) << "the last phase's seconds stay";
+}
+
+TEST(GameState, NoRequestOutsideItsPhaseOrWithoutTheBlackFive) {
+    GameLogic logic;
+    GameState between;
+    between.setLocalChair(1);
+    ASSERT_TRUE(between.receiveScene(GAME_SCENE_FREE, fourChairScene));
+    EXPECT_FALSE(between.tuoGuanRequest(true)) << "no trustee play between hands";
+
+    GameState withoutFive;
+    withoutFive.setLocalChair(1);
+    ASSERT_TRUE(withoutFive.receiveScene(GAME_SCENE_LIANG_5, fiveScene({0x35, 0x14})));
+    EXPECT_FALSE(withoutFive.showBlack5Request(true)) << "the five of hearts is no black five";
+    EXPECT_TRUE(withoutFive.tuoGuanRequest(false)) << "trustee play is on at chair 1";
+
+    GameState holder;
+    holder.setLocalChair(1);
+    ASSERT_TRUE(holder.receiveScene(GAME_SCENE_LIANG_5, fiveScene({0x45, 0x14})));
+    ASSERT_TRUE(holder.receive(SUB_S_OUT_CARD, Bytes{1, 0, 0, 0, 1, 9, 1, 0, 0x39, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(holder.phase(), GAME_SCENE_LIANG_5);
+    EXPECT_FALSE(holder.passRequest()) << "no pass before the black five's decision";
+    EXPECT_FALSE(holder.outCardRequest(logic.getCardType(cards("s5"))));
+    EXPECT_TRUE(holder.showBlack5Request(false));
 }
 
 TEST(GameState, GuardsSendNothingThatTheRulesForbid) {

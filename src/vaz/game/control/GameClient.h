@@ -44,6 +44,8 @@ public:
     // Requests; one that the rules forbid now sends nothing.
     void sendInit();
     void sendReady() { _frame.SendGetReady(); }
+    /// One of the table's quick phrases, by its number.
+    void SendShortMsg(std::uint8_t phrase) { sendIfAllowed(ShortMsgRequest{phrase}); }
     void SendTuoGuan(bool on) { sendIfAllowed(_state.tuoGuanRequest(on)); }
     void SendOutCard(const Play& play) { sendIfAllowed(_state.outCardRequest(play)); }
     void SendPass() { sendIfAllowed(_state.passRequest()); }
