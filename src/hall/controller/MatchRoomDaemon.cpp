@@ -112,9 +112,14 @@ void MatchRoomDaemon::subscribe() {
     bus.registerUiHandler(Ui::EVENT_APP_RESET, *this, [this] { reset(); });
     bus.registerUiHandler(Ui::EVENT_SWITCH_HALL_SCENE, *this, [this] {
         // A game that ran on this session has released its bindings by now; hear the match again, and
-        // catch up with the runs that went by while the game heard them instead.
-        if (_roomSession && _isConnect && chooseCurrentInstance())
-            bindMatchEvents();
+        // catch up with the runs that went by while the game heard them instead. The runs' status is heard
+        // even while the room has no run, so that the next one to open is not missed.
+        if (_roomSession && _isConnect) {
+            _roomSession->RegisterScriptHandler(Room::EVENT_MATCH_STATUS,
+                                                whileAlive(&MatchRoomDaemon::onMatchStatus));
+            if (chooseCurrentInstance())
+                bindMatchEvents();
+        }
         if (std::exchange(_isSwitchGameApp, false))
             startApp();
     });
@@ -461,7 +466,8 @@ void MatchRoomDaemon::addMatchTimer() {
         return;
     const auto& maker = theScreenOpeners->matchTimerLayer;
     auto layer = maker ? maker(shared_from_this()) : nullptr;
-    if (!layer)
+    // A countdown that finds another run as it is made ends at once and takes the due countdown with it.
+    if (!layer || !_matchTimerName)
         return;
     layer->setName(*_matchTimerName);
     if (_currentInstance)

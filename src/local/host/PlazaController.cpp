@@ -65,15 +65,11 @@ LocalPlazaController::Outcome LocalPlazaController::authenticate(Transaction& tr
         return {_centre.users.guest(transaction, given.guestSerialId), {}};
     case LoginType::LOGIN_T_MOBILE:
     case LoginType::LOGIN_T_THIRD_PLATFORM:
-        if (_centre.users.checkToken(transaction, given.userId, given.accessToken))
+        // A phone number's token logs in to the accounts bound to that number, on a mobile login only.
+        if (given.loginType == LoginType::LOGIN_T_MOBILE
+                ? _centre.users.tokenOpens(transaction, given.userId, given.accessToken)
+                : _centre.users.checkToken(transaction, given.userId, given.accessToken))
             return {given.userId, {}};
-        // A phone number's token logs in to the accounts bound to that number.
-        if (given.loginType == LoginType::LOGIN_T_MOBILE) {
-            const auto phone = _centre.users.phoneOfToken(transaction, given.accessToken);
-            const auto user = _centre.users.find(transaction, given.userId);
-            if (phone && user && !user->mobile.empty() && user->mobile == *phone)
-                return {given.userId, {}};
-        }
         return {std::nullopt, "登录已过期，请重新登录"};
     }
     return {std::nullopt, "不支持的登录方式"};

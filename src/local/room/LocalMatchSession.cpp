@@ -47,19 +47,22 @@ void LocalMatchSession::drop() {
     later([this] { raise(Room::EVENT_CONNECT_CLOSED); });
 }
 
-void LocalMatchSession::logIn(UserId user) {
-    later([this, user] {
+void LocalMatchSession::logIn(UserId claimed, RoomProof proof, std::string_view secret) {
+    later([this, claimed, proof, secret = std::string(secret)] {
         if (!_connected)
             return;
-        // The room admits the user the plaza has logged in, and nobody else.
+        // The room admits the user the plaza has logged in, on the same proof, and nobody else.
+        const auto user = _house.provenUser(claimed, proof, secret);
         if (_myself.GetId() == 0 || user != _myself.GetId()) {
-            logWarning("a room login of another user than the plaza's was refused");
-            return raise(Room::EVENT_LOGIN_ERROR,
-                         static_cast<int>(ServiceString::LoginResult::LOGIN_ERR_USER_NOT_EXIST),
-                         std::string(), 0);
+            logWarning("a room login that does not prove the plaza's user was refused");
+            using namespace ServiceString::LoginResult;
+            const auto code = proof == RoomProof::Password ? LOGIN_ERR_PASS_WRONG
+                              : proof == RoomProof::Token  ? LOGIN_ERR_ACCESS_TOKEN_WRONG
+                                                           : LOGIN_ERR_USER_NOT_EXIST;
+            return raise(Room::EVENT_LOGIN_ERROR, static_cast<int>(code), std::string(), 0);
         }
         _room = _house.gameRoom(_roomId);
-        _me = _house.roomUser(_roomId, user);
+        _me = _house.roomUser(_roomId, *user);
         raise(Room::EVENT_LOGIN_SUCCESS);
         raise(Room::EVENT_INFO_INIT_FINISHED);
     });

@@ -24,12 +24,16 @@ public:
     void Connect() override;
     void Close() override;
     bool IsClosed() const override { return !_connected; }
-    void SendLogin(UserId user, std::string_view, std::string_view) override { logIn(user); }
-    void SendLoginWithToken(UserId user, std::string_view, std::string_view) override { logIn(user); }
-    void SendThirdPlatformLogin(UserId user, int, std::string_view, std::string_view) override {
-        logIn(user);
+    void SendLogin(UserId user, std::string_view passwordDigest, std::string_view) override {
+        logIn(user, RoomProof::Password, passwordDigest);
     }
-    void SendGuestLogin(std::string_view) override { logIn(_myself.GetId()); }
+    void SendLoginWithToken(UserId user, std::string_view token, std::string_view) override {
+        logIn(user, RoomProof::Token, token);
+    }
+    void SendThirdPlatformLogin(UserId user, int, std::string_view token, std::string_view) override {
+        logIn(user, RoomProof::Token, token);
+    }
+    void SendGuestLogin(std::string_view serial) override { logIn(0, RoomProof::GuestSerial, serial); }
 
     int GetId() const override { return _roomId; }
     const GameRoom* GetGameRoom() const override { return &_room; }
@@ -49,7 +53,7 @@ public:
 
 private:
     void later(std::function<void()> work);
-    void logIn(UserId user);
+    void logIn(UserId claimed, RoomProof proof, std::string_view secret);
     bool loggedIn() const { return _connected && _me.has_value(); }
     void answerSitDown();
 

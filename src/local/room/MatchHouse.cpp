@@ -282,6 +282,23 @@ bool MatchHouse::charge(Transaction& transaction, const Room& room, UserId user,
     return true;
 }
 
+std::optional<UserId> MatchHouse::provenUser(UserId claimed, RoomProof proof, std::string_view secret) {
+    return _centre.store.transact([&](Transaction& transaction) -> std::optional<UserId> {
+        auto& users = _centre.users;
+        switch (proof) {
+        case RoomProof::GuestSerial:
+            return secret.empty() ? std::nullopt : users.findGuest(transaction, secret);
+        case RoomProof::Token:
+            return users.tokenOpens(transaction, claimed, secret) ? std::optional(claimed) : std::nullopt;
+        case RoomProof::Password:
+            if (const auto row = users.find(transaction, claimed); row && !row->account.empty())
+                return users.checkPassword(transaction, row->account, secret);
+            return std::nullopt;
+        }
+        return std::nullopt;
+    });
+}
+
 int MatchHouse::sign(int roomId, UserId user) {
     auto& room = _rooms.at(roomId);
     const auto stage = current(room).GetMatchStage();

@@ -24,6 +24,9 @@ struct MatchPrize {
 /// pieces such as "5000<wealth>", "50<diamond>", "2<ticket>" or "1<item3>".
 std::vector<std::vector<MatchPrize>> prizesOf(std::string_view rewardText);
 
+/// How a room login proves whose it is, as the plaza login did.
+enum class RoomProof { Password, Token, GuestSerial };
+
 /// Makes the referee of a new match table.
 using MatchRefereeMaker = std::function<std::unique_ptr<TableReferee>(const TableRules&)>;
 
@@ -60,6 +63,9 @@ public:
     /// The table of the run the user plays in; none outside a run.
     RoomTable* tableOf(int roomId, UserId user);
 
+    /// The user a room login proves, or nothing: the password in the form the client stores, a login token,
+    /// or a guest's device serial.
+    std::optional<UserId> provenUser(UserId claimed, RoomProof proof, std::string_view secret);
     /// Sign-up and quit answers, with the result codes of the room protocol.
     int sign(int roomId, UserId user);
     int quit(int roomId, UserId user);

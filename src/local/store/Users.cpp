@@ -42,11 +42,17 @@ std::optional<UserId> Users::createAccount(Transaction& transaction, std::string
                       kNormalType);
 }
 
-UserId Users::guest(Transaction& transaction, std::string_view serial) {
+std::optional<UserId> Users::findGuest(Transaction& transaction, std::string_view serial) const {
     // The serial is a guest's only credential, so it is kept as a digest, as session keys are.
-    const auto serialDigest = digestHex(serial);
-    if (const auto row = transaction.row("SELECT id FROM users WHERE guest_serial = ?", {serialDigest}))
+    if (const auto row = transaction.row("SELECT id FROM users WHERE guest_serial = ?", {digestHex(serial)}))
         return row->integer(0);
+    return std::nullopt;
+}
+
+UserId Users::guest(Transaction& transaction, std::string_view serial) {
+    if (const auto known = findGuest(transaction, serial))
+        return *known;
+    const auto serialDigest = digestHex(serial);
     const auto next = transaction.row("SELECT COALESCE(MAX(id), 0) + 1 FROM users")->integer(0);
     constexpr UserId kShownDigits = 1000000;
     return insertUser(transaction, std::nullopt, serialDigest, std::nullopt,
@@ -168,6 +174,14 @@ std::optional<std::string> Users::phoneOfToken(Transaction& transaction, std::st
     if (!row || row->integer(1) < now)
         return std::nullopt;
     return row->text(0);
+}
+
+bool Users::tokenOpens(Transaction& transaction, UserId user, std::string_view token) const {
+    if (checkToken(transaction, user, token))
+        return true;
+    const auto phone = phoneOfToken(transaction, token);
+    const auto row = find(transaction, user);
+    return phone && row && !row->mobile.empty() && row->mobile == *phone;
 }
 
 bool Users::mayLogIn(Transaction& transaction, UserId user) const {

@@ -65,6 +65,8 @@ public:
                                         std::string_view storedPassword, std::string_view nickname);
     /// The guest of that device serial, made on its first visit.
     UserId guest(Transaction& transaction, std::string_view serial);
+    /// The guest of that device serial, if it has visited.
+    std::optional<UserId> findGuest(Transaction& transaction, std::string_view serial) const;
     std::optional<UserId> checkPassword(Transaction& transaction, std::string_view account,
                                         std::string_view storedPassword) const;
     bool changePassword(Transaction& transaction, UserId user, std::string_view oldStored,
@@ -88,6 +90,8 @@ public:
     std::string issuePhoneToken(Transaction& transaction, std::string_view mobile, UnixTime expires);
     /// The number whose live token this is.
     std::optional<std::string> phoneOfToken(Transaction& transaction, std::string_view token) const;
+    /// Whether a token logs in to the user: the user's own, or one of the number bound to the user.
+    bool tokenOpens(Transaction& transaction, UserId user, std::string_view token) const;
 
     /// Whether the account may log in at all; an account is allowed unless it has been refused.
     bool mayLogIn(Transaction& transaction, UserId user) const;

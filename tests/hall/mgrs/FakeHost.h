@@ -247,7 +247,7 @@ private:
 class FakePopups final : public WaitingLayer, public MessageBoxLayer {
 public:
     void show(bool shown) override { waitingShown = shown; }
-    void showCancellable(double, EndCallback) override {}
+    void showCancellable(double, EndCallback ended) override { cancellable = std::move(ended); }
     std::shared_ptr<Node> create() override { return nullptr; }
     void show(std::string_view text, int, ResultCallback closed) override {
         boxes.emplace_back(text);
@@ -261,6 +261,8 @@ public:
     }
 
     bool waitingShown = true;
+    /// The callback of the waiting layer shown last with a cancel button.
+    EndCallback cancellable;
     std::vector<std::string> boxes;
     ResultCallback pending;
 };

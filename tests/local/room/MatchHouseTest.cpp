@@ -2,7 +2,10 @@
 
 #include "gallery/LobbyPages.h"
 #include "host/Myself.h"
+#include "host/Plaza.h"
+#include "host/Rooms.h"
 #include "local/LocalCentre.h"
+#include "local/room/LocalMatchSession.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,40 @@ TEST_F(MatchHouseTest, AFillUpRunFillsWithComputerPlayersAndStartsWhenFull) {
     ASSERT_NE(table->GetTable(), nullptr);
     for (int chair = 0; chair < 5; ++chair)
         EXPECT_NE(table->GetTable()->GetChair(chair), nullptr) << chair;
+}
+
+TEST_F(MatchHouseTest, AMatchRoomAdmitsThePlazasUserOnlyOnTheProofThePlazaTook) {
+    using ServiceString::LoginResult::LOGIN_ERR_USER_NOT_EXIST;
+    using Room = RoomSession::EventType;
+    auto& sessions = driver.app().localCentre().matchSessions();
+    const auto& room = *theHostConfig->GetRoom(kTimed);
+    const auto attempt = [&](const std::function<void(RoomSession&)>& logIn) {
+        auto session = sessions.CreateRoomSession(room);
+        std::optional<int> refusal;
+        bool admitted = false;
+        session->RegisterScriptHandler(Room::EVENT_LOGIN_SUCCESS, [&] { admitted = true; });
+        session->RegisterScriptHandler(Room::EVENT_LOGIN_ERROR,
+                                       [&](int code, const std::string&, int) { refusal = code; });
+        session->Connect();
+        driver.wait(0.1);
+        logIn(*session);
+        driver.wait(0.1);
+        EXPECT_NE(admitted, refusal.has_value());
+        return refusal;
+    };
+    const UserId me = theMyself->GetId();
+    const std::string serial = thePlazaController->getGuestSerialId();
+    ASSERT_FALSE(serial.empty());
+    EXPECT_EQ(attempt([&](RoomSession& s) { s.SendGuestLogin(serial); }), std::nullopt);
+    EXPECT_EQ(attempt([&](RoomSession& s) { s.SendGuestLogin("another device"); }), LOGIN_ERR_USER_NOT_EXIST);
+    EXPECT_EQ(attempt([&](RoomSession& s) { s.SendGuestLogin(""); }), LOGIN_ERR_USER_NOT_EXIST);
+    EXPECT_EQ(attempt([&](RoomSession& s) { s.SendLoginWithToken(me, "guessed", ""); }),
+              ServiceString::LoginResult::LOGIN_ERR_ACCESS_TOKEN_WRONG);
+    EXPECT_EQ(attempt([&](RoomSession& s) { s.SendLogin(me, "guessed", ""); }),
+              ServiceString::LoginResult::LOGIN_ERR_PASS_WRONG)
+        << "a guest has no password";
+    EXPECT_EQ(attempt([&](RoomSession& s) { s.SendLoginWithToken(me + 1, "guessed", ""); }),
+              ServiceString::LoginResult::LOGIN_ERR_ACCESS_TOKEN_WRONG);
 }
 
 } // namespace

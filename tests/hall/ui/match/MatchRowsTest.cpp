@@ -1,5 +1,6 @@
 #include "hall/ui/match/MatchRows.h"
 
+#include "hall/controller/MatchRoomDaemon.h"
 #include "hall/ui/match/MatchTimerLayer.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,35 @@ TEST(MatchRows, ADayWithoutAStartTimeFollowsTheStage) {
     EXPECT_EQ(matchDayText(paused, 0), std::nullopt) << "a stage with the paused flag matches none";
     const RoomInfo free{.matchFeeType = MATCH_FEE_TYPE_WEALTH, .matchFeeValue = 0};
     EXPECT_EQ(matchFeeText(free), "免费");
+}
+
+TEST(MatchRows, TheListOrdersBySortKeyThenFillUpsFirstThenTheLaterStart) {
+    const auto daemon = [](int id, int sortKey, MatchSignMode mode, UnixTime start) {
+        auto made = std::make_shared<MatchRoomDaemon>(
+            RoomInfo{.id = id, .scoreType = ScoreType::MATCH, .matchSignMode = mode, .validTime = start});
+        made->setSort(sortKey);
+        return std::shared_ptr<MatchDaemon>(made);
+    };
+    std::vector<std::shared_ptr<MatchDaemon>> daemons{
+        daemon(1, 5, MATCH_SIGN_MODE_TIMECTRL, 1000), daemon(2, 5, MATCH_SIGN_MODE_TIMECTRL, 3000),
+        daemon(3, 5, MATCH_SIGN_MODE_MATCHERS, 0), daemon(4, -1, MATCH_SIGN_MODE_TIMECTRL, 0),
+        daemon(5, 9, MATCH_SIGN_MODE_MATCHERS, 0)};
+    sortMatchDaemons(daemons);
+    std::vector<int> order;
+    for (const auto& one : daemons)
+        order.push_back(one->roomId());
+    EXPECT_EQ(order, (std::vector<int>{4, 3, 2, 1, 5}));
+}
+
+TEST(MatchRows, AStartTodayReadsTodayAndAnItemFeeOfAnUnknownItemLeavesTheText) {
+    const UnixTime now = 1'800'000'000;
+    const RoomInfo today{.validTime = now + 60};
+    EXPECT_EQ(matchDayText(today, now), "今天");
+    const RoomInfo later{.validTime = now + 3 * kSecondsPerDay};
+    EXPECT_EQ(matchDayText(later, now), formatLocalTime(now + 3 * kSecondsPerDay, "%m月%d日"));
+    EXPECT_EQ(matchConditionText(later), formatLocalTime(now + 3 * kSecondsPerDay, "%H:%M"));
+    const RoomInfo item{.matchFeeType = MATCH_FEE_TYPE_ITEM, .matchFeeValue = 3, .matchFeeCount = 1};
+    EXPECT_EQ(matchFeeText(item), std::nullopt);
 }
 
 TEST(MatchTimer, ALetGoCountdownRestsAtTheNearestEdge) {
