@@ -24,7 +24,8 @@ bool unknown(const RoomUser& user) {
 void LocationModule::sendLoaction() {
     const double latitude = theVqAppHelper ? theVqAppHelper->getLatitude() : 0;
     const double longitude = theVqAppHelper ? theVqAppHelper->getLongitude() : 0;
-    cclog("the phone is at {}, {}", latitude, longitude);
+    // Where the player is stays out of the log.
+    cclog("the phone reports its position to the room");
     if (auto* session = theGameAppRuntime ? theGameAppRuntime->GetRoomSession() : nullptr)
         session->SendUpdateGeolocation(latitude, longitude);
 }
