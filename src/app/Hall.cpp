@@ -15,6 +15,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/account/GuestGuideLayer.h"
+#include "hall/ui/activity/ActivityScreens.h"
 #include "hall/ui/auction/AuctionScreens.h"
 #include "hall/ui/bank/BankScreens.h"
 #include "hall/ui/box/BoxScreens.h"
@@ -113,6 +114,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerRankScreens();
     registerPrizeScreens();
     registerTaskScreens();
+    registerActivityScreens();
     registerBoxScreens();
 
     if (!guarded("showing the first scene", showFirstScene))

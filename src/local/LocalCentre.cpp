@@ -10,6 +10,7 @@
 #include "local/room/LocalGameAppRuntime.h"
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
+#include "local/web/ActivityServices.h"
 #include "local/web/AuctionServices.h"
 #include "local/web/BoxRecordServices.h"
 #include "local/web/CentreGuard.h"
@@ -121,6 +122,7 @@ void LocalCentre::startWebApi() {
         return sum ? std::optional(std::to_string(sum->answer())) : std::nullopt;
     });
     addBoxRecordService(router, centre);
+    addActivityService(router, centre, loadActivityBook());
 }
 
 LocalCentre::~LocalCentre() = default;
