@@ -23,6 +23,7 @@ constexpr std::string_view kProgressTab = "activity_item_5";
 constexpr Amount kFirstBoxWealth = 2000;
 constexpr Amount kCoinExchangePrice = 3;
 constexpr Amount kCoinExchangeWealth = 20000;
+constexpr Amount kDiamondExchangePrice = 5;
 
 Amount stored(Driver& driver, Purse purse) {
     auto& centre = driver.app().localCentre();
@@ -76,6 +77,28 @@ TEST(ActivityJourney, AnExchangeChargesTicketsPaysItsRewardAndClosesForTheDay) {
     driver.settle().tap(kExchangeTab).settle();
     EXPECT_FALSE(isEnabled(driver, "btn_1"));
     EXPECT_TRUE(isEnabled(driver, "btn_2"));
+    driver.checkLog();
+}
+
+TEST(ActivityJourney, EachExchangeAnswerClosesTheKindThatItsOwnRequestAskedFor) {
+    Driver driver;
+    gallery::openActivityCentre(driver);
+    setTickets(driver, 10);
+    auto& faults = driver.app().localCentre().web().faults();
+    faults.refuse("/v2/Activity/201708/Check", "");
+    driver.tap(kExchangeTab).settle();
+    EXPECT_FALSE(isEnabled(driver, "btn_1")) << "a refused check opens nothing";
+    EXPECT_FALSE(driver.isShown("msgbox_ok_btn")) << "and says nothing";
+
+    driver.tap("close_btn").settle();
+    openLayerByName("PluginActivityLayer");
+    driver.settle().tap(kExchangeTab).settle();
+    // The first exchange's answer comes after the second's.
+    faults.delay("/v2/Activity/201708", 1);
+    driver.tap("btn_1").tap("btn_2").wait(3).settle();
+    EXPECT_FALSE(isEnabled(driver, "btn_1"));
+    EXPECT_FALSE(isEnabled(driver, "btn_2"));
+    EXPECT_EQ(stored(driver, Purse::AwardTicket), 10 - kCoinExchangePrice - kDiamondExchangePrice);
     driver.checkLog();
 }
 
