@@ -1,7 +1,7 @@
 #include "hall/ui/activity/ProgressQuestRules.h"
 
 #include "engine/storage/Resources.h"
-#include "hall/config/ClientString.h"
+#include "hall/ui/task/ActivePointPanel.h"
 #include "host/Plaza.h"
 
 #include <fmt/format.h>
@@ -12,19 +12,11 @@ namespace veruvu {
 
 namespace {
 
-constexpr std::string_view kDefaultItemPicture = "images/Package3/default.png";
 constexpr std::string_view kBoxFolder = "activities/uibehave_3/images/process_activity/";
-constexpr std::string_view kWealthPicture = "images/Task3/wealth.png";
-constexpr std::string_view kDiamondPicture = "images/Task3/diamond.png";
 constexpr std::string_view kTicketPicture = "images/Misc3/ticket_img.png";
 constexpr std::string_view kTicketCaption = "奖券";
 /// The kind of the quest list and of the claims of this page.
 constexpr int kQuestListType = 6;
-
-std::string itemPictureOf(Amount itemId) {
-    auto path = fmt::format("images/addin/package/{:03d}.png", itemId);
-    return theResources->exists(path) ? path : std::string(kDefaultItemPicture);
-}
 
 std::optional<std::string> prototypeName(Amount itemId) {
     const ItemPrototype* item =
@@ -32,31 +24,33 @@ std::optional<std::string> prototypeName(Amount itemId) {
     return item ? std::optional(item->name) : std::nullopt;
 }
 
+/// The picture of a reward kind; items have their own, everything else unknown the package default.
+std::string pictureOf(RewardType type, Amount itemId) {
+    return getRewardIconPathAndName(type, static_cast<int>(itemId)).icon;
+}
+
 std::optional<RewardRow> rowOf(const QuestPackageItem& item) {
     const auto type = static_cast<RewardType>(item.PackageType.value_or(-1));
-    const bool counted = item.Param1 && *item.Param1 > 0;
+    const Amount param = item.Param1.value_or(0);
     switch (type) {
     case RewardType::Diamond:
-        if (!counted)
+    case RewardType::Wealth: {
+        // An amount is what these lines say; without one there is nothing to show.
+        if (param <= 0)
             return std::nullopt;
-        return RewardRow{std::string(kDiamondPicture), true,
-                         std::to_string(*item.Param1) + std::string(ClientString::STRING_SCORE_TYPE_DIAMOND)};
-    case RewardType::Wealth:
-        if (!counted)
-            return std::nullopt;
-        return RewardRow{std::string(kWealthPicture), true,
-                         std::to_string(*item.Param1) + std::string(ClientString::STRING_SCORE_TYPE_WEALTH)};
+        return RewardRow{pictureOf(type, 0), true,
+                         std::to_string(param) + getRewardIconPathAndName(type, 0).caption};
+    }
     case RewardType::Item: {
-        const Amount itemId = item.Param1.value_or(0);
-        auto name = prototypeName(itemId).value_or(item.Name);
+        auto name = prototypeName(param).value_or(item.Name);
         if (name.empty())
             return std::nullopt;
-        return RewardRow{itemPictureOf(itemId), false, std::move(name)};
+        return RewardRow{pictureOf(type, param), false, std::move(name)};
     }
     default:
         if (item.Name.empty())
             return std::nullopt;
-        return RewardRow{std::string(kDefaultItemPicture), false, item.Name};
+        return RewardRow{pictureOf(type, 0), false, item.Name};
     }
 }
 
@@ -71,22 +65,11 @@ Amount reachedOf(const QuestRecord& quest) {
 }
 
 double barPercent(Amount score, const std::vector<Amount>& demands) {
+    // The activity-point bar of the task centre fills the same way; this bar adds that a bar whose last
+    // demand is 0 has nothing to show.
     if (score <= 0 || demands.empty() || demands.back() <= 0)
         return 0;
-    const double segment = 100.0 / static_cast<double>(demands.size());
-    double percent = 0;
-    Amount base = 0;
-    for (const Amount demand : demands) {
-        if (score >= demand) {
-            percent += segment;
-        } else {
-            // Here base <= score < demand, so the span is never empty.
-            percent += static_cast<double>(score - base) / static_cast<double>(demand - base) * segment;
-            break;
-        }
-        base = demand;
-    }
-    return std::clamp(percent, 0.0, 100.0);
+    return activePercent(score, demands);
 }
 
 double boxPosition(int index, int count, double barWidth) {
@@ -115,26 +98,24 @@ RewardList claimRewardsOf(const ActivityRewardAnswer& answer) {
         const Amount count = item.ItemCount.value_or(0);
         if (count <= 0)
             continue;
-        switch (static_cast<RewardType>(item.ItemType.value_or(-1))) {
+        const auto type = static_cast<RewardType>(item.ItemType.value_or(-1));
+        const int itemId = item.ItemId.value_or(0);
+        switch (type) {
         case RewardType::Wealth:
-            rewardConfig(rewards, count, std::string(kWealthPicture),
-                         std::string(ClientString::STRING_SCORE_TYPE_WEALTH));
+        case RewardType::Diamond: {
+            auto look = getRewardIconPathAndName(type, 0);
+            rewardConfig(rewards, count, std::move(look.icon), std::move(look.caption));
             break;
-        case RewardType::Diamond:
-            rewardConfig(rewards, count, std::string(kDiamondPicture),
-                         std::string(ClientString::STRING_SCORE_TYPE_DIAMOND));
-            break;
+        }
         case RewardType::AwardTicket:
             rewardConfig(rewards, count, std::string(kTicketPicture), std::string(kTicketCaption));
             break;
-        case RewardType::Item: {
-            const int itemId = item.ItemId.value_or(0);
-            rewardConfig(rewards, count, itemPictureOf(itemId),
+        case RewardType::Item:
+            rewardConfig(rewards, count, pictureOf(type, itemId),
                          prototypeName(itemId).value_or(item.ItemName));
             break;
-        }
         default:
-            rewardConfig(rewards, count, std::string(kDefaultItemPicture), item.ItemName);
+            rewardConfig(rewards, count, pictureOf(type, 0), item.ItemName);
         }
     }
     return rewards;
