@@ -88,7 +88,7 @@ TEST_F(TaskScreensTest, ThePageTakesDownItsWaitingIndicatorWhenItLeaves) {
 }
 
 TEST_F(TaskScreensTest, AClaimedDailyTaskStaysClaimedAndItsButtonNoLongerReacts) {
-    driver.tap("back_btn").wait(1).settle(); // the sign-in
+    driver.tap("back_btn").wait(1).settle();  // the sign-in
     driver.tap("close_btn").wait(1).settle(); // the activity centre
     ASSERT_TRUE(driver.isShown("quest_bg_img"));
     driver.tap("back_btn").wait(1).settle();
