@@ -17,6 +17,7 @@
 #include "hall/mgrs/PayEventMgr.h"
 #include "hall/plugin/PluginScreens.h"
 #include "hall/ui/account/GuestGuideLayer.h"
+#include "hall/ui/activity/ActivityScreens.h"
 #include "hall/ui/auction/AuctionScreens.h"
 #include "hall/ui/bank/BankScreens.h"
 #include "hall/ui/box/BoxScreens.h"
@@ -120,6 +121,7 @@ void startHall(ServiceScope& services, const Options&) {
     registerRankScreens();
     registerPrizeScreens();
     registerTaskScreens();
+    registerActivityScreens();
     registerBoxScreens();
     registerMatchScreens();
 

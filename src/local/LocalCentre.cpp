@@ -11,6 +11,7 @@
 #include "local/room/LocalMatchSession.h"
 #include "local/store/ReadyAccounts.h"
 #include "local/web/AccountServices.h"
+#include "local/web/ActivityServices.h"
 #include "local/web/AuctionServices.h"
 #include "local/web/BoxRecordServices.h"
 #include "local/web/CentreGuard.h"
@@ -142,6 +143,7 @@ void LocalCentre::startWebApi() {
         return sum ? std::optional(std::to_string(sum->answer())) : std::nullopt;
     });
     addBoxRecordService(router, centre);
+    addActivityService(router, centre, loadActivityBook());
 }
 
 LocalCentre::~LocalCentre() = default;

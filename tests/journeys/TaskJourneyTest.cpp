@@ -88,6 +88,8 @@ TEST(TaskJourney, TheDailyPopUpsComeInOrderOnceADayAndTheSignInRunGrows) {
     EXPECT_EQ(markedSlots(driver), 1);
     driver.wait(5).settle(); // the reward popup turns its page by itself
     driver.tap("back_btn").wait(1).settle();
+    ASSERT_TRUE(driver.isShown("activity_list")) << "the activity centre comes next:\n" << driver.tree();
+    driver.tap("close_btn").wait(1).settle();
     ASSERT_TRUE(driver.isShown("quest_bg_img")) << "the daily tasks come next:\n" << driver.tree();
     driver.tap("back_btn").wait(1).settle();
     EXPECT_FALSE(driver.isShown("quest_bg_img"));

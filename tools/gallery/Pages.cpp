@@ -1,4 +1,5 @@
 #include "gallery/AccountPages.h"
+#include "gallery/ActivityPages.h"
 #include "gallery/AuctionPages.h"
 #include "gallery/BankPages.h"
 #include "gallery/BoxPages.h"
@@ -42,6 +43,7 @@ std::vector<Page> allPages() {
     addTablePopupPages(pages);
     addTablePages(pages);
     addTaskPages(pages);
+    addActivityPages(pages);
     return pages;
 }
 

@@ -46,6 +46,11 @@ public:
     const std::vector<ApproachEntry>& getApproachJson();
     const std::vector<PrizeImageEntry>& getPrizeJson();
     const std::vector<ActivityEntry>& getActivityJson();
+    /// The same list, for the activity centre, which removes from it what it does not list, for the run.
+    std::vector<ActivityEntry>& editableActivityJson() {
+        getActivityJson();
+        return *_activities;
+    }
     /// The ads for this channel whose show time holds now. An ad outside its time is dropped for the run.
     const std::vector<AdEntry>& getAdsJson();
     const std::vector<TaskCategoryEntry>& getTaskCfg();

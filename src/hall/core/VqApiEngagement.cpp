@@ -165,10 +165,10 @@ void VqApiRequest::requestCheckActivity1() {
     send(Method::Get, "/v2/Activity/201708/Check", form, publisher(EVENT_ACTIVITY_API_1_WHETHER_EXCHANGE));
 }
 
-void VqApiRequest::requestActivity1(int exchangeType) {
+void VqApiRequest::requestActivity1(int exchangeType, ApiCallback<Envelope> done) {
     ApiForm form = uidKey();
     form.add("Type", exchangeType).add("AppId", appId());
-    send(Method::Post, "/v2/Activity/201708", form, publisher(EVENT_ACTIVITY_API_1));
+    send(Method::Post, "/v2/Activity/201708", form, done ? std::move(done) : publisher(EVENT_ACTIVITY_API_1));
 }
 
 } // namespace veruvu

@@ -102,7 +102,8 @@ public:
     /// Sends nothing while the collection lottery is unknown.
     void requestLotteryFeeType();
     void requestCheckActivity1();
-    void requestActivity1(int exchangeType);
+    /// Publishes when no callback is given.
+    void requestActivity1(int exchangeType, ApiCallback<Envelope> done = {});
 
     // Mail, rank boards, round logs and the update check.
     void requestMailListDetail();

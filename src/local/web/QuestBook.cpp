@@ -171,6 +171,32 @@ int claimableQuests(Transaction& transaction, Ledger& ledger, UserId user, const
     }));
 }
 
+Json questJson(const QuestRule& quest, Amount progress, bool claimed, const Catalogue& catalogue) {
+    constexpr int kStatusAccept = 1;
+    constexpr int kStatusSuccess = 2;
+    Json items = Json::array();
+    for (const auto& reward : quest.rewards) {
+        const bool isItem = reward.type == static_cast<int>(RewardKind::Item);
+        const auto found = isItem ? catalogue.items.find(reward.item) : catalogue.items.end();
+        items.push_back({{"PackageType", reward.type},
+                         {"Param1", isItem ? Amount{reward.item} : reward.amount},
+                         {"Param2", reward.amount},
+                         {"Name", found != catalogue.items.end() ? found->second.name : ""}});
+    }
+    const bool done = progress >= quest.target;
+    return {{"QuestId", quest.id},
+            {"TaskId", quest.id},
+            {"Title", quest.title},
+            {"Details", quest.details},
+            {"Status", done ? kStatusSuccess : kStatusAccept},
+            {"Rewarded", done && claimed},
+            {"Events", Json::array({{{"EventCount", quest.target},
+                                     {"CurrentCount", std::min(progress, quest.target)}}})},
+            {"Package", {{"Name", quest.title}, {"PackageItem", items}}},
+            {"TimeLimitType", quest.period},
+            {"DoQuestUrl", quest.url}};
+}
+
 Granted grant(Transaction& transaction, Ledger& ledger, UserId user, const std::vector<QuestReward>& rewards,
               std::string_view reason) {
     Granted granted;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/Json.h"
 #include "base/Record.h"
+#include "local/host/Catalogue.h"
 #include "local/store/Ledger.h"
 
 #include <string>
@@ -90,6 +92,9 @@ bool isClaimed(Transaction& transaction, UserId user, const QuestRule& quest);
 
 /// How many quests of the book wait for their reward to be claimed; the gift is not counted.
 int claimableQuests(Transaction& transaction, Ledger& ledger, UserId user, const QuestBook& book);
+
+/// A quest as the task lists answer it, with the progress of its period and whether it has been claimed.
+Json questJson(const QuestRule& quest, Amount progress, bool claimed, const Catalogue& catalogue);
 
 /// What a grant paid, as the claim answers report it.
 struct Granted {

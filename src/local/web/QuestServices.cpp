@@ -12,21 +12,6 @@ constexpr std::string_view kClaimed = "奖励已经领取过了";
 constexpr std::string_view kQuestClaim = "quest reward";
 /// The list of the activity-point boxes.
 constexpr std::int64_t kActiveListType = 7;
-constexpr int kStatusAccept = 1;
-constexpr int kStatusSuccess = 2;
-
-Json packageOf(const QuestRule& quest, const Catalogue& catalogue) {
-    Json items = Json::array();
-    for (const auto& reward : quest.rewards) {
-        const bool isItem = reward.type == static_cast<int>(RewardKind::Item);
-        const auto found = isItem ? catalogue.items.find(reward.item) : catalogue.items.end();
-        items.push_back({{"PackageType", reward.type},
-                         {"Param1", isItem ? Amount{reward.item} : reward.amount},
-                         {"Param2", reward.amount},
-                         {"Name", found != catalogue.items.end() ? found->second.name : ""}});
-    }
-    return {{"Name", quest.title}, {"PackageItem", items}};
-}
 
 class QuestService {
 public:
@@ -94,18 +79,8 @@ public:
 private:
     Json record(Transaction& transaction, UserId user, const QuestRule& quest) const {
         const Amount progress = progressOf(transaction, _centre.ledger, user, quest);
-        const bool done = progress >= quest.target;
-        return {{"QuestId", quest.id},
-                {"TaskId", quest.id},
-                {"Title", quest.title},
-                {"Details", quest.details},
-                {"Status", done ? kStatusSuccess : kStatusAccept},
-                {"Rewarded", done && isClaimed(transaction, user, quest)},
-                {"Events", Json::array({{{"EventCount", quest.target},
-                                         {"CurrentCount", std::min(progress, quest.target)}}})},
-                {"Package", packageOf(quest, _centre.catalogue)},
-                {"TimeLimitType", quest.period},
-                {"DoQuestUrl", quest.url}};
+        const bool claimed = progress >= quest.target && isClaimed(transaction, user, quest);
+        return questJson(quest, progress, claimed, _centre.catalogue);
     }
 
     Centre _centre;

@@ -88,7 +88,8 @@ TEST_F(TaskScreensTest, ThePageTakesDownItsWaitingIndicatorWhenItLeaves) {
 }
 
 TEST_F(TaskScreensTest, AClaimedDailyTaskStaysClaimedAndItsButtonNoLongerReacts) {
-    driver.tap("back_btn").wait(1).settle(); // the sign-in
+    driver.tap("back_btn").wait(1).settle();  // the sign-in
+    driver.tap("close_btn").wait(1).settle(); // the activity centre
     ASSERT_TRUE(driver.isShown("quest_bg_img"));
     driver.tap("back_btn").wait(1).settle();
     auto& centre = driver.app().localCentre();
@@ -117,6 +118,7 @@ namespace veruvu::testing {
 
 TEST_F(TaskScreensTest, AClaimedGiftGoesFromThePageAtOnce) {
     driver.tap("back_btn").wait(1).settle();
+    driver.tap("close_btn").wait(1).settle(); // the activity centre
     driver.tap("back_btn").wait(1).settle();
     auto& centre = driver.app().localCentre();
     centre.store().transact([&](local::Transaction& transaction) {
@@ -179,6 +181,7 @@ namespace veruvu::testing {
 
 TEST_F(TaskScreensTest, AClaimedWeeklyBoxIsDrawnAsClaimedAndTakesNoSecondClaim) {
     driver.tap("back_btn").wait(1).settle();
+    driver.tap("close_btn").wait(1).settle(); // the activity centre
     driver.tap("back_btn").wait(1).settle();
     auto& centre = driver.app().localCentre();
     centre.store().transact([&](local::Transaction& transaction) {
