@@ -1,6 +1,5 @@
 #include "engine/widget/RichText.h"
 #include "gallery/LobbyPages.h"
-#include "gallery/MessagePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"

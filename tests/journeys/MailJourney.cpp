@@ -1,4 +1,4 @@
-#include "gallery/MessagePages.h"
+#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"

@@ -1,5 +1,6 @@
 #include "gallery/AccountPages.h"
 
+#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/account/BindMobileLayer.h"
 #include "hall/ui/account/BindTipLayer.h"
@@ -24,10 +25,7 @@ namespace {
 
 /// A guest of the centre, so that the screens show a real user.
 void logInAsGuest(testing::Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0a:01"));
-    thePlazaController->connectPlaza();
-    driver.settle();
+    logInAsGuestOf(driver, "02:00:00:00:0a:01");
 }
 
 template <class Screen, class... Args>

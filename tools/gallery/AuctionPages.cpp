@@ -1,5 +1,6 @@
 #include "gallery/AuctionPages.h"
 
+#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/auction/AuctionHouseLayer.h"
 #include "hall/ui/auction/AuctionOrderInfoLayer.h"
@@ -15,11 +16,7 @@ namespace {
 
 /// The centre's ready account, which holds the starter kit's items.
 void logIn(testing::Driver& driver, std::string_view account = "veruvu") {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_USER_NAME);
-    thePlazaController->setUserName(account);
-    thePlazaController->setUserPwd(thePlazaController->getUserPassword("veruvu123"));
-    thePlazaController->connectPlaza();
-    driver.settle();
+    logInWithAccount(driver, account);
 }
 
 std::shared_ptr<AuctionHouseLayer> openHouse(testing::Driver& driver) {

@@ -1,5 +1,6 @@
 #include "gallery/BankPages.h"
 
+#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
@@ -10,11 +11,7 @@ namespace {
 
 /// The centre's ready account, whose bank password is the default of the settings.
 void logInAsReadyAccount(testing::Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_USER_NAME);
-    thePlazaController->setUserName("veruvu");
-    thePlazaController->setUserPwd(thePlazaController->getUserPassword("veruvu123"));
-    thePlazaController->connectPlaza();
-    driver.settle();
+    logInWithAccount(driver);
 }
 
 /// The bank as the hall opens it after a bank login.

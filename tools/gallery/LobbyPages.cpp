@@ -6,8 +6,21 @@
 namespace veruvu::gallery {
 
 void enterHall(testing::Driver& driver) {
+    logInAsGuestOf(driver, "02:00:00:00:0a:02");
+}
+
+void logInAsGuestOf(testing::Driver& driver, std::string_view macAddress) {
     thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0a:02"));
+    thePlazaController->setGuestSerialId(thePlazaController->getSerialId(macAddress));
+    thePlazaController->connectPlaza();
+    driver.wait(2).settle();
+    closeHallWelcomes(driver);
+}
+
+void logInWithAccount(testing::Driver& driver, std::string_view account) {
+    thePlazaController->setLoginType(LoginType::LOGIN_T_USER_NAME);
+    thePlazaController->setUserName(account);
+    thePlazaController->setUserPwd(thePlazaController->getUserPassword("veruvu123"));
     thePlazaController->connectPlaza();
     driver.wait(2).settle();
     closeHallWelcomes(driver);

@@ -40,13 +40,6 @@ void hallWithBroadcasts(testing::Driver& driver) {
 
 } // namespace
 
-void logInAsGuestOf(testing::Driver& driver, std::string_view macAddress) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId(macAddress));
-    thePlazaController->connectPlaza();
-    driver.settle();
-}
-
 void addMessagePages(std::vector<Page>& pages) {
     pages.push_back({"message/notices", openMessageCentre});
     pages.push_back({"message/mails", [](testing::Driver& driver) {

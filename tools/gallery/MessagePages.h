@@ -5,7 +5,6 @@
 namespace veruvu::gallery {
 
 /// Logs a guest of that device in and lets the login's answers arrive, without leaving the scene shown.
-void logInAsGuestOf(testing::Driver& driver, std::string_view macAddress);
 
 /// The message centre with its notices and mails, a mail's detail, the horn and the hall's ticker.
 void addMessagePages(std::vector<Page>& pages);

@@ -10,11 +10,7 @@
 namespace veruvu::gallery {
 
 void enterBoxHall(testing::Driver& driver, std::string_view mac) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId(mac));
-    thePlazaController->connectPlaza();
-    driver.wait(2).settle();
-    closeHallWelcomes(driver);
+    logInAsGuestOf(driver, mac);
     driver.tap("gamebox_btn").wait(1).settle();
 }
 

@@ -1,5 +1,6 @@
 #include "gallery/PrizePages.h"
 
+#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqApiRequest.h"
 #include "hall/ui/prize/AddresseeInfoLayer.h"
@@ -25,11 +26,7 @@ std::function<void(testing::Driver&)> exchangeOn(ScreenOpeners::Maker<> ScreenOp
 } // namespace
 
 void logInWithBoundMobile(testing::Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_USER_NAME);
-    thePlazaController->setUserName("veruvu");
-    thePlazaController->setUserPwd(thePlazaController->getUserPassword("veruvu123"));
-    thePlazaController->connectPlaza();
-    driver.wait(2).settle();
+    logInWithAccount(driver);
     driver.showBlankScene();
 }
 

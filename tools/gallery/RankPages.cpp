@@ -1,5 +1,6 @@
 #include "gallery/RankPages.h"
 
+#include "gallery/LobbyPages.h"
 #include "gallery/MessagePages.h"
 #include "hall/controller/Openers.h"
 

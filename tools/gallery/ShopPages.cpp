@@ -1,5 +1,6 @@
 #include "gallery/ShopPages.h"
 
+#include "gallery/LobbyPages.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/PayEventMgr.h"
@@ -17,10 +18,7 @@ namespace {
 
 /// A guest of the centre, so that the balances are a real user's.
 void logInAsGuest(testing::Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0a:06"));
-    thePlazaController->connectPlaza();
-    driver.settle();
+    logInAsGuestOf(driver, "02:00:00:00:0a:06");
 }
 
 std::function<void(testing::Driver&)> shown(std::function<NodePtr()> screen) {

@@ -1,4 +1,4 @@
-#include "gallery/MessagePages.h"
+#include "gallery/LobbyPages.h"
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
