@@ -101,10 +101,9 @@ public:
                     return kNeedReceiver;
                 if (kind->type == kPrizePhoneCredit && _centre.users.find(transaction, user)->mobile.empty())
                     return kNeedBoundMobile;
-                if (kind->type == kPrizeCoins &&
-                    !_centre.ledger.post(transaction, user, {{Purse::Wealth, kind->wealth * won->count}},
-                                         "prize"))
-                    throw StoreError("a prize of coins pays a negative amount");
+                if (const auto grant = prizeGrant(*kind, won->count);
+                    !grant.empty() && !_centre.ledger.post(transaction, user, grant, "prize"))
+                    throw StoreError("a prize pays a negative amount");
                 transaction.run("UPDATE won_prizes SET claimed = ? WHERE id = ?", {theClock->now(), won->id});
                 recordExchange(transaction, user, *kind, won->count,
                                kind->type == kPrizeGoods ? receiver : std::nullopt);
@@ -133,6 +132,14 @@ private:
 };
 
 } // namespace
+
+std::vector<Posting> prizeGrant(const PrizeTemplate& kind, Amount count) {
+    if (kind.type == kPrizeCoins)
+        return {{Purse::Wealth, kind.wealth * count}};
+    if (kind.type == kPrizeDiamonds)
+        return {{Purse::Diamond, kind.diamond * count}};
+    return {};
+}
 
 PageRequest PageRequest::of(const WebCall& call) {
     return {.index = static_cast<int>(std::max<std::int64_t>(call.integer("PageIndex").value_or(1), 1)),

@@ -57,6 +57,9 @@ struct Receiver {
     static std::optional<Receiver> of(const WebCall& call);
 };
 
+/// What `count` pieces of a prize of coins or diamonds pay into the wallet; nothing for the other kinds.
+std::vector<Posting> prizeGrant(const PrizeTemplate& kind, Amount count);
+
 /// Keeps one line of the player's exchange records: a ticket exchange or a claim of a won prize. Coins and
 /// diamonds are granted at once; goods and phone credit wait for delivery.
 void recordExchange(Transaction& transaction, UserId user, const PrizeTemplate& kind, Amount count,
