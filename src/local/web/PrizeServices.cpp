@@ -18,6 +18,8 @@ constexpr std::string_view kExpired = "该奖品已过期";
 constexpr std::string_view kSent = "领取成功，奖品将在3个工作日内送达";
 constexpr int kDefaultPageSize = 20;
 constexpr int kMaxPageSize = 100;
+/// Far beyond any list, and small enough that no offset overflows.
+constexpr std::int64_t kLastPageIndex = 1'000'000;
 
 struct PrizeFile {
     std::vector<PrizeTemplate> templates;
@@ -142,7 +144,8 @@ std::vector<Posting> prizeGrant(const PrizeTemplate& kind, Amount count) {
 }
 
 PageRequest PageRequest::of(const WebCall& call) {
-    return {.index = static_cast<int>(std::max<std::int64_t>(call.integer("PageIndex").value_or(1), 1)),
+    return {.index = static_cast<int>(
+                std::clamp<std::int64_t>(call.integer("PageIndex").value_or(1), 1, kLastPageIndex)),
             .size = static_cast<int>(std::clamp<std::int64_t>(
                 call.integer("PageSize").value_or(kDefaultPageSize), 1, kMaxPageSize))};
 }

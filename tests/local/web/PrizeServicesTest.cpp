@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/prize/PrizeTestSupport.h"
@@ -31,6 +32,15 @@ protected:
             throw DriverError("the claim got no answer");
         return *answer;
     }
+    /// The centre's answer to a call made straight through its router, with the player's session.
+    Json call(std::string_view method, std::string path, std::string_view query) {
+        const std::string fields =
+            fmt::format("Uid={}&Key={}&{}", theMyself->GetId(), encodeUrl(theMyself->GetSessionKey()), query);
+        const bool post = method == "POST";
+        const auto reply = driver.app().localCentre().web().router().handle(
+            {std::string(method), post ? path : path + "?" + fields, post ? fields : ""});
+        return parseJson(reply.body).value_or(Json());
+    }
     Amount balance(local::Purse purse) {
         return inStore([&](local::Transaction& transaction) {
             return driver.app().localCentre().ledger().balance(transaction, theMyself->GetId(), purse);
@@ -58,6 +68,20 @@ TEST_F(PrizeClaimServiceTest, AClaimOfCoinsOrDiamondsPaysIntoTheWalletOnce) {
         EXPECT_FALSE(again.succeeded());
         EXPECT_EQ(again.message(), "该奖品已经领取过了");
         EXPECT_EQ(balance(purse), before + paid);
+    }
+    driver.checkLog();
+}
+
+TEST_F(PrizeClaimServiceTest, APageFarBeyondTheListsIsEmpty) {
+    logInWithBoundMobile();
+    // Beyond what an int holds: the page must not turn into a negative offset.
+    for (const auto& [method, path] : {std::pair{"GET", "/v2/Prize/PrizeTemplateList"},
+                                       {"POST", "/v2/Prize/MyPrizeList"},
+                                       {"GET", "/v2/Prize/PrizeExchangeLogList"}}) {
+        const auto answer = call(method, path, "PageIndex=2147483649&PageSize=20");
+        EXPECT_EQ(answer["IsSuccess"], true) << path;
+        EXPECT_TRUE(answer["Items"].empty()) << path;
+        EXPECT_GT(answer["CurrentPageIndex"].get<std::int64_t>(), 1) << path;
     }
     driver.checkLog();
 }
