@@ -4,6 +4,9 @@
 #include "local/store/Ledger.h"
 #include "local/store/Users.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace veruvu::local {
 
 const std::string_view kPrizeExchangeTables = R"sql(
@@ -133,10 +136,7 @@ private:
     /// The tickets go out and coins or diamonds come in, in one posting.
     static std::vector<Posting> paymentOf(const PrizeTemplate& kind, Amount count) {
         std::vector<Posting> postings{{Purse::AwardTicket, -kind.price * count}};
-        if (kind.type == kPrizeCoins)
-            postings.push_back({Purse::Wealth, kind.wealth * count});
-        else if (kind.type == kPrizeDiamonds)
-            postings.push_back({Purse::Diamond, kind.diamond * count});
+        std::ranges::copy(prizeGrant(kind, count), std::back_inserter(postings));
         return postings;
     }
 

@@ -18,6 +18,8 @@ constexpr std::string_view kExpired = "该奖品已过期";
 constexpr std::string_view kSent = "领取成功，奖品将在3个工作日内送达";
 constexpr int kDefaultPageSize = 20;
 constexpr int kMaxPageSize = 100;
+/// Far beyond any list, and small enough that no offset overflows.
+constexpr std::int64_t kLastPageIndex = 1'000'000;
 
 struct PrizeFile {
     std::vector<PrizeTemplate> templates;
@@ -101,10 +103,9 @@ public:
                     return kNeedReceiver;
                 if (kind->type == kPrizePhoneCredit && _centre.users.find(transaction, user)->mobile.empty())
                     return kNeedBoundMobile;
-                if (kind->type == kPrizeCoins &&
-                    !_centre.ledger.post(transaction, user, {{Purse::Wealth, kind->wealth * won->count}},
-                                         "prize"))
-                    throw StoreError("a prize of coins pays a negative amount");
+                if (const auto grant = prizeGrant(*kind, won->count);
+                    !grant.empty() && !_centre.ledger.post(transaction, user, grant, "prize"))
+                    throw StoreError("a prize pays a negative amount");
                 transaction.run("UPDATE won_prizes SET claimed = ? WHERE id = ?", {theClock->now(), won->id});
                 recordExchange(transaction, user, *kind, won->count,
                                kind->type == kPrizeGoods ? receiver : std::nullopt);
@@ -134,8 +135,17 @@ private:
 
 } // namespace
 
+std::vector<Posting> prizeGrant(const PrizeTemplate& kind, Amount count) {
+    if (kind.type == kPrizeCoins)
+        return {{Purse::Wealth, kind.wealth * count}};
+    if (kind.type == kPrizeDiamonds)
+        return {{Purse::Diamond, kind.diamond * count}};
+    return {};
+}
+
 PageRequest PageRequest::of(const WebCall& call) {
-    return {.index = static_cast<int>(std::max<std::int64_t>(call.integer("PageIndex").value_or(1), 1)),
+    return {.index = static_cast<int>(
+                std::clamp<std::int64_t>(call.integer("PageIndex").value_or(1), 1, kLastPageIndex)),
             .size = static_cast<int>(std::clamp<std::int64_t>(
                 call.integer("PageSize").value_or(kDefaultPageSize), 1, kMaxPageSize))};
 }

@@ -38,7 +38,7 @@ inline constexpr int kPrizeDiamonds = 6;
 inline constexpr std::string_view kNeedReceiver = "请完整填写收货人、地址和联系电话";
 inline constexpr std::string_view kNeedBoundMobile = "请先绑定手机号";
 
-/// The page that a paged list asks for: from 1, at most 100 rows, 20 when not given.
+/// The page that a paged list asks for: from 1 to a million, at most 100 rows, 20 when not given.
 struct PageRequest {
     int index = 1;
     int size = 20;
@@ -56,6 +56,9 @@ struct Receiver {
     /// Nothing when a field is missing or empty.
     static std::optional<Receiver> of(const WebCall& call);
 };
+
+/// What `count` pieces of a prize of coins or diamonds pay into the wallet; nothing for the other kinds.
+std::vector<Posting> prizeGrant(const PrizeTemplate& kind, Amount count);
 
 /// Keeps one line of the player's exchange records: a ticket exchange or a claim of a won prize. Coins and
 /// diamonds are granted at once; goods and phone credit wait for delivery.
