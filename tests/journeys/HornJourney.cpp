@@ -137,6 +137,28 @@ TEST_F(HornJourney, AnotherPlayersMarkupIsShownAsItsText) {
     EXPECT_TRUE(tickerShows(line));
 }
 
+TEST_F(HornJourney, ALineRisesToRestCentredInTheBarThenScrollsAway) {
+    gallery::waitForIdleTicker(driver);
+    ASSERT_FALSE(driver.isShown("trumpet_text"));
+    theHallEventMgr->sendUiHandler(
+        HallEventType::EVENT_PLAZA_MESSAGE, int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+        int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, std::string("路人甲：今晚一起打比赛"));
+    const auto bar = driver.shown("showPanel").worldBox().centre();
+    const auto text = [&] { return driver.shown("trumpet_text").worldBox().centre(); };
+
+    driver.wait(0.3);
+    EXPECT_LT(text().y, bar.y - 1) << "still rising";
+    driver.wait(0.5);
+    const auto rest = text();
+    EXPECT_NEAR(rest.y, bar.y, 0.5);
+    driver.wait(1);
+    EXPECT_NEAR(text().x, rest.x, 0.01) << "it rests before it scrolls";
+    EXPECT_NEAR(text().y, bar.y, 0.5);
+    driver.wait(1);
+    EXPECT_LT(text().x, rest.x - 50) << "then it scrolls left at its own height";
+    EXPECT_NEAR(text().y, bar.y, 0.5);
+}
+
 } // namespace
 
 } // namespace veruvu::testing
