@@ -1,4 +1,5 @@
 #include "engine/widget/RichText.h"
+#include "engine/widget/Widgets.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/MessagePages.h"
 #include "hall/config/ClientString.h"
@@ -135,6 +136,34 @@ TEST_F(HornJourney, AnotherPlayersMarkupIsShownAsItsText) {
                                    int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
                                    int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, line);
     EXPECT_TRUE(tickerShows(line));
+}
+
+TEST_F(HornJourney, TheHornListsTheLast20LoggedLinesWithEachNoticeOnceAndEveryHornLine) {
+    using ServiceString::GameDefine::MSG_TYPE_ITEM_USE;
+    using ServiceString::GameDefine::MSG_TYPE_SYSTEM;
+    auto& log = theHallDataMgr->plazaMessageLog;
+    log.clear();
+    for (int line = 1; line <= 20; ++line)
+        log.push_back({int{MSG_TYPE_ITEM_USE}, fmt::format("喇叭{}", line)});
+    for (int again = 0; again < 3; ++again)
+        log.push_back({int{MSG_TYPE_SYSTEM}, "系统维护通知"});
+    log.push_back({int{MSG_TYPE_ITEM_USE}, "再来一局"});
+    log.push_back({int{MSG_TYPE_ITEM_USE}, "再来一局"});
+    addToRunningScene(theScreenOpeners->plazaMessageLayer());
+    driver.settle();
+
+    std::vector<std::string> listed;
+    auto& list = driver.shown<ListView>("message_list");
+    for (int row = 0; row < list.itemCount(); ++row)
+        listed.push_back(list.item(row).find<Label>("message_text").text());
+    std::vector<std::string> expected;
+    for (int line = 6; line <= 20; ++line)
+        expected.push_back(fmt::format("喇叭{}", line));
+    expected.insert(expected.end(), {"系统维护通知", "再来一局", "再来一局"});
+    // The centre's own notices may arrive while the dialog pops in; they follow the logged lines.
+    ASSERT_GE(listed.size(), expected.size());
+    listed.resize(expected.size());
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(HornJourney, ALineRisesToRestCentredInTheBarThenScrollsAway) {
