@@ -1,5 +1,7 @@
 #include "engine/widget/RichText.h"
+#include "engine/widget/Widgets.h"
 #include "gallery/LobbyPages.h"
+#include "gallery/MessagePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -134,6 +136,56 @@ TEST_F(HornJourney, AnotherPlayersMarkupIsShownAsItsText) {
                                    int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
                                    int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, line);
     EXPECT_TRUE(tickerShows(line));
+}
+
+TEST_F(HornJourney, TheHornListsTheLast20LoggedLinesWithEachNoticeOnceAndEveryHornLine) {
+    using ServiceString::GameDefine::MSG_TYPE_ITEM_USE;
+    using ServiceString::GameDefine::MSG_TYPE_SYSTEM;
+    auto& log = theHallDataMgr->plazaMessageLog;
+    log.clear();
+    for (int line = 1; line <= 20; ++line)
+        log.push_back({int{MSG_TYPE_ITEM_USE}, fmt::format("喇叭{}", line)});
+    for (int again = 0; again < 3; ++again)
+        log.push_back({int{MSG_TYPE_SYSTEM}, "系统维护通知"});
+    log.push_back({int{MSG_TYPE_ITEM_USE}, "再来一局"});
+    log.push_back({int{MSG_TYPE_ITEM_USE}, "再来一局"});
+    addToRunningScene(theScreenOpeners->plazaMessageLayer());
+    driver.settle();
+
+    std::vector<std::string> listed;
+    auto& list = driver.shown<ListView>("message_list");
+    for (int row = 0; row < list.itemCount(); ++row)
+        listed.push_back(list.item(row).find<Label>("message_text").text());
+    std::vector<std::string> expected;
+    for (int line = 6; line <= 20; ++line)
+        expected.push_back(fmt::format("喇叭{}", line));
+    expected.insert(expected.end(), {"系统维护通知", "再来一局", "再来一局"});
+    // The centre's own notices may arrive while the dialog pops in; they follow the logged lines.
+    ASSERT_GE(listed.size(), expected.size());
+    listed.resize(expected.size());
+    EXPECT_EQ(listed, expected);
+}
+
+TEST_F(HornJourney, ALineRisesToRestCentredInTheBarThenScrollsAway) {
+    gallery::waitForIdleTicker(driver);
+    ASSERT_FALSE(driver.isShown("trumpet_text"));
+    theHallEventMgr->sendUiHandler(
+        HallEventType::EVENT_PLAZA_MESSAGE, int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+        int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, std::string("路人甲：今晚一起打比赛"));
+    const auto bar = driver.shown("showPanel").worldBox().centre();
+    const auto text = [&] { return driver.shown("trumpet_text").worldBox().centre(); };
+
+    driver.wait(0.3);
+    EXPECT_LT(text().y, bar.y - 1) << "still rising";
+    driver.wait(0.5);
+    const auto rest = text();
+    EXPECT_NEAR(rest.y, bar.y, 0.5);
+    driver.wait(1);
+    EXPECT_NEAR(text().x, rest.x, 0.01) << "it rests before it scrolls";
+    EXPECT_NEAR(text().y, bar.y, 0.5);
+    driver.wait(1);
+    EXPECT_LT(text().x, rest.x - 50) << "then it scrolls left at its own height";
+    EXPECT_NEAR(text().y, bar.y, 0.5);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ void hallWithBroadcasts(testing::Driver& driver) {
     logInAsGuestOf(driver, "02:00:00:00:0c:02");
     driver.wait(2).settle();
     closeHallWelcomes(driver);
+    waitForIdleTicker(driver);
     broadcast(MSG_TYPE_ITEM_USE, "黑五达人：今晚八点每日赛，有没有一起报名的？");
     broadcast(MSG_TYPE_SYSTEM, "欢迎来到黑五棋牌，祝您游戏愉快！");
     broadcast(
@@ -39,6 +40,12 @@ void hallWithBroadcasts(testing::Driver& driver) {
 }
 
 } // namespace
+
+void waitForIdleTicker(testing::Driver& driver) {
+    constexpr double kLongest = 120, kStep = 0.25;
+    for (double waited = 0; waited < kLongest && driver.isShown("trumpet_text"); waited += kStep)
+        driver.wait(kStep);
+}
 
 void addMessagePages(std::vector<Page>& pages) {
     pages.push_back({"message/notices", openMessageCentre});
