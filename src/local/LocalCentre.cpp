@@ -17,11 +17,13 @@
 #include "local/web/HallServices.h"
 #include "local/web/LocalWebApi.h"
 #include "local/web/LoginServices.h"
+#include "local/web/LotteryServices.h"
 #include "local/web/MailServices.h"
 #include "local/web/PrizeServices.h"
 #include "local/web/QuestServices.h"
 #include "local/web/RankServices.h"
 #include "local/web/ReliefServices.h"
+#include "local/web/UpdateServices.h"
 
 #include <stdexcept>
 
@@ -121,6 +123,9 @@ void LocalCentre::startWebApi() {
         return sum ? std::optional(std::to_string(sum->answer())) : std::nullopt;
     });
     addBoxRecordService(router, centre);
+    addLotteryService(router, centre, loadLotteryBook());
+    addUpdateService(router, {settings.GetStringDefault("Update.LatestVersion"),
+                              settings.GetStringDefault("Update.Path")});
 }
 
 LocalCentre::~LocalCentre() = default;
