@@ -7,10 +7,12 @@
 #include "gallery/Gallery.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
+#include "gallery/LotteryPages.h"
 #include "gallery/MessagePages.h"
 #include "gallery/PrivatePages.h"
 #include "gallery/PrizePages.h"
 #include "gallery/RankPages.h"
+#include "gallery/SettingsPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
 #include "gallery/TaskPages.h"
@@ -36,6 +38,8 @@ std::vector<Page> allPages() {
     addTablePopupPages(pages);
     addTablePages(pages);
     addTaskPages(pages);
+    addLotteryPages(pages);
+    addSettingsPages(pages);
     return pages;
 }
 

@@ -148,8 +148,9 @@ void LotteryLayer::iniActivityRule() {
     const double height = _ruleText->textSize().height;
     _ruleText->setSize({width, height + kRuleLabelExtra});
     _ruleText->setAnchor({0, 0});
-    _ruleText->setPosition({0, 0});
     _ruleScroll->setInnerSize({width, height + kRuleInnerExtra});
+    // A short text stands at the top of the panel, not at the foot of the view.
+    _ruleText->setPosition({0, _ruleScroll->innerSize().height - _ruleText->size().height});
     _ruleScroll->jumpToStart();
 }
 
