@@ -182,3 +182,37 @@ TEST(LotteryWinnersJourney, WinnersThatOverflowTheListCrawlForEverAndFewOnesStan
 }
 
 } // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST(LotteryDailyCapJourney, TheDaysDrawsAreCappedAndANewDayStartsAgain) {
+    struct Case {
+        std::string_view day;
+        int drawnThatDay;
+        bool draws;
+    };
+    for (const auto& [day, drawn, draws] : {Case{"today", 3, false}, Case{"yesterday", 3, true}}) {
+        LotteryRig rig{11, 21};
+        Driver driver{{.extraResourceFolders = {rig.folder()}}};
+        gallery::logInWithBoundMobile(driver);
+        const UnixTime now = driver.clock().now();
+        auto& user = theConfigMgr->user();
+        user.lotteryTime = formatLocalTime(day == "today" ? now : now - 86400, "%Y%m%d");
+        user.lotteryCount = drawn;
+        theConfigMgr->writeStringUserConfig(CONFIG_STRING_LOTTERY_TIME);
+        theConfigMgr->writeIntUserConfig(CONFIG_UINT32_LOTTERY_COUNT);
+        addToRunningScene(theScreenOpeners->lotteryLayer(0));
+        driver.settle();
+
+        driver.tap("lottery_btn").wait(0.5);
+        EXPECT_EQ(driver.showsText(std::string(ClientString::STRING_NO_LOTTERY_TORROW_AGAIN)), !draws) << day;
+        driver.wait(kDrawSeconds);
+        EXPECT_EQ(driver.textOf("lottery_total_num"), draws ? "2" : "3") << day;
+        if (draws) {
+            EXPECT_EQ(user.lotteryCount, 1) << "the first draw of a new day";
+            EXPECT_EQ(user.lotteryTime, formatLocalTime(now, "%Y%m%d"));
+        }
+    }
+}
+
+} // namespace veruvu::testing

@@ -8,6 +8,7 @@
 #include "host/Myself.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
+#include "local/web/BusAnswer.h"
 #include "local/web/LotteryRig.h"
 #include "local/web/UpdateServices.h"
 #include "support/Driver.h"
@@ -35,15 +36,7 @@ protected:
 
     template <class T>
     ApiAnswer<T> answerOf(Event<ApiAnswer<T>> event, const std::function<void()>& send) {
-        std::optional<ApiAnswer<T>> answer;
-        theHallEventMgr->registerUiHandler(event, owner, [&](const ApiAnswer<T>& got) { answer = got; });
-        send();
-        for (int frames = 0; frames < 600 && !answer; ++frames)
-            driver.wait(Driver::kFrameSeconds);
-        theHallEventMgr->removeUiHandler(owner);
-        if (!answer)
-            throw DriverError("no answer came");
-        return *answer;
+        return awaitBusAnswer(driver, event, send);
     }
     ApiAnswer<LotteryDrawAnswer> draw(int lotteryId) {
         return answerOf(EVENT_LOTTERY_BTN_CLICK, [=] { theVqApiRequest->requestLottery(lotteryId); });
@@ -80,8 +73,6 @@ protected:
 
     LotteryRig rig{11, 27, kFee};
     Driver driver{{.extraResourceFolders = {rig.folder()}}};
-    struct Owner : Tracked {
-    } owner;
 };
 
 } // namespace
