@@ -125,6 +125,22 @@ TEST_F(LotteryJourney, AShortWalletIsOfferedTheRecharge) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM lottery_draws WHERE user_id = ?"), 0);
 }
 
+TEST_F(LotteryJourney, TheWaysToMoreDrawsRunTheirApproachesAndHideTheButtonsTheyLack) {
+    openWheel(kOrdinary);
+    driver.tap("approach_btn").settle();
+    const auto& rows = driver.shown("approach_scrollView").children();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[2]->find("approach_btn").isVisible()) << "the daily login has nothing to go to";
+    // The ready account has its mobile bound: the binding approach says so.
+    auto& bind = rows[1]->find("approach_btn");
+    driver.tapAt(bind.convertToWorld({bind.size().width / 2, bind.size().height / 2})).settle();
+    EXPECT_TRUE(driver.showsText(std::string(ClientString::STRING_BINDED)));
+    driver.tap("msgbox_ok_btn").settle();
+    EXPECT_TRUE(driver.isShown("approach_panel")) << "the wheel stays open";
+    driver.tap("approach_close_btn").settle();
+    EXPECT_FALSE(driver.isShown("approach_panel"));
+}
+
 TEST(LotteryOffWheel, APrizeOnNoSlotIsBookedOnceAndStopsTheWheel) {
     LotteryRig rig{99, 21};
     Driver driver{{.extraResourceFolders = {rig.folder()}}};

@@ -125,6 +125,40 @@ TEST(SettingsUpdateJourney, ANewerAppIsOfferedAndItsPageOpensInTheBrowser) {
     driver.checkLog();
 }
 
+TEST(SettingsPagesJourney, TheHelpAndNoticePagesOpenInTheWebView) {
+    for (const auto& [button, text] :
+         std::vector<std::pair<std::string, std::string>>{{"help_btn", "黑五怎么玩？"},
+                                                          {"user_agree_btn", "用户协议摘要"},
+                                                          {"privacy_clause_btn", "隐私条款"},
+                                                          {"parent_custody_btn", "家长监护"}}) {
+        Driver driver;
+        gallery::logInWithBoundMobile(driver);
+        ASSERT_TRUE(openLayerByName("SettingLayer"));
+        driver.settle().tap(button).settle();
+        EXPECT_TRUE(driver.showsText(text)) << button;
+        EXPECT_FALSE(driver.showsText("页面暂时无法打开")) << button;
+        driver.tap("close_btn").settle();
+        EXPECT_TRUE(driver.isShown(button)) << "the settings stay open under the page";
+        driver.checkLog();
+    }
+}
+
+TEST(SettingsSwitchesJourney, TheServersSwitchesHideTheNoticesAndSwitchingAccount) {
+    // The centre's switches with "hide the channel's notices" (16) and "hide switching account" (16384).
+    const auto file = std::filesystem::temp_directory_path() / "veruvu-hidden-settings.ini";
+    std::ofstream(file) << "[Settings]\nswitchOptions=1158693297\n";
+    Driver driver({.configFile = file});
+    gallery::logInWithBoundMobile(driver);
+    ASSERT_TRUE(openLayerByName("SettingLayer"));
+    driver.settle();
+    for (const auto* hidden :
+         {"user_agree_btn", "privacy_clause_btn", "parent_custody_btn", "switch_account_btn"})
+        EXPECT_FALSE(driver.isShown(hidden)) << hidden;
+    EXPECT_TRUE(driver.isShown("help_btn"));
+    EXPECT_TRUE(driver.isShown("check_ver_btn"));
+    std::filesystem::remove(file);
+}
+
 TEST_F(SettingsJourney, SwitchingAccountGoesBackToTheLoginScene) {
     openSettings(driver);
     driver.tap("switch_account_btn").settle();
