@@ -24,10 +24,12 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/lobby/LobbyScreens.h"
 #include "hall/ui/login/LoginScreens.h"
+#include "hall/ui/lottery/LotteryScreens.h"
 #include "hall/ui/match/MatchScreens.h"
 #include "hall/ui/message/MessageScreens.h"
 #include "hall/ui/prize/PrizeScreens.h"
 #include "hall/ui/rank/RankScreens.h"
+#include "hall/ui/settings/SettingScreens.h"
 #include "hall/ui/shop/ShopScreens.h"
 #include "hall/ui/task/TaskOpeners.h"
 #include "hall/ui/web/ShareSelectLayer.h"
@@ -124,6 +126,8 @@ void startHall(ServiceScope& services, const Options&) {
     registerActivityScreens();
     registerBoxScreens();
     registerMatchScreens();
+    registerLotteryScreens();
+    registerSettingScreens();
 
     if (!guarded("showing the first scene", showFirstScene))
         cclog("the hall shows no scene of its own");

@@ -19,12 +19,14 @@
 #include "local/web/HallServices.h"
 #include "local/web/LocalWebApi.h"
 #include "local/web/LoginServices.h"
+#include "local/web/LotteryServices.h"
 #include "local/web/MailServices.h"
 #include "local/web/PrizeServices.h"
 #include "local/web/QuestServices.h"
 #include "local/web/RankServices.h"
 #include "local/web/RechargeOrders.h"
 #include "local/web/ReliefServices.h"
+#include "local/web/UpdateServices.h"
 
 #include <stdexcept>
 
@@ -144,6 +146,9 @@ void LocalCentre::startWebApi() {
     });
     addBoxRecordService(router, centre);
     addActivityService(router, centre, loadActivityBook());
+    addLotteryService(router, centre, loadLotteryBook());
+    addUpdateService(router, {settings.GetStringDefault("Update.LatestVersion"),
+                              settings.GetStringDefault("Update.Path")});
 }
 
 LocalCentre::~LocalCentre() = default;

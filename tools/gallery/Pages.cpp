@@ -8,12 +8,14 @@
 #include "gallery/Gallery.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/LoginPages.h"
+#include "gallery/LotteryPages.h"
 #include "gallery/MatchPages.h"
 #include "gallery/MessagePages.h"
 #include "gallery/PluginPages.h"
 #include "gallery/PrivatePages.h"
 #include "gallery/PrizePages.h"
 #include "gallery/RankPages.h"
+#include "gallery/SettingsPages.h"
 #include "gallery/ShopPages.h"
 #include "gallery/TablePages.h"
 #include "gallery/TablePopupPages.h"
@@ -44,6 +46,8 @@ std::vector<Page> allPages() {
     addTablePages(pages);
     addTaskPages(pages);
     addActivityPages(pages);
+    addLotteryPages(pages);
+    addSettingsPages(pages);
     return pages;
 }
 

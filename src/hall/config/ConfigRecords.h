@@ -113,7 +113,7 @@ struct LotteryConfig {
     std::vector<LotteryItem> LotteryItems;
     /// Draws per day on the ordinary wheel.
     int MaxCount = 0;
-    /// The `ItemId` of the slot that a draw without a win stops on.
+    /// The `LotteryItemId` of the slot that a draw without a win stops on.
     std::optional<int> NotHitItem;
     std::string CostImg;
     VERUVU_FIELDS(LotteryId, LotteryItems, MaxCount, NotHitItem, CostImg)

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "local/host/Catalogue.h"
+#include "local/web/UpdateServices.h"
 
 #include <array>
 
@@ -22,6 +23,13 @@ constexpr std::array kUrlNames = {"CONFIG_URL_CUSTOMFACE_DOWNLOAD",
                                   "CONFIG_URL_GAMEREPLAY_DOWNLOAD",
                                   "CONFIG_URL_RECHARGE",
                                   "CONFIG_URL_CUSTOMER_SERVICE"};
+
+/// The centre's own address without a closing slash.
+std::string_view trimmedUrl(std::string_view url) {
+    while (url.ends_with('/'))
+        url.remove_suffix(1);
+    return url;
+}
 
 /// Switches that a deployment would turn off; everything else is on.
 bool switchedOffByDefault(ConfigBoolValues name) {
@@ -64,6 +72,8 @@ std::string LocalConfig::GetUrl(ConfigUrlIndex slot) const {
     // The desktop's web orders go to the centre's own order service.
     if (url.empty() && slot == CONFIG_URL_RECHARGE && !_ownApiUrl.empty())
         return _ownApiUrl + "/v2/Recharge/WebOrder";
+    if (url.empty() && slot == CONFIG_URL_AUTOUPDATE_CHECK && !_ownApiUrl.empty())
+        return fmt::format("{}/{}", trimmedUrl(_ownApiUrl), kUpdateCheckQuery);
     return url;
 }
 

@@ -39,7 +39,8 @@ TEST_F(ShippedFilesTest, EveryFileReadsWholeAndAgreesWithItself) {
     EXPECT_EQ(awardIds, prizeIds);
 
     for (const auto* wheel : {&mgr.getLotteryJson(), &mgr.getCollectionLotteryJson()}) {
-        const auto miss = std::ranges::find(wheel->LotteryItems, wheel->NotHitItem, &LotteryItem::ItemId);
+        const auto miss =
+            std::ranges::find(wheel->LotteryItems, wheel->NotHitItem, &LotteryItem::LotteryItemId);
         ASSERT_NE(miss, wheel->LotteryItems.end());
         EXPECT_EQ(miss->ItemType, 0);
     }

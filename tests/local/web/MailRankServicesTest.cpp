@@ -4,6 +4,7 @@
 #include "host/Myself.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
+#include "local/web/BusAnswer.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,7 @@ protected:
     /// The answer that a request publishes on the bus.
     template <class T>
     ApiAnswer<T> answerOf(Event<ApiAnswer<T>> event, const std::function<void()>& send) {
-        std::optional<ApiAnswer<T>> answer;
-        theHallEventMgr->registerUiHandler(event, owner, [&](const ApiAnswer<T>& got) { answer = got; });
-        send();
-        for (int frames = 0; frames < 600 && !answer; ++frames)
-            driver.wait(Driver::kFrameSeconds);
-        theHallEventMgr->removeUiHandler(owner);
-        if (!answer)
-            throw DriverError("no answer came");
-        return *answer;
+        return awaitBusAnswer(driver, event, send);
     }
     ApiAnswer<Envelope> answerOf(const std::function<void(ApiCallback<Envelope>)>& send) {
         std::optional<ApiAnswer<Envelope>> answer;
@@ -65,8 +58,6 @@ protected:
     }
 
     Driver driver;
-    struct Owner : Tracked {
-    } owner;
 };
 
 TEST_F(MailRankServicesTest, AnAttachmentIsPaidOnceAndNeverAfterItsMailHasExpired) {
