@@ -205,9 +205,10 @@ void GameBoxListLayer::onUpdateGameBoxInfo(const GameBoxInfo& box, bool updated)
 void GameBoxListLayer::renumberFrom(int index, bool full) {
     for (int at = index; at < _ownList->itemCount(); ++at) {
         auto& row = _ownList->item(at);
+        // A row whose table the host no longer knows keeps its content but moves with the others.
         if (const auto* known = theMyself->FindGameBoxInfo(row.tag()))
             setListItem(row, at + 1, *known, full);
-        else if (!full)
+        else
             setListItem(row, at + 1, GameBoxInfo{.boxCode = row.tag()}, false);
     }
 }

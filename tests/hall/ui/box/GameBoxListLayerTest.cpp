@@ -63,6 +63,12 @@ TEST_F(GameBoxListLayerTest, OwnTablesFollowTheHostsUpdates) {
                           GameBoxInfo{.boxCode = code, .gameId = kGame}, true);
     EXPECT_EQ(driver.textOf("created_count_text"), "4");
     EXPECT_FALSE(driver.isShown("tip_img"));
+    // Each table went in at the top; the host's own map knows none of them, yet every row moved down.
+    for (int index = 0; index < 4; ++index) {
+        auto& row = driver.shown<ListView>("created_box_list").item(index);
+        EXPECT_EQ(row.tag(), 400004 - index);
+        EXPECT_EQ(row.find<Label>("num_text").text(), fmt::format("{}.", index + 1));
+    }
     hub.sendUiHandler(HallEventType::EVENT_UPDATE_GAMEBOXINFO, GameBoxInfo{.boxCode = 400004, .userCount = 3},
                       true);
     EXPECT_EQ(rows("created_box_list"), 4) << "an update without its mask changes nothing";
