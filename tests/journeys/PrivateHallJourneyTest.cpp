@@ -204,7 +204,16 @@ TEST_F(PrivateHallJourney, TheRoomListsPrivateRoomOpensTheMiniHallOfItsGame) {
     driver.wheel("room_scrollView", {0, -2000}).settle();
     driver.tap("room_btn_108").settle();
     ASSERT_TRUE(driver.isShown("GameBoxMiniHallLayer"));
+    driver.tapAt(kBesidePanels).settle();
+    ASSERT_TRUE(driver.isShown("GameBoxMiniHallLayer")) << "a touch beside the popup leaves it open";
+    const auto logged = [&] {
+        return std::ranges::count_if(driver.log().lines(), [](const std::string& line) {
+            return line.find("analytics create_box_btn_clicked on game_box_hall_scene") != std::string::npos;
+        });
+    };
+    const auto before = logged();
     driver.tap("create_game_box_btn").settle();
+    EXPECT_EQ(logged(), before + 1);
     EXPECT_FALSE(driver.isShown("GameBoxMiniHallLayer")) << "the popup closes as it opens the dialog";
     EXPECT_TRUE(driver.isShown("GameBoxRuleLayer299"));
     EXPECT_FALSE(driver.isShown("game_item_242")) << "limited to the room's game";

@@ -6,7 +6,9 @@
 #include "hall/core/SocialAnswers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "host/AppShell.h"
 #include "host/Myself.h"
+#include "host/Phone.h"
 #include "host/Plaza.h"
 #include "local/room/LocalGameAppRuntime.h"
 #include "support/Driver.h"
@@ -33,6 +35,21 @@ BoxRoundRecord recordOf(int code, std::vector<std::string> saveIds = {}) {
                                      .GameRoundsPlayers = {{5}}});
     return record;
 }
+
+/// The phone's share plug-in: it keeps what it was asked to share and reports as the chat app would.
+class BoxShareSheet final : public SharePlugin {
+public:
+    void setCallback(PluginCallback callback) override { _done = std::move(callback); }
+    void share(const ShareInfo& info) override { shared.push_back(info); }
+    void report(int code) {
+        if (_done)
+            _done(code, "");
+    }
+    std::vector<ShareInfo> shared;
+
+private:
+    PluginCallback _done;
+};
 
 class GameBoxListLayerTest : public ::testing::Test {
 protected:
@@ -81,6 +98,39 @@ TEST_F(GameBoxListLayerTest, OwnTablesFollowTheHostsUpdates) {
     EXPECT_EQ(list.item(1).find<Label>("num_text").text(), "2.");
     EXPECT_EQ(list.item(1).tag(), 400002);
     EXPECT_EQ(list.item(2).find<Label>("num_text").text(), "3.");
+}
+
+TEST_F(GameBoxListLayerTest, AShareInvitesToTheRowsTableAndToastsWhatTheChatAppSays) {
+    BoxShareSheet sheet;
+    PluginAgent agent{.sharePlugin = &sheet};
+    ServiceScope scope;
+    scope.bind(thePluginAgent, agent);
+    constexpr int kCode = 318204;
+    theMyself->gameboxInfoMap[kCode] = {.boxCode = kCode, .gameId = kGame, .settleContent = "8局 底分1"};
+    open(GameBoxListLayer::TablesPage);
+    driver.tap("share_btn").settle();
+    theMyself->gameboxInfoMap.erase(kCode);
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    const auto& info = sheet.shared[0];
+    const auto name = theObjectMgr->GetGame(kGame)->GetName();
+    EXPECT_EQ(info.title, fmt::format("Vq<{}> 包厢号：【{}】<点击加入>", name, kCode));
+    EXPECT_EQ(info.text, fmt::format("Hi，我在玩{}, 开了一个8局 底分1场包厢，快来一起玩吧！", name));
+    ASSERT_FALSE(info.site.empty());
+    EXPECT_EQ(info.site.back(), '/');
+    EXPECT_EQ(info.siteUrl, info.site);
+    EXPECT_EQ(info.titleUrl, info.site);
+    EXPECT_EQ(info.url, fmt::format("{}wx/wx_fx.html?gameid={}&appid={}&boxid={}&command=entergamebox",
+                                    info.site, theHostConfig->GetGameId(), theHostConfig->GetAppId(), kCode));
+    for (const auto& [code, text] :
+         std::vector<std::pair<int, std::string_view>>{{kShareSuccess, ClientString::STRING_SHARE_SUCCESS},
+                                                       {kShareFail, ClientString::STRING_SHARE_FILD},
+                                                       {kShareCancel, ClientString::STRING_SHARE_CANCEL},
+                                                       {kShareTimeOut, ClientString::STRING_SHARE_ERROR}}) {
+        sheet.report(code);
+        driver.settle();
+        EXPECT_TRUE(driver.showsText(text)) << code;
+        driver.wait(5).settle();
+    }
 }
 
 TEST_F(GameBoxListLayerTest, TheOverviewPagesByFiveAndAShortListDoesNotLowerTheNextPage) {
