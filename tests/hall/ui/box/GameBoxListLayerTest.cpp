@@ -100,6 +100,16 @@ TEST_F(GameBoxListLayerTest, OwnTablesFollowTheHostsUpdates) {
     EXPECT_EQ(list.item(2).find<Label>("num_text").text(), "3.");
 }
 
+TEST_F(GameBoxListLayerTest, ATapOnATableThatIsGoneTellsWhyNobodySatDown) {
+    constexpr int kGone = 318205;
+    theMyself->gameboxInfoMap[kGone] = {.boxCode = kGone, .gameId = kGame, .settleContent = "4局 底分1"};
+    open(GameBoxListLayer::TablesPage);
+    theMyself->gameboxInfoMap.erase(kGone);
+    driver.tap("box_item").wait(0.5);
+    EXPECT_TRUE(driver.showsText("房间不存在，请核对房间号"));
+    EXPECT_TRUE(driver.isShown("GameBoxListLayer")) << "the dialog stays open";
+}
+
 TEST_F(GameBoxListLayerTest, AShareInvitesToTheRowsTableAndToastsWhatTheChatAppSays) {
     BoxShareSheet sheet;
     PluginAgent agent{.sharePlugin = &sheet};
