@@ -6,6 +6,7 @@
 #include "hall/core/SocialAnswers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallHarness.h"
 #include "host/AppShell.h"
 #include "host/Myself.h"
 #include "host/Phone.h"
@@ -35,21 +36,6 @@ BoxRoundRecord recordOf(int code, std::vector<std::string> saveIds = {}) {
                                      .GameRoundsPlayers = {{5}}});
     return record;
 }
-
-/// The phone's share plug-in: it keeps what it was asked to share and reports as the chat app would.
-class BoxShareSheet final : public SharePlugin {
-public:
-    void setCallback(PluginCallback callback) override { _done = std::move(callback); }
-    void share(const ShareInfo& info) override { shared.push_back(info); }
-    void report(int code) {
-        if (_done)
-            _done(code, "");
-    }
-    std::vector<ShareInfo> shared;
-
-private:
-    PluginCallback _done;
-};
 
 class GameBoxListLayerTest : public ::testing::Test {
 protected:
@@ -111,7 +97,7 @@ TEST_F(GameBoxListLayerTest, ATapOnATableThatIsGoneTellsWhyNobodySatDown) {
 }
 
 TEST_F(GameBoxListLayerTest, AShareInvitesToTheRowsTableAndToastsWhatTheChatAppSays) {
-    BoxShareSheet sheet;
+    FakeSharePlugin sheet;
     PluginAgent agent{.sharePlugin = &sheet};
     ServiceScope scope;
     scope.bind(thePluginAgent, agent);
