@@ -1,6 +1,9 @@
 #include "engine/widget/Widgets.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/PrivatePages.h"
+#include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
@@ -12,6 +15,9 @@
 #include "vaz/GameHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace veruvu::testing {
 namespace {
@@ -103,6 +109,23 @@ TEST_F(PrivateHallJourney, ACardGameTableIsPlayedToItsEndAndItsScoresAreInTheRec
     EXPECT_EQ(theMyself->GetDiamond(), diamonds - 4) << "charged once";
 }
 
+TEST_F(PrivateHallJourney, ATableDismissedBeforeItsFirstRoundIsNoLongerAmongTheOwnTables) {
+    driver.tap("create_game_box_btn").settle();
+    driver.tap("create_btn").wait(1).settle();
+    ASSERT_TRUE(runtime().IsStarted());
+    const int code = thePlazaController->getBoxId();
+    ASSERT_NE(theMyself->FindGameBoxInfo(code), nullptr);
+    driver.tapAt(kBesidePanels).settle();
+    driver.tap("btn_dismiss").settle().tap("msgbox_ok_btn").wait(1).settle();
+    ASSERT_FALSE(runtime().IsStarted());
+
+    ASSERT_TRUE(driver.isShown("game_box_list_btn")) << "back in the private-table hall";
+    driver.tap("game_box_list_btn").wait(1).settle();
+    EXPECT_EQ(theMyself->FindGameBoxInfo(code), nullptr);
+    EXPECT_TRUE(driver.isShown("tip_img"));
+    EXPECT_FALSE(driver.isShown("list_panel"));
+}
+
 TEST_F(PrivateHallJourney, AnOwnerWhoSharesTheCostPaysAShareOnceAsTheFirstRoundIsDealt) {
     const Amount diamonds = theMyself->GetDiamond();
     driver.tap("create_game_box_btn").settle();
@@ -181,7 +204,16 @@ TEST_F(PrivateHallJourney, TheRoomListsPrivateRoomOpensTheMiniHallOfItsGame) {
     driver.wheel("room_scrollView", {0, -2000}).settle();
     driver.tap("room_btn_108").settle();
     ASSERT_TRUE(driver.isShown("GameBoxMiniHallLayer"));
+    driver.tapAt(kBesidePanels).settle();
+    ASSERT_TRUE(driver.isShown("GameBoxMiniHallLayer")) << "a touch beside the popup leaves it open";
+    const auto logged = [&] {
+        return std::ranges::count_if(driver.log().lines(), [](const std::string& line) {
+            return line.find("analytics create_box_btn_clicked on game_box_hall_scene") != std::string::npos;
+        });
+    };
+    const auto before = logged();
     driver.tap("create_game_box_btn").settle();
+    EXPECT_EQ(logged(), before + 1);
     EXPECT_FALSE(driver.isShown("GameBoxMiniHallLayer")) << "the popup closes as it opens the dialog";
     EXPECT_TRUE(driver.isShown("GameBoxRuleLayer299"));
     EXPECT_FALSE(driver.isShown("game_item_242")) << "limited to the room's game";
@@ -199,6 +231,58 @@ TEST_F(PrivateHallJourney, EnteringThisHallLetsAWaitingMatchGameStart) {
     driver.tap("gamebox_btn").wait(1).settle();
     EXPECT_EQ(heard, fromMainHall + 1);
     theHallEventMgr->removeUiHandler(listener);
+}
+
+TEST(PrivateHallModes, TheHallButtonFollowsTheModeAndTheHallShowsAndRemembersItself) {
+    struct Case {
+        int behave;
+        bool hallButton;
+    };
+    for (const auto& [behave, hallButton] :
+         std::vector<Case>{{UI_BEHAVE_GAMEBOX, false}, {UI_BEHAVE_DEFAULT, true}}) {
+        SCOPED_TRACE(behave);
+        const auto settings =
+            std::filesystem::temp_directory_path() / fmt::format("veruvu-behave-{}.ini", behave);
+        std::ofstream(settings) << fmt::format("[App]\nUiBehave={}\n", behave);
+        Driver driver({.configFile = settings});
+        driver.startApp();
+        thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
+        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:00:31"));
+        thePlazaController->connectPlaza();
+        driver.wait(2).settle();
+        gallery::closeHallWelcomes(driver);
+        if (!driver.isShown("create_game_box_btn")) {
+            switchToHallScene(GAME_BOX_HALL_SCENE);
+            driver.wait(1).settle();
+            gallery::closeHallWelcomes(driver);
+        }
+        ASSERT_TRUE(driver.isShown("create_game_box_btn"));
+        EXPECT_EQ(theConfigMgr->user().lastHallScene, GAME_BOX_HALL_SCENE) << "the hall is remembered";
+        EXPECT_EQ(driver.isShown("goto_hall_btn"), hallButton);
+        if (hallButton) {
+            driver.tap("goto_hall_btn").wait(0.5);
+            EXPECT_TRUE(driver.showsText(ClientString::STRING_PLEASE_LOOK_FORWARD_TO));
+            EXPECT_TRUE(driver.log().contains("analytics goto_hall_layer on game_box_hall_scene"));
+            driver.settle();
+            EXPECT_TRUE(driver.isShown("create_game_box_btn")) << "outside the mode of both halls it stays";
+        }
+
+        // The label shows the whole balance, and follows a change of the diamonds only.
+        theMyself->diamond = 123456;
+        theMyself->updatedFields = {ServiceString::UpdateDefine::USER_FIELD_WEALTH};
+        theHallEventMgr->sendUiHandler(HallEventType::EVENT_USER_UPDATE);
+        EXPECT_NE(driver.textOf("diamond_atlas"), "123456");
+        theMyself->updatedFields = {ServiceString::UpdateDefine::USER_FIELD_DIAMOND};
+        theHallEventMgr->sendUiHandler(HallEventType::EVENT_USER_UPDATE);
+        theMyself->updatedFields.clear();
+        EXPECT_EQ(driver.textOf("diamond_atlas"), "123456");
+
+        driver.back().settle();
+        EXPECT_TRUE(driver.isShown("CloseLayer")) << "the back key asks before the app closes";
+        EXPECT_TRUE(driver.log().contains("analytics close on game_box_hall_scene"));
+        driver.stopApp();
+        std::filesystem::remove(settings);
+    }
 }
 
 } // namespace

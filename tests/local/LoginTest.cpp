@@ -138,6 +138,7 @@ TEST(Login, EachPrivateTableGetsACodeOfItsOwnOrAToast) {
     for (int i = 0; i < kTables; ++i)
         thePlazaController->tryCreateGameBox(299, 8, 1, "", 0, 0, 4, false);
     thePlazaController->tryCreateGameBox(299, 0, 1, "", 0, 0, 4, false);
+    thePlazaController->tryCreateGameBox(299, 13, 1, "", 0, 0, 4, false);
     log.frames(driver, 5);
     EXPECT_EQ(codes.size(), static_cast<std::size_t>(kTables));
     for (const int code : codes) {
@@ -145,8 +146,8 @@ TEST(Login, EachPrivateTableGetsACodeOfItsOwnOrAToast) {
         EXPECT_LE(code, 999999);
         EXPECT_NE(theMyself->FindGameBoxInfo(code), nullptr);
     }
-    EXPECT_EQ(log.names(), std::vector<std::string>{"创建房间失败，请检查房间设置"})
-        << "only the table of no rounds";
+    EXPECT_EQ(log.names(), std::vector<std::string>(2, "创建房间失败，请检查房间设置"))
+        << "only the tables of no rounds and of more rounds than any price is for";
     driver.checkLog();
 }
 

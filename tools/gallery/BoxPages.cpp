@@ -1,5 +1,6 @@
 #include "gallery/BoxPages.h"
 
+#include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/room/LocalGameAppRuntime.h"
 #include "vaz/GameApp.h"
@@ -27,11 +28,14 @@ void openTable(testing::Driver& driver, int rounds, int seats) {
     thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:01"));
     thePlazaController->connectPlaza();
     driver.wait(2);
-    int code = 0;
-    thePlazaSession->RegisterScriptHandler(PlazaSession::EventType::EVENT_UPDATE_GAMEBOXINFO,
-                                           [&code](const GameBoxInfo& box, bool) { code = box.boxCode; });
+    const auto before = theMyself->GetGameboxInfoMap();
     thePlazaController->tryCreateGameBox(kGameId, rounds, 1, "", 0, 0, seats, true);
     driver.wait(0.5);
+    // The new table is the one of the player's own that was not there before.
+    int code = 0;
+    for (const auto& [each, box] : theMyself->GetGameboxInfoMap())
+        if (!before.contains(each))
+            code = each;
     if (code == 0)
         throw testing::DriverError("the private table was not opened");
     thePlazaController->tryEnterGameBox(code);

@@ -270,8 +270,8 @@ void LocalPlazaController::tryCreateGameBox(int gameId, int rounds, int baseScor
         const UserId user = _centre.myself.GetId();
         const bool knownRule = payRule == static_cast<int>(BoxPayRule::Owner) ||
                                payRule == static_cast<int>(BoxPayRule::EachPlayer);
-        if (user == 0 || !_centre.catalogue.games.contains(gameId) || rounds <= 0 || baseScore <= 0 ||
-            !knownRule) {
+        if (user == 0 || !_centre.catalogue.games.contains(gameId) || rounds <= 0 ||
+            rounds > kMostBoxRounds || baseScore <= 0 || !knownRule) {
             refuse("创建房间失败，请检查房间设置");
             return;
         }

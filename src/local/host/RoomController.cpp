@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/core/Scheduler.h"
+#include "host/Plaza.h"
 #include "local/room/LocalGameAppRuntime.h"
 #include "local/room/PrivateTables.h"
 #include "local/web/QuestBook.h"
@@ -148,12 +149,7 @@ void LocalRoomController::enterGameBox(const BoxSettings& box) {
                 toast(std::string(PrivateTables::kShortOfDiamonds));
                 return false;
             },
-        .onDissolved =
-            [&store = _centre.store, code = box.code] {
-                store.transact([&](Transaction& transaction) {
-                    transaction.run("DELETE FROM game_boxes WHERE box_code = ?", {std::int64_t{code}});
-                });
-            },
+        .onDissolved = [this, code = box.code] { removeGameBox(code); },
         .onFinished =
             [centre = _centre, code = box.code, gameId = box.gameId](const std::vector<std::string>& players,
                                                                      const std::vector<PlayedRound>& rounds) {
@@ -167,6 +163,22 @@ void LocalRoomController::enterGameBox(const BoxSettings& box) {
     _entered = room->first;
     if (!_runtime.startGame(*folder, gameRoom, room->first, table, me))
         toast("游戏启动失败，请稍后再试");
+}
+
+void LocalRoomController::removeGameBox(int boxCode) {
+    auto& myself = _centre.myself;
+    const bool listed = myself.FindGameBoxInfo(boxCode) != nullptr;
+    _centre.store.transact([&](Transaction& transaction) {
+        transaction.run("DELETE FROM game_boxes WHERE box_code = ?", {std::int64_t{boxCode}});
+        if (listed)
+            loadMyself(transaction, _centre, myself.GetId(), myself);
+    });
+    // The owner's list of tables hears that this one is gone, as of any table that ends.
+    if (listed)
+        later([boxCode] {
+            thePlazaSession->raise(PlazaSession::EventType::EVENT_UPDATE_GAMEBOXINFO,
+                                   GameBoxInfo{.boxCode = boxCode}, false);
+        });
 }
 
 void LocalRoomController::startOnSession(int gameId, RoomSession& session) {

@@ -45,6 +45,8 @@ private:
     void later(Callback callback);
     void startGame(const RoomInfo& room);
     void toast(std::string text);
+    /// A private table that has ended or was dismissed leaves the store and its owner's list.
+    void removeGameBox(int boxCode);
 
     Centre _centre;
     LocalGameAppRuntime& _runtime;

@@ -39,7 +39,7 @@ constexpr std::string_view kComputerOptions = "ChairCount=5,A23Link=1,BombDouble
 constexpr int kDefaultComputerCode = 888888;
 
 /// The prices for 4, 8 and 12 rounds, as the rule screens show them.
-constexpr std::array kRounds{4, 8, 12};
+constexpr std::array kRounds{4, 8, kMostBoxRounds};
 constexpr std::array<Amount, 3> kOwnerPrices{4, 7, 10};
 constexpr std::array<Amount, 3> kSharePrices{1, 2, 3};
 

@@ -22,6 +22,9 @@ BoxOptions parseBoxOptions(std::string_view options);
 /// Who pays a table's diamonds: its owner, or each player a share.
 enum class BoxPayRule : int { Owner = 0, EachPlayer = 1 };
 
+/// The most rounds that a table can be opened for; the dearest price is for them.
+inline constexpr int kMostBoxRounds = 12;
+
 /// The diamonds that one payer pays for a table of that many rounds.
 Amount boxPrice(int rounds, BoxPayRule rule);
 

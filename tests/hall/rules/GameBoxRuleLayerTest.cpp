@@ -87,6 +87,33 @@ TEST_F(GameBoxRuleLayerTest, AGroupKeepsOneBoxTickedAndTheCostFollowsRoundsAndPa
     EXPECT_TRUE(driver.isShown("tip")) << "the balance shows at the next change";
 }
 
+TEST_F(GameBoxRuleLayerTest, EachScreenShowsAShortBalanceItsOwnWay) {
+    struct Case {
+        int gameId;
+        bool tip, coloured;
+    };
+    for (const auto& [gameId, tip, coloured] : std::vector<Case>{{299, true, true},
+                                                                 {242, true, true},
+                                                                 {336, true, false},
+                                                                 {340, true, true},
+                                                                 {347, false, false}}) {
+        theMyself->diamond = 0;
+        open(gameId);
+        EXPECT_EQ(driver.isShown("tip"), tip) << gameId;
+        const auto shortColour = driver.shown<Label>("roomcard_label").style().color;
+        EXPECT_EQ(shortColour == Gradient{GameBoxRuleLayer::kShortColor}, coloured) << gameId;
+        // Exactly the cost is enough; the screen shows it at its next change.
+        theMyself->diamond = 4;
+        driver.tap("round_checkBox_0");
+        EXPECT_FALSE(driver.isShown("tip")) << gameId;
+        EXPECT_EQ(driver.shown<Label>("roomcard_label").style().color ==
+                      Gradient{GameBoxRuleLayer::kEnoughColor},
+                  coloured)
+            << gameId;
+        driver.showBlankScene();
+    }
+}
+
 TEST_F(GameBoxRuleLayerTest, TheScreenOf242RemembersTheChoicesOfTheLastCreate) {
     thePreferences->setString("opt242", "");
     open(242);

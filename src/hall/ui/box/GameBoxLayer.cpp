@@ -74,9 +74,8 @@ void GameBoxLayer::bindPad(Node& ui) {
 }
 
 void GameBoxLayer::onEnter() {
-    theHallEventMgr->registerUiHandler(
-        HallEventType::EVENT_ENTER_GAMEBOX_ERROR, *this,
-        [this](int, const std::string& message) { onEnterGameBoxError(message); });
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_ENTER_GAMEBOX_ERROR, *this,
+                                       [](int, const std::string& message) { onEnterGameBoxError(message); });
     showEnterAnimation(*_panel);
 }
 
@@ -85,7 +84,6 @@ void GameBoxLayer::onExit() {
     DialogBase::onExit();
 }
 
-/// The player who typed a code or chose rules learns why no table opened.
 void GameBoxLayer::onEnterGameBoxError(const std::string& message) {
     ToastLayer::show(message.empty() ? kEntryFailed : message);
 }

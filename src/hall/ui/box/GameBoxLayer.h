@@ -29,6 +29,9 @@ public:
 
     int selectedGame() const { return _curentGameID; }
 
+    /// Tells the player who asked for a table why they did not sit down at it.
+    static void onEnterGameBoxError(const std::string& message);
+
 private:
     void onCreate() override;
     void onEnter() override;
@@ -44,7 +47,6 @@ private:
     void showGameRuleLayer(int gameId);
     void onCreateBox();
     void onKeyboardClick(int key);
-    void onEnterGameBoxError(const std::string& message);
 
     Page _page = CreatePage;
     Node* _panel = nullptr;

@@ -13,6 +13,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/rules/GameBoxGameList.h"
+#include "hall/ui/box/GameBoxLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/AppShell.h"
 #include "host/Myself.h"
@@ -95,6 +96,10 @@ void GameBoxListLayer::onEnter() {
         onUpdateGameBoxInfo(box, updated);
     });
     hub.registerUiHandler(EVENT_BOX_RECORD_LIST, *this, [this](bool) { onRecordListCallback(); });
+    // A tap on a row joins its table; the player learns why when they do not sit down.
+    hub.registerUiHandler(EVENT_ENTER_GAMEBOX_ERROR, *this, [](int, const std::string& message) {
+        GameBoxLayer::onEnterGameBoxError(message);
+    });
     hub.registerUiHandler(EVENT_GAME_REPLAY_DOWNLOADED, *this,
                           [this](const std::string& path) { onGameReplayCallBack(path); });
     showEnterAnimation(*_panel, [this] { fetchRecords(); });
@@ -205,9 +210,10 @@ void GameBoxListLayer::onUpdateGameBoxInfo(const GameBoxInfo& box, bool updated)
 void GameBoxListLayer::renumberFrom(int index, bool full) {
     for (int at = index; at < _ownList->itemCount(); ++at) {
         auto& row = _ownList->item(at);
+        // A row whose table the host no longer knows keeps its content but moves with the others.
         if (const auto* known = theMyself->FindGameBoxInfo(row.tag()))
             setListItem(row, at + 1, *known, full);
-        else if (!full)
+        else
             setListItem(row, at + 1, GameBoxInfo{.boxCode = row.tag()}, false);
     }
 }

@@ -70,6 +70,16 @@ TEST_F(GameBoxLayerTest, ALimitedListChoosesItsFirstGameWhateverWasChosenBefore)
     EXPECT_EQ(plaza.creates[0].options, "QingLongTimes=20");
 }
 
+TEST_F(GameBoxLayerTest, AGameThatMustBeDownloadedFirstOpensTheProgressInsteadOfATable) {
+    plaza.extraApps[340] = {.gameId = 340, .appUpdateChecked = true};
+    open(GameBoxLayer::CreatePage);
+    driver.tap("game_item_340").settle().tap("create_btn").settle();
+    EXPECT_TRUE(plaza.creates.empty());
+    ASSERT_TRUE(driver.isShown("DownloadProgressLayer"));
+    EXPECT_EQ(driver.find("DownloadProgressLayer")->parent(), driver.find("GameBoxLayer"))
+        << "inside the dialog, which stays open";
+}
+
 TEST_F(GameBoxLayerTest, EachGameKeepsItsChoicesWhileTheDialogLives) {
     open(GameBoxLayer::CreatePage);
     driver.tap("game_item_347").settle().tap("pay_checkBox_1");

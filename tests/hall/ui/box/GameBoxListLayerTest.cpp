@@ -6,7 +6,10 @@
 #include "hall/core/SocialAnswers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallHarness.h"
+#include "host/AppShell.h"
 #include "host/Myself.h"
+#include "host/Phone.h"
 #include "host/Plaza.h"
 #include "local/room/LocalGameAppRuntime.h"
 #include "support/Driver.h"
@@ -63,6 +66,12 @@ TEST_F(GameBoxListLayerTest, OwnTablesFollowTheHostsUpdates) {
                           GameBoxInfo{.boxCode = code, .gameId = kGame}, true);
     EXPECT_EQ(driver.textOf("created_count_text"), "4");
     EXPECT_FALSE(driver.isShown("tip_img"));
+    // Each table went in at the top; the host's own map knows none of them, yet every row moved down.
+    for (int index = 0; index < 4; ++index) {
+        auto& row = driver.shown<ListView>("created_box_list").item(index);
+        EXPECT_EQ(row.tag(), 400004 - index);
+        EXPECT_EQ(row.find<Label>("num_text").text(), fmt::format("{}.", index + 1));
+    }
     hub.sendUiHandler(HallEventType::EVENT_UPDATE_GAMEBOXINFO, GameBoxInfo{.boxCode = 400004, .userCount = 3},
                       true);
     EXPECT_EQ(rows("created_box_list"), 4) << "an update without its mask changes nothing";
@@ -75,6 +84,49 @@ TEST_F(GameBoxListLayerTest, OwnTablesFollowTheHostsUpdates) {
     EXPECT_EQ(list.item(1).find<Label>("num_text").text(), "2.");
     EXPECT_EQ(list.item(1).tag(), 400002);
     EXPECT_EQ(list.item(2).find<Label>("num_text").text(), "3.");
+}
+
+TEST_F(GameBoxListLayerTest, ATapOnATableThatIsGoneTellsWhyNobodySatDown) {
+    constexpr int kGone = 318205;
+    theMyself->gameboxInfoMap[kGone] = {.boxCode = kGone, .gameId = kGame, .settleContent = "4局 底分1"};
+    open(GameBoxListLayer::TablesPage);
+    theMyself->gameboxInfoMap.erase(kGone);
+    driver.tap("box_item").wait(0.5);
+    EXPECT_TRUE(driver.showsText("房间不存在，请核对房间号"));
+    EXPECT_TRUE(driver.isShown("GameBoxListLayer")) << "the dialog stays open";
+}
+
+TEST_F(GameBoxListLayerTest, AShareInvitesToTheRowsTableAndToastsWhatTheChatAppSays) {
+    FakeSharePlugin sheet;
+    PluginAgent agent{.sharePlugin = &sheet};
+    ServiceScope scope;
+    scope.bind(thePluginAgent, agent);
+    constexpr int kCode = 318204;
+    theMyself->gameboxInfoMap[kCode] = {.boxCode = kCode, .gameId = kGame, .settleContent = "8局 底分1"};
+    open(GameBoxListLayer::TablesPage);
+    driver.tap("share_btn").settle();
+    theMyself->gameboxInfoMap.erase(kCode);
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    const auto& info = sheet.shared[0];
+    const auto name = theObjectMgr->GetGame(kGame)->GetName();
+    EXPECT_EQ(info.title, fmt::format("Vq<{}> 包厢号：【{}】<点击加入>", name, kCode));
+    EXPECT_EQ(info.text, fmt::format("Hi，我在玩{}, 开了一个8局 底分1场包厢，快来一起玩吧！", name));
+    ASSERT_FALSE(info.site.empty());
+    EXPECT_EQ(info.site.back(), '/');
+    EXPECT_EQ(info.siteUrl, info.site);
+    EXPECT_EQ(info.titleUrl, info.site);
+    EXPECT_EQ(info.url, fmt::format("{}wx/wx_fx.html?gameid={}&appid={}&boxid={}&command=entergamebox",
+                                    info.site, theHostConfig->GetGameId(), theHostConfig->GetAppId(), kCode));
+    for (const auto& [code, text] :
+         std::vector<std::pair<int, std::string_view>>{{kShareSuccess, ClientString::STRING_SHARE_SUCCESS},
+                                                       {kShareFail, ClientString::STRING_SHARE_FILD},
+                                                       {kShareCancel, ClientString::STRING_SHARE_CANCEL},
+                                                       {kShareTimeOut, ClientString::STRING_SHARE_ERROR}}) {
+        sheet.report(code);
+        driver.settle();
+        EXPECT_TRUE(driver.showsText(text)) << code;
+        driver.wait(5).settle();
+    }
 }
 
 TEST_F(GameBoxListLayerTest, TheOverviewPagesByFiveAndAShortListDoesNotLowerTheNextPage) {
