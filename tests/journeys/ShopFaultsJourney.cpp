@@ -1,0 +1,121 @@
+#include "base/Random.h"
+#include "engine/widget/Widgets.h"
+#include "hall/common/TextHelpers.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/controller/Openers.h"
+#include "hall/mgrs/PayEventMgr.h"
+#include "host/Myself.h"
+#include "journeys/ShopGuest.h"
+#include "local/web/LocalWebApi.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace veruvu::testing {
+
+namespace {
+
+using local::Purse;
+
+/// Random purchases in the shop on a phone with one payment plug-in: coin and diamond packs exchanged for VB
+/// or topped up with a VB pack first, and VB packs bought with money, while the network drops, repeats
+/// and delays the answers to the orders. After every step the client holds, and the shop's boxes
+/// show, what the ledger holds.
+class ShopFaultsJourney : public ::testing::TestWithParam<std::uint64_t> {
+protected:
+    struct Tab {
+        std::string_view button;
+        const std::vector<RechargePack>* packs;
+    };
+
+    ShopFaultsJourney() : driver(DriverSettings{.platform = Platform::Ios, .seed = GetParam()}) {
+        logInAsShopGuest(driver, "02:00:00:00:0b:0e");
+        addToRunningScene(theScreenOpeners->rechargeScene(ShopTab::Wealth));
+        driver.settle();
+    }
+
+    /// Reordered answers are left to the recharge dialog's run of faults.
+    void spoilTheNextAnswer(Random& chance) {
+        switch (chance.between(0, 3)) {
+        case 0:
+            faults.drop("/v2/Recharge/Order");
+            break;
+        case 1:
+            faults.repeat("/v2/Recharge/Order");
+            break;
+        case 2:
+            faults.delay("/v2/Recharge/Order", chance.real(0.1, 3));
+            break;
+        default:
+            break;
+        }
+    }
+    /// Answers what the step left open: message boxes, reward popups.
+    void clearTheScreen() {
+        for (int round = 0; round < 8; ++round) {
+            if (driver.isShown("msgbox_ok_btn"))
+                driver.tap("msgbox_ok_btn");
+            else if (driver.isShown("receive_rewards_panel"))
+                driver.tapAt({4, 4});
+            else
+                return;
+        }
+    }
+    void expectBoxes() {
+        for (const auto& [box, purse, held] :
+             {std::tuple{"wealth", Purse::Wealth, theMyself->GetWealth()},
+              std::tuple{"vb", Purse::Gold, theMyself->GetGold()},
+              std::tuple{"diamond", Purse::Diamond, theMyself->GetDiamond()}}) {
+            ASSERT_EQ(ledgerBalance(driver, purse), held) << box;
+            ASSERT_EQ(driver.textOf(fmt::format("{}_atlas", box)), wealthConvertion(held).text) << box;
+        }
+    }
+
+    Driver driver;
+    local::WebFaults& faults = driver.app().localCentre().web().faults();
+};
+
+TEST_P(ShopFaultsJourney, BalancesAlwaysEqualTheLedgerAndTheBoxesShowThem) {
+    Random chance(GetParam());
+    const Tab tabs[] = {{"wealth_tab", &theConfigMgr->getRechargeJson()},
+                        {"diamond_tab", &theConfigMgr->getDiamondJson()},
+                        {"vb_tab", &theConfigMgr->getVBJson()}};
+    const Amount wealth = theMyself->GetWealth();
+    const Amount diamonds = theMyself->GetDiamond();
+    for (int step = 0; step < 20; ++step) {
+        spoilTheNextAnswer(chance);
+        const auto& tab = tabs[chance.between(0, 2)];
+        const auto& packs = *tab.packs;
+        const auto& pack = packs.at(chance.between(0, std::min<int>(2, static_cast<int>(packs.size()) - 1)));
+        SCOPED_TRACE(fmt::format("step {}: {} pack {}", step, tab.button, pack.id));
+        if (driver.shown<Button>(tab.button).isEnabled())
+            driver.tap(tab.button);
+        driver.tap(fmt::format("buy_pack_{}", pack.id));
+        // The exchange's or the top-up's confirmation.
+        if (driver.isShown("ok_btn"))
+            driver.tap("ok_btn");
+        driver.wait(11);
+        if (driver.isShown("sheet_succeed_btn")) {
+            const int answer = chance.between(0, 2);
+            if (answer < 2)
+                driver.tap(answer == 0 ? "sheet_succeed_btn" : "sheet_cancel_btn");
+            else
+                thePayEventMgr->resetPayState();
+        }
+        driver.wait(4);
+        clearTheScreen();
+        driver.wait(4);
+        clearTheScreen();
+
+        ASSERT_FALSE(driver.isShown("WaitingLayer")) << "nothing is left waiting";
+        ASSERT_NO_FATAL_FAILURE(expectBoxes());
+    }
+    EXPECT_TRUE(theMyself->GetWealth() != wealth || theMyself->GetDiamond() != diamonds)
+        << "some purchases went through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ShopFaultsJourney, ::testing::Values(7, 8, 9));
+
+} // namespace
+
+} // namespace veruvu::testing
