@@ -18,9 +18,9 @@ namespace {
 using local::Purse;
 
 /// Random purchases in the shop on a phone with one payment plug-in: coin and diamond packs exchanged for VB
-/// or topped up with a VB pack first, and VB packs bought with money, while the network drops, repeats
-/// and delays the answers to the orders. After every step the client holds, and the shop's boxes
-/// show, what the ledger holds.
+/// or topped up with a VB pack first, VB packs bought with money and items bought with coins or VB, while the
+/// network drops, repeats and delays the answers to the orders. After every step the client holds, and the
+/// shop's boxes show, what the ledger holds, and so do its items.
 class ShopFaultsJourney : public ::testing::TestWithParam<std::uint64_t> {
 protected:
     struct Tab {
@@ -53,12 +53,38 @@ protected:
     /// Answers what the step left open: message boxes, reward popups.
     void clearTheScreen() {
         for (int round = 0; round < 8; ++round) {
-            if (driver.isShown("msgbox_ok_btn"))
+            // A shortfall's offer of another shop is declined.
+            if (driver.isShown("msgbox_cancel_btn"))
+                driver.tap("msgbox_cancel_btn");
+            else if (driver.isShown("msgbox_ok_btn"))
                 driver.tap("msgbox_ok_btn");
             else if (driver.isShown("receive_rewards_panel"))
                 driver.tapAt({4, 4});
+            else if (driver.isShown("close_btn"))
+                driver.tap("close_btn");
             else
                 return;
+        }
+    }
+    /// Buys an item in its details dialog, with coins or with VB.
+    void buyItem(Random& chance) {
+        const int item = kItems[chance.between(0, 1)];
+        if (driver.shown<Button>("item_tab").isEnabled())
+            driver.tap("item_tab");
+        driver.tap(fmt::format("buy_item_{}", item));
+        const bool byVb = !driver.isShown("purchase_btn") || chance.between(0, 1) == 0;
+        if (driver.isShown(byVb ? "vb_purchase_btn" : "purchase_btn"))
+            driver.tap(byVb ? "vb_purchase_btn" : "purchase_btn");
+        driver.wait(2);
+    }
+    void expectItems() {
+        auto& centre = driver.app().localCentre();
+        for (const int item : kItems) {
+            const auto* held = theMyself->GetItemByID(item);
+            const Amount recorded = centre.store().transact([&](local::Transaction& transaction) {
+                return centre.ledger().itemCount(transaction, theMyself->GetId(), item);
+            });
+            ASSERT_EQ(held ? held->count : 0, recorded) << "item " << item;
         }
     }
     void expectBoxes() {
@@ -70,6 +96,9 @@ protected:
             ASSERT_EQ(driver.textOf(fmt::format("{}_atlas", box)), wealthConvertion(held).text) << box;
         }
     }
+
+    /// An item sold for coins and one sold only for VB.
+    static constexpr int kItems[] = {3, 6};
 
     Driver driver;
     local::WebFaults& faults = driver.app().localCentre().web().faults();
@@ -83,6 +112,14 @@ TEST_P(ShopFaultsJourney, BalancesAlwaysEqualTheLedgerAndTheBoxesShowThem) {
     const Amount wealth = theMyself->GetWealth();
     const Amount diamonds = theMyself->GetDiamond();
     for (int step = 0; step < 20; ++step) {
+        if (chance.between(0, 3) == 0) {
+            SCOPED_TRACE(fmt::format("step {}: an item", step));
+            buyItem(chance);
+            clearTheScreen();
+            ASSERT_NO_FATAL_FAILURE(expectItems());
+            ASSERT_NO_FATAL_FAILURE(expectBoxes());
+            continue;
+        }
         spoilTheNextAnswer(chance);
         const auto& tab = tabs[chance.between(0, 2)];
         const auto& packs = *tab.packs;
@@ -109,6 +146,7 @@ TEST_P(ShopFaultsJourney, BalancesAlwaysEqualTheLedgerAndTheBoxesShowThem) {
 
         ASSERT_FALSE(driver.isShown("WaitingLayer")) << "nothing is left waiting";
         ASSERT_NO_FATAL_FAILURE(expectBoxes());
+        ASSERT_NO_FATAL_FAILURE(expectItems());
     }
     EXPECT_TRUE(theMyself->GetWealth() != wealth || theMyself->GetDiamond() != diamonds)
         << "some purchases went through";
