@@ -220,6 +220,10 @@ TEST_F(ShopJourney, TheQuickRechargeOffersAFirstPackThenAnExchange) {
 
     open(theScreenOpeners->quickRechargeLayer(100000));
     ASSERT_TRUE(driver->isShown("btn_text_2")) << "the 60 VB now held buy the 6万 pack";
+    EXPECT_FALSE(driver->isShown("item_extra"));
+    const auto item = driver->shown("item").worldBox();
+    const auto panel = driver->shown("bg").worldBox();
+    EXPECT_NEAR(item.x + item.width / 2, panel.x + panel.width / 2, 1) << "a pack without a bonus is centred";
     driver->tap("pay_now_btn").wait(0.3);
     EXPECT_TRUE(driver->showsText(ClientString::STRING_EXCHANGE_SUCCEED));
     driver->wait(0.4);
