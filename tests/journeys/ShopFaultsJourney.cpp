@@ -3,7 +3,6 @@
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
-#include "hall/mgrs/PayEventMgr.h"
 #include "host/Myself.h"
 #include "journeys/ShopGuest.h"
 #include "local/web/LocalWebApi.h"
@@ -34,22 +33,6 @@ protected:
         driver.settle();
     }
 
-    /// Reordered answers are left to the recharge dialog's run of faults.
-    void spoilTheNextAnswer(Random& chance) {
-        switch (chance.between(0, 3)) {
-        case 0:
-            faults.drop("/v2/Recharge/Order");
-            break;
-        case 1:
-            faults.repeat("/v2/Recharge/Order");
-            break;
-        case 2:
-            faults.delay("/v2/Recharge/Order", chance.real(0.1, 3));
-            break;
-        default:
-            break;
-        }
-    }
     /// Answers what the step left open: message boxes, reward popups.
     void clearTheScreen() {
         for (int round = 0; round < 8; ++round) {
@@ -120,7 +103,8 @@ TEST_P(ShopFaultsJourney, BalancesAlwaysEqualTheLedgerAndTheBoxesShowThem) {
             ASSERT_NO_FATAL_FAILURE(expectBoxes());
             continue;
         }
-        spoilTheNextAnswer(chance);
+        // Reordered answers are left to the recharge dialog's run of faults.
+        spoilTheNextOrder(faults, chance, false);
         const auto& tab = tabs[chance.between(0, 2)];
         const auto& packs = *tab.packs;
         const auto& pack = packs.at(chance.between(0, std::min<int>(2, static_cast<int>(packs.size()) - 1)));
@@ -132,13 +116,7 @@ TEST_P(ShopFaultsJourney, BalancesAlwaysEqualTheLedgerAndTheBoxesShowThem) {
         if (driver.isShown("ok_btn"))
             driver.tap("ok_btn");
         driver.wait(11);
-        if (driver.isShown("sheet_succeed_btn")) {
-            const int answer = chance.between(0, 2);
-            if (answer < 2)
-                driver.tap(answer == 0 ? "sheet_succeed_btn" : "sheet_cancel_btn");
-            else
-                thePayEventMgr->resetPayState();
-        }
+        answerPaySheet(driver, chance);
         driver.wait(4);
         clearTheScreen();
         driver.wait(4);
