@@ -1,7 +1,6 @@
 #include "base/Random.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqApiRequest.h"
-#include "hall/mgrs/PayEventMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "journeys/ShopGuest.h"
@@ -51,26 +50,6 @@ protected:
             return worth;
         });
     }
-    /// True when the order's answer waits for another answer to overtake it.
-    bool spoilTheNextAnswer(Random& chance) {
-        switch (chance.between(0, 4)) {
-        case 0:
-            faults.drop("/v2/Recharge/Order");
-            break;
-        case 1:
-            faults.repeat("/v2/Recharge/Order");
-            break;
-        case 2:
-            faults.reorder(2);
-            return true;
-        case 3:
-            faults.delay("/v2/Recharge/Order", chance.real(0.1, 3));
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
     void closeMessageBoxes() {
         while (driver.isShown("msgbox_ok_btn"))
             driver.tap("msgbox_ok_btn");
@@ -85,7 +64,7 @@ TEST_P(PayFaultsJourney, BalancesAlwaysEqualTheLedgerAndTheScreenShowsThem) {
     const Amount wealth = theMyself->GetWealth();
     const Amount diamonds = theMyself->GetDiamond();
     for (int step = 0; step < 24; ++step) {
-        const bool overtaken = spoilTheNextAnswer(chance);
+        const bool overtaken = spoilTheNextOrder(faults, chance, true);
         const auto& pack = kPacks[chance.between(0, 3)];
         driver.tap(pack.diamonds ? "diamond_mall_label" : "mall_label");
         if (chance.between(0, 5) == 0)
@@ -95,14 +74,7 @@ TEST_P(PayFaultsJourney, BalancesAlwaysEqualTheLedgerAndTheScreenShowsThem) {
         if (overtaken)
             theVqApiRequest->requestIsRecharged();
         driver.wait(11);
-        if (driver.isShown("sheet_succeed_btn")) {
-            // Pay, cancel, or give up waiting, which leaves the plug-in silent and the order pending.
-            const int answer = chance.between(0, 2);
-            if (answer < 2)
-                driver.tap(answer == 0 ? "sheet_succeed_btn" : "sheet_cancel_btn");
-            else
-                thePayEventMgr->resetPayState();
-        }
+        answerPaySheet(driver, chance);
         driver.wait(4);
         closeMessageBoxes();
         driver.wait(4);

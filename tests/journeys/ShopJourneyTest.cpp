@@ -5,6 +5,7 @@
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/shop/FirstRechargeLayer.h"
 #include "host/Myself.h"
@@ -220,6 +221,10 @@ TEST_F(ShopJourney, TheQuickRechargeOffersAFirstPackThenAnExchange) {
 
     open(theScreenOpeners->quickRechargeLayer(100000));
     ASSERT_TRUE(driver->isShown("btn_text_2")) << "the 60 VB now held buy the 6万 pack";
+    EXPECT_FALSE(driver->isShown("item_extra"));
+    const auto item = driver->shown("item").worldBox();
+    const auto panel = driver->shown("bg").worldBox();
+    EXPECT_NEAR(item.x + item.width / 2, panel.x + panel.width / 2, 1) << "a pack without a bonus is centred";
     driver->tap("pay_now_btn").wait(0.3);
     EXPECT_TRUE(driver->showsText(ClientString::STRING_EXCHANGE_SUCCEED));
     driver->wait(0.4);
@@ -227,6 +232,24 @@ TEST_F(ShopJourney, TheQuickRechargeOffersAFirstPackThenAnExchange) {
     EXPECT_FALSE(driver->isShown("pay_now_btn"));
     EXPECT_EQ(theMyself->GetWealth(), 140000);
     EXPECT_EQ(ledger(Purse::Gold), 20);
+}
+
+TEST_F(ShopJourney, TheQuickRechargeTopsUpTheVbItLacksAndExchangesAtOnce) {
+    start(Platform::Ios);
+    theHallDataMgr->IsRecharged = true;
+    const Amount wealth = theMyself->GetWealth();
+    open(theScreenOpeners->quickRechargeLayer(wealth + 100000));
+    ASSERT_TRUE(driver->isShown("btn_text")) << "20 VB buy no pack: a VB pack is sold for money first";
+    EXPECT_TRUE(driver->isShown("tip_text"));
+    driver->tap("pay_now_btn").settle();
+    driver->tap("sheet_succeed_btn").wait(0.3);
+    EXPECT_TRUE(driver->showsText(ClientString::STRING_EXCHANGE_SUCCEED));
+    driver->wait(0.6);
+    EXPECT_TRUE(driver->isShown("receive_rewards_panel"));
+    EXPECT_FALSE(driver->isShown("pay_now_btn"));
+    EXPECT_GE(theMyself->GetWealth(), wealth + 100000) << "the room is within reach";
+    EXPECT_EQ(theMyself->GetWealth(), ledger(Purse::Wealth));
+    EXPECT_EQ(theMyself->GetGold(), ledger(Purse::Gold));
 }
 
 TEST(ShopFromTheHall, TheHallsRechargeButtonOpensTheShopWhereAnExchangeIsMade) {

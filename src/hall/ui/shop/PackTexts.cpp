@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace veruvu {
 
 namespace {
@@ -61,8 +63,9 @@ std::optional<Amount> wealthWorth(const RechargePack& pack) {
         return *pack.wealth;
     if (pack.vb)
         return *pack.vb * kWealthPerVb;
+    // Rounded, as the centre credits it: 2.3 times 10000 is a hair below 23000 in binary.
     if (pack.price > 0)
-        return static_cast<Amount>(pack.price * kWealthPerYuan);
+        return std::llround(pack.price * static_cast<double>(kWealthPerYuan));
     return std::nullopt;
 }
 

@@ -67,6 +67,19 @@ TEST(ChoosePackage, TakesTheFirstThatCoversThenOnlyStrictlyCloserOnes) {
     EXPECT_FALSE(choosePackage(1, {worthless}, wealthWorth));
 }
 
+TEST(WealthWorth, TakesTheVbElseTheWholePrice) {
+    RechargePack byPrice;
+    byPrice.price = 2.3;
+    EXPECT_EQ(wealthWorth(byPrice), 23000) << "not a coin short of what the centre credits";
+    byPrice.price = 0.7;
+    EXPECT_EQ(wealthWorth(byPrice), 7000);
+    EXPECT_EQ(wealthWorth(packOfVb(1, 300)), 300000);
+    byPrice.price = 2.3;
+    RechargePack dearer;
+    dearer.price = 5;
+    EXPECT_EQ(choosePackage(23000, {byPrice, dearer}, wealthWorth)->price, 2.3) << "it covers the shortfall";
+}
+
 TEST(PayFailureText, NamesEveryFailureAndNothingForTheOtherCodes) {
     struct Case {
         int code;
