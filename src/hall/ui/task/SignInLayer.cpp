@@ -222,6 +222,8 @@ void SignInLayer::showGifts(const SignInResult& result) {
     if (day > 0) {
         const auto& given = result.HasGivenReward[day - 1];
         for (const auto& gift : given.Gifts) {
+            if (gift.Count.value_or(0) <= 0)
+                continue;
             auto look = giftLook(gift, given.Name);
             rewardConfig(rewards, gift.Count.value_or(0), std::move(look.icon), std::move(look.caption));
         }

@@ -165,18 +165,15 @@ void TaskLayer::handleQuestReward(const ApiAnswer<TaskRewardAnswer>& answer) {
 }
 
 void TaskLayer::showRewardLayer(const TaskRewardAnswer& answer, const QuestRecord* claimed) {
-    RewardList rewards;
-    for (const auto& item : answer.Items) {
-        const int itemId = item.ItemId.value_or(0);
-        rewardConfig(rewards, item.ItemCount.value_or(0), itemPicture(itemId), itemName(itemId));
-    }
+    auto rewards = itemRewards(answer);
     if (answer.Items.empty()) {
         rewards = claimRewards(answer);
         // A claim that names no count is shown with the package's own first reward, never as "/0".
         if (rewards.empty() && claimed && claimed->Package && !claimed->Package->PackageItem.empty()) {
             const auto look = packageLookOf(claimed->Package->PackageItem.front());
-            rewardConfig(rewards, look.amount, claimed->Logo.empty() ? look.icon : claimed->Logo,
-                         claimed->Package->Name);
+            if (look.amount > 0)
+                rewardConfig(rewards, look.amount, claimed->Logo.empty() ? look.icon : claimed->Logo,
+                             claimed->Package->Name);
         }
     }
     if (!rewards.empty())

@@ -130,9 +130,17 @@ RewardList claimRewards(const TaskRewardAnswer& answer) {
     else if (answer.TicketCount.value_or(0) > 0)
         rewardConfig(list, *answer.TicketCount, std::string(kTicket),
                      std::string(ClientString::STRING_SCORE_TYPE_TICKET));
+    auto items = itemRewards(answer);
+    std::ranges::move(items, std::back_inserter(list));
+    return list;
+}
+
+RewardList itemRewards(const TaskRewardAnswer& answer) {
+    RewardList list;
     for (const auto& item : answer.Items) {
         const int itemId = item.ItemId.value_or(0);
-        rewardConfig(list, item.ItemCount.value_or(0), itemPicture(itemId), itemName(itemId));
+        if (item.ItemCount.value_or(0) > 0)
+            rewardConfig(list, *item.ItemCount, itemPicture(itemId), itemName(itemId));
     }
     return list;
 }

@@ -48,6 +48,8 @@ std::optional<std::string> goUrlOf(const QuestRecord& quest);
 /// The reward popup of a claim: the first granted count of diamonds, coins or tickets, then each item.
 /// A claim that granted no count gets no line for it, so the popup never shows an empty line.
 RewardList claimRewards(const TaskRewardAnswer& answer);
+/// One line per item granted; an item of no count gets none.
+RewardList itemRewards(const TaskRewardAnswer& answer);
 
 /// The picture of an item reward, or the package default when it has none.
 std::string itemPicture(int itemId);

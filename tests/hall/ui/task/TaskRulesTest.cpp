@@ -93,6 +93,10 @@ TEST(TaskRules, AClaimPopupShowsTheFirstCountThenTheItemsAndNoEmptyLine) {
     ASSERT_EQ(itemsOnly.size(), 1u) << "no line of nothing before the items";
     EXPECT_EQ(itemsOnly[0].wealth, 2);
     EXPECT_TRUE(claimRewards({.IsSuccess = true}).empty());
+    const auto uncounted = claimRewards(
+        {.IsSuccess = true, .WealthCount = 500, .Items = {{.ItemId = 3, .ItemCount = 0}, {.ItemId = 2}}});
+    ASSERT_EQ(uncounted.size(), 1u) << "an item of no count gets no line of 0";
+    EXPECT_EQ(uncounted[0].wealth, 500);
 }
 
 TEST(TaskRules, TheGoLinkCarriesTheTaskId) {

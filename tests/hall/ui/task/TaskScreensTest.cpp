@@ -211,3 +211,19 @@ TEST_F(TaskScreensTest, AClaimedWeeklyBoxIsDrawnAsClaimedAndTakesNoSecondClaim) 
 }
 
 } // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(TaskScreensTest, TheDailyTaskDialogClosesWhileItsListIsAwaitedAndLeavesNoIndicator) {
+    faults().delay("/v2/UserTasks", 5);
+    driver.tap("back_btn").wait(1); // the sign-in gives way to the task dialog
+    ASSERT_TRUE(driver.isShown("quest_bg_img"));
+    ASSERT_TRUE(driver.shown("quest_bg_img").seek("WaitingLayer")) << "the dialog waits on its own panel";
+    driver.tap("back_btn").wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(driver.isShown("WaitingLayer")) << "the indicator goes as the dialog starts closing";
+    driver.wait(6).settle();
+    EXPECT_FALSE(driver.isShown("quest_bg_img"));
+    EXPECT_FALSE(driver.isShown("quest_item")) << "the late list is drawn nowhere";
+}
+
+} // namespace veruvu::testing
