@@ -1,12 +1,17 @@
 #include "engine/core/Scheduler.h"
 #include "engine/layout/Layout.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/widget/Widgets.h"
 #include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
+#include "hall/core/VqApiRequest.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "hall/plugin/PluginBarPlan.h"
 #include "hall/plugin/PluginBtnLayer.h"
+#include "hall/plugin/PluginSwitches.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
@@ -64,7 +69,7 @@ TEST(PluginJourney, TheHallShowsBothBarsWithFinishedButtonsAndRedDotsWhereDue) {
         EXPECT_TRUE(driver.isShown(shown)) << shown;
     EXPECT_FALSE(driver.isShown("Auction_btn")) << "it waits behind the more button";
     EXPECT_FALSE(driver.isShown("Recommend_btn")) << "it is for the private-table hall";
-    EXPECT_FALSE(driver.isShown("FirstRecharge_btn")) << "it waits for the centre's word";
+    EXPECT_TRUE(driver.isShown("FirstRecharge_btn")) << "the centre offers it to a new player";
     EXPECT_TRUE(badgeShown(driver, "Message")) << "the mail was not opened today";
     EXPECT_TRUE(badgeShown(driver, "Activity")) << "the activities were not opened today";
 
@@ -219,6 +224,92 @@ TEST(PluginJourney, TheGroupJoinDialogCopiesThePublicAccountAndStaysOpen) {
     driver.settle(1).tapAt({10, 10}).settle(1);
     EXPECT_FALSE(driver.isShown("OneKeyJoinGroupLayer")) << "a tap beside it closes it";
     driver.checkLog();
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+namespace {
+
+/// Closes whatever a button opened by putting up a fresh hall, its welcomes closed.
+void backToAFreshHall(Driver& driver) {
+    ASSERT_TRUE(switchToHallScene(NORMAL_HALL_SCENE));
+    driver.wait(2).settle();
+    gallery::closeHallWelcomes(driver);
+}
+
+} // namespace
+
+TEST(PluginJourney, EveryButtonOfTheMainHallOpensItsFeaturesOwnScreen) {
+    Driver driver;
+    enterHall(driver);
+    struct Case {
+        std::string_view button;
+        /// A widget of the screen it opens.
+        std::string_view screen;
+        bool behindMore = false;
+    };
+    const std::vector<Case> cases{
+        {"Shop_btn", "RechargeScene"},
+        {"Task_btn", "TaskScene"},
+        {"Bank_btn", "login_bank_bg"},
+        {"Exchange_btn", "award_label"},
+        {"Package_btn", "packet_panel"},
+        {"RankTop_btn", "top_active_list_btn"},
+        {"Message_btn", "message_layer_bg"},
+        {"FirstRecharge_btn", "reward_img"},
+        {"Auction_btn", "auction_house_page", true},
+        {"Rank_btn", "top_active_list_btn", true},
+        {"OneKeyJoinGroup_btn", "OneKeyJoinGroupLayer", true},
+    };
+    for (const auto& [button, screen, behindMore] : cases) {
+        SCOPED_TRACE(button);
+        if (behindMore)
+            driver.tap("more_btn").settle(0.5);
+        driver.tap(button).wait(1).settle(2);
+        EXPECT_TRUE(driver.isShown(screen)) << driver.tree();
+        backToAFreshHall(driver);
+    }
+    driver.checkLog();
+}
+
+TEST(PluginJourney, TheFirstRechargeButtonShowsUntilThePlayersFirstRechargeOfAnyPack) {
+    Driver driver;
+    enterHall(driver);
+    ASSERT_TRUE(driver.isShown("FirstRecharge_btn")) << "a new player may take the offer";
+
+    // A pack of the recharge dialog is the first recharge: the offer is gone, though it was not used.
+    addToRunningScene(theScreenOpeners->rechargeLayer(RechargePage::Wealth));
+    driver.settle();
+    driver.tap(fmt::format("buy_pack_{}", theConfigMgr->getRechargeJson().at(0).id)).settle();
+    driver.tap("pay_Alipay_btn").settle();
+    driver.tap("sheet_succeed_btn").wait(1).settle();
+    EXPECT_FALSE(thePreferences->getBool(plugin::kFirstRechargeUsed));
+    backToAFreshHall(driver);
+    EXPECT_FALSE(driver.isShown("FirstRecharge_btn"));
+    driver.restartApp();
+    enterHall(driver);
+    EXPECT_FALSE(driver.isShown("FirstRecharge_btn")) << "the centre remembers it";
+    driver.checkLog();
+}
+
+TEST(PluginJourney, TheCentreAnswersTheFirstRechargeCheckOnlyForAKnownOffer) {
+    Driver driver;
+    enterHall(driver);
+    struct Heard final : Tracked {
+        std::vector<std::optional<bool>> answers;
+    } heard;
+    theHallEventMgr->registerUiHandler(
+        HallEventType::EVENT_CHECK_VIRGIN_RECHARGE, heard, [&](const ApiAnswer<Envelope>& answer) {
+            heard.answers.push_back(answer.ok && answer.data ? std::optional(answer.data->IsSuccess)
+                                                             : std::nullopt);
+        });
+    theVqApiRequest->requestUserPurchaseCountCheck(theConfigMgr->getFirstRechargeJson().id);
+    theVqApiRequest->requestUserPurchaseCountCheck(999);
+    driver.wait(1).settle();
+    EXPECT_EQ(heard.answers, (std::vector<std::optional<bool>>{true, false}));
+    theHallEventMgr->removeUiHandler(heard);
 }
 
 } // namespace veruvu::testing

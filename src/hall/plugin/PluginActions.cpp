@@ -76,6 +76,14 @@ void onShareResult(int result) {
     reportShareResult(result, theHallDataMgr->shareTeskId);
 }
 
+void openShop() {
+    openWith(theScreenOpeners->rechargeScene, ShopTab::Wealth);
+}
+
+void openFirstRecharge() {
+    openWith(theScreenOpeners->firstRechargeLayer);
+}
+
 void openExchange() {
     openWith(theScreenOpeners->exchangeAwardLayer);
 }

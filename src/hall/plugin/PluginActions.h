@@ -6,10 +6,8 @@ namespace veruvu::plugin {
 
 /// The names under which the features register the screens that plug-in buttons open.
 namespace screen {
-inline constexpr std::string_view kShop = "RechargeScene";
 inline constexpr std::string_view kAuction = "AuctionHouseLayer";
 inline constexpr std::string_view kActivity = "ActivityLayer";
-inline constexpr std::string_view kFirstRecharge = "FirstRechargeLayer";
 inline constexpr std::string_view kMessage = "MessageLayer";
 inline constexpr std::string_view kRank = "RankListLayer";
 inline constexpr std::string_view kSetting = "SettingLayer";
@@ -32,6 +30,9 @@ void openService();
 void openShare();
 /// Tells the player how a share ended, and reports a finished one for the share task.
 void onShareResult(int result);
+/// The shop on its wealth tab.
+void openShop();
+void openFirstRecharge();
 void openExchange();
 void openPackage();
 

@@ -59,6 +59,7 @@ LocalDevice::LocalDevice(Centre centre, LocalPlazaController& controller, LocalA
       _phone(centre, appDelegate) {
     _agent.userPlugin = &_userPlugin;
     _agent.voicePlugin = &_voicePlugin;
+    _agent.sharePlugin = &_sharePlugin;
     for (const auto& plugin : _payPlugins)
         _agent.payPlugins.push_back(plugin.get());
 }

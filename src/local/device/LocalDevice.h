@@ -4,6 +4,7 @@
 #include "host/Phone.h"
 #include "local/device/LocalPayPlugins.h"
 #include "local/device/LocalPhoneBridge.h"
+#include "local/device/LocalSharePlugin.h"
 #include "local/device/LocalVoicePlugin.h"
 #include "local/host/Centre.h"
 
@@ -53,6 +54,7 @@ public:
 private:
     LocalUserPlugin _userPlugin;
     LocalVoicePlugin _voicePlugin;
+    LocalSharePlugin _sharePlugin;
     RechargeOrders _orders;
     std::vector<std::unique_ptr<LocalPayPlugin>> _payPlugins;
     LocalPhoneBridge _phone;

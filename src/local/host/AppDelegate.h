@@ -21,6 +21,9 @@ public:
     /// How a pay page of a desktop web order is paid, over the web dialog that shows it.
     void setPayPage(WebDialog page) { _payPage = std::move(page); }
 
+    /// Whether the device is on mobile data rather than wifi.
+    void setOnMobileData(bool onMobileData) { _onMobileData = onMobileData; }
+
     /// What the device reports. Each calls the callbacks bound at that moment.
     void appWillClose() { callAll(_close); }
     void appDidEnterBackground() { callAll(_background); }
@@ -50,7 +53,7 @@ public:
     std::string getDeviceId() const override;
     std::string getVersion() const override;
     std::string getAppChannel() const override;
-    int getNetWorkStatus() const override { return kWifi; }
+    int getNetWorkStatus() const override { return _onMobileData ? kMobileData : kWifi; }
     int getBatteryLevel() const override { return kFullBattery; }
     bool copyToClipboard(std::string_view text) override;
     std::string loadFace(std::string_view customFaceId, int faceId) override;
@@ -73,6 +76,7 @@ private:
     Connections<TextCallback> _faceDownloaded, _replayDownloaded;
     WebDialog _webDialog;
     WebDialog _payPage;
+    bool _onMobileData = false;
 };
 
 /// Writes analytics events to the log, without their parameters, which may name the player.

@@ -84,7 +84,8 @@ std::unique_ptr<Catalogue> loadCatalogue() {
                                        .appName = app.appName,
                                        .builtIn = app.builtIn,
                                        .installed = app.installed,
-                                       .appUpdateChecked = app.installed,
+                                       // The centre holds every package itself: no check to wait for.
+                                       .appUpdateChecked = true,
                                        .fastStartApp = app.fastStartApp,
                                        .updateStatus =
                                            app.installed ? GameAppInfo::FINISHED : GameAppInfo::IDLE,

@@ -106,6 +106,10 @@ int LocalConfig::GetAppId() const {
     return _settings.GetIntDefault("App.AppId", 0);
 }
 
+int LocalConfig::GetGameId() const {
+    return _settings.GetIntDefault("App.OnlyGameId", 0);
+}
+
 std::string LocalConfig::GetAppName() const {
     return _settings.GetStringDefault("App.AppName");
 }

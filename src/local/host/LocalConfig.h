@@ -37,8 +37,9 @@ public:
     int GetAppId() const override;
     std::string GetAppName() const override;
     HallConstants::AppEdition GetAppType() const override { return HallConstants::APP_CLIENT_NORMAL; }
-    int GetGameId() const override { return 0; }
-    bool IsOnlyGame() const override { return false; }
+    /// The game of an app built around one game, from "App.OnlyGameId"; 0 for the whole centre.
+    int GetGameId() const override;
+    bool IsOnlyGame() const override { return GetGameId() != 0; }
     const RoomInfo* GetRoom(int roomId) const override;
     std::string GetCurrentUserDir() const override;
 

@@ -241,14 +241,20 @@ void LocalPlazaController::updateGameApp(const GameAppInfo& asked) {
     app.updateStatus = GameAppInfo::UPDATING;
     app.updatePercent = 0;
     const int gameId = app.gameId;
-    _downloads[gameId] =
-        theScheduler->every(kDownloadStepSeconds, whileAlive([this, gameId] { advanceDownload(gameId); }));
+    _downloads[gameId] = theScheduler->every(
+        kDownloadStepSeconds,
+        whileAlive([this, gameId, breakAt = _breakDownloadsAt] { advanceDownload(gameId, breakAt); }));
 }
 
-void LocalPlazaController::advanceDownload(int gameId) {
+void LocalPlazaController::advanceDownload(int gameId, std::optional<int> breakAt) {
     auto& app = _apps.at(gameId);
     app.updatePercent = std::min(100, app.updatePercent + kDownloadStepPercent);
-    if (app.updatePercent == 100) {
+    if (breakAt && app.updatePercent >= *breakAt) {
+        // What was fetched is thrown away: a new try starts from nothing.
+        app.updateStatus = GameAppInfo::FAILED;
+        app.updatePercent = 0;
+        _downloads.erase(gameId);
+    } else if (app.updatePercent == 100) {
         app.installed = true;
         app.hasUpdate = false;
         app.updateStatus = GameAppInfo::FINISHED;

@@ -33,6 +33,9 @@ public:
     void checkUpdateGame(int gameId) override;
     void updateGameApp(const GameAppInfo& app) override;
     void resetRemoteAssets() override;
+    /// Makes the downloads that start from now on break off when they reach that percent, as on a lost
+    /// connection; nothing lets them finish again.
+    void breakDownloadsAt(std::optional<int> percent) { _breakDownloadsAt = percent; }
 
     void setSelectGameId(int gameId) override { _selectedGame = gameId; }
     int selectedGameId() const { return _selectedGame; }
@@ -69,7 +72,7 @@ private:
     void refuse(std::string_view text);
     /// Runs the steps one a frame, as long as no other login has started.
     void runSteps(int generation, std::vector<Callback> steps, std::size_t next);
-    void advanceDownload(int gameId);
+    void advanceDownload(int gameId, std::optional<int> breakAt);
 
     Centre _centre;
     LocalPlazaSession& _session;
@@ -77,6 +80,7 @@ private:
     std::map<int, GameAppInfo> _apps;
     std::function<std::vector<int>(UserId)> _signedRooms;
     std::map<int, Timer> _downloads;
+    std::optional<int> _breakDownloadsAt;
     int _generation = 0;
     bool _initFinished = false;
     int _selectedGame = 0;

@@ -71,10 +71,14 @@ protected:
 
     void standIns() {
         auto& openers = *theScreenOpeners;
-        for (auto name : {plugin::screen::kShop, plugin::screen::kAuction, plugin::screen::kActivity,
-                          plugin::screen::kFirstRecharge, plugin::screen::kMessage, plugin::screen::kRank,
-                          plugin::screen::kSetting, plugin::screen::kTask, plugin::screen::kGroupJoin})
+        for (auto name : {plugin::screen::kAuction, plugin::screen::kActivity, plugin::screen::kMessage,
+                          plugin::screen::kRank, plugin::screen::kSetting, plugin::screen::kTask,
+                          plugin::screen::kGroupJoin})
             openers.registerLayer(std::string(name), [this, name] { return standIn(std::string(name)); });
+        openers.rechargeScene = [this](ShopTab tab) {
+            return standIn(tab == ShopTab::Wealth ? "shop" : "shop on another tab");
+        };
+        openers.firstRechargeLayer = [this] { return standIn("first recharge"); };
         openers.lotteryLayer = [this](int type) { return standIn("lottery " + std::to_string(type)); };
         openers.exchangeAwardLayer = [this] { return standIn("exchange"); };
         openers.userInfoLayer = [this](bool package) { return standIn(package ? "package" : "profile"); };
@@ -163,7 +167,7 @@ TEST_F(PluginButtonsTest, TapsOpenTheirScreensAndOnlyFourCloseTheOverflowPopup) 
         {"Bank", "bank login", false},
         {"CollectionLottery", "lottery 1", false},
         {"Exchange", "exchange", false},
-        {"FirstRecharge", "FirstRechargeLayer", false},
+        {"FirstRecharge", "first recharge", false},
         {"Lottery", "lottery 0", false},
         {"Message", "MessageLayer", false},
         {"OneKeyJoinGroup", "OneKeyJoinGroupLayer", false},
@@ -173,7 +177,7 @@ TEST_F(PluginButtonsTest, TapsOpenTheirScreensAndOnlyFourCloseTheOverflowPopup) 
         {"Recommend", "invite code", true},
         {"Setting", "SettingLayer", false},
         {"Share", "share", false},
-        {"Shop", "RechargeScene", false},
+        {"Shop", "shop", false},
         {"Task", "TaskScene", false},
         {"WebActivity", "web view", false},
     };

@@ -20,6 +20,12 @@ void registerShopScreens() {
             dialog->showWithRecharge();
         return dialog;
     };
+    // The hall's ads name the recharge dialog.
+    openers.registerLayer("RechargeLayer", [] {
+        auto dialog = make<RechargeLayer>();
+        dialog->showWithRecharge();
+        return dialog;
+    });
     openers.rechargeScene = [](ShopTab tab) { return makeShop(tab); };
     openers.firstRechargeLayer = [] { return make<FirstRechargeLayer>(); };
     openers.quickRechargeLayer = [](Amount roomMinimum) {
