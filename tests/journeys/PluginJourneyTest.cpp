@@ -259,7 +259,11 @@ TEST(PluginJourney, EveryButtonOfTheMainHallOpensItsFeaturesOwnScreen) {
         {"RankTop_btn", "top_active_list_btn"},
         {"Message_btn", "message_layer_bg"},
         {"FirstRecharge_btn", "reward_img"},
+        {"Setting_btn", "check_ver_btn"},
+        {"Activity_btn", "activity_list"},
         {"Auction_btn", "auction_house_page", true},
+        {"Lottery_btn", "lottery_bg_img", true},
+        {"CollectionLottery_btn", "lottery_bg_img", true},
         {"Rank_btn", "top_active_list_btn", true},
         {"OneKeyJoinGroup_btn", "OneKeyJoinGroupLayer", true},
     };
