@@ -216,7 +216,8 @@ namespace veruvu::testing {
 
 TEST_F(TaskScreensTest, TheDailyTaskDialogClosesWhileItsListIsAwaitedAndLeavesNoIndicator) {
     faults().delay("/v2/UserTasks", 5);
-    driver.tap("back_btn").wait(1); // the sign-in gives way to the task dialog
+    driver.tap("back_btn").wait(1).settle(); // the sign-in gives way to the activity centre
+    driver.tap("close_btn").wait(1);         // and that to the task dialog
     ASSERT_TRUE(driver.isShown("quest_bg_img"));
     ASSERT_TRUE(driver.shown("quest_bg_img").seek("WaitingLayer")) << "the dialog waits on its own panel";
     driver.tap("back_btn").wait(Driver::kFrameSeconds);
