@@ -6,6 +6,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/account/AccountChecks.h"
+#include "hall/ui/common/CaptchaPicture.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/login/LoginLayer.h"
 #include "host/Popups.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr std::string_view kLayout = "ui/ui_3/login_get_sms_verify";
 constexpr int kWaitingZOrder = 10;
-constexpr double kPictureWidthFactor = 2;
-constexpr double kPictureHeightFactor = 2.4;
 /// How far the dialog moves up on iOS while the code is typed.
 constexpr double kIosLift = 50;
 
@@ -94,21 +93,10 @@ void LoginVerifyLayer::onRefreshVerifyCodeEvent() {
 
 void LoginVerifyLayer::onFirstRequestVerifyImgCallback(const ApiAnswer<CaptchaImageAnswer>& answer) {
     showWaitingLayer(false);
-    if (answer.succeeded() && !answer.data->Base64Str.empty()) {
-        if (auto image = Image::fromBase64(answer.data->Base64Str)) {
-            if (_picture)
-                _picture->removeFromParent();
-            auto picture = make<ImageView>(image);
-            picture->setName("verify_code_picture");
-            picture->setAnchor(_pictureMark->anchor());
-            picture->setPosition(_pictureMark->position());
-            picture->setSizing(ImageView::Sizing::Stretch);
-            const Size natural = image->naturalSize();
-            picture->setSize({natural.width * kPictureWidthFactor, natural.height * kPictureHeightFactor});
-            _picture = picture;
-            _picturePanel->addChild(picture);
-            return;
-        }
+    if (auto image = answer.succeeded() ? decodeCaptcha(answer.data->Base64Str) : nullptr) {
+        const Size natural = image->naturalSize();
+        showCaptchaPicture(std::move(image), *_pictureMark, natural, *_picturePanel, _picture);
+        return;
     }
     if (const auto message = answer.message()) {
         ToastLayer::show(*message);

@@ -6,17 +6,11 @@
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/common/CaptchaPicture.h"
 
 namespace veruvu {
 
-namespace {
-
 using namespace HallEventType;
-
-constexpr double kPictureWidthFactor = 2;
-constexpr double kPictureHeightFactor = 2.4;
-
-} // namespace
 
 void VerifyLayer::onCreate() {
     auto& ui = loadLayout(kLayout);
@@ -59,22 +53,8 @@ void VerifyLayer::submit() {
 
 void VerifyLayer::onPicture(const ApiAnswer<CaptchaImageAnswer>& answer) {
     showBusy(false);
-    if (!answer.succeeded() || answer.data->Base64Str.empty())
-        return;
-    auto image = Image::fromBase64(answer.data->Base64Str);
-    if (!image)
-        return;
-    if (_picture)
-        _picture->removeFromParent();
-    auto picture = make<ImageView>(image);
-    picture->setName("verify_code_picture");
-    picture->setAnchor(_pictureMark->anchor());
-    picture->setPosition(_pictureMark->position());
-    picture->setSizing(ImageView::Sizing::Stretch);
-    const Size mark = _pictureMark->size();
-    picture->setSize({mark.width * kPictureWidthFactor, mark.height * kPictureHeightFactor});
-    _picture = picture;
-    _picturePanel->addChild(std::move(picture));
+    if (auto image = answer.succeeded() ? decodeCaptcha(answer.data->Base64Str) : nullptr)
+        showCaptchaPicture(std::move(image), *_pictureMark, _pictureMark->size(), *_picturePanel, _picture);
 }
 
 void VerifyLayer::showBusy(bool shown) {
