@@ -9,8 +9,9 @@ using namespace veruvu;
 namespace {
 
 constexpr int kFolderInUseExit = 3;
-constexpr std::string_view kFolderInUseNotice = "Veruvu 已经在运行，同一个数据文件夹一次只能打开一个。\n"
-                                                "请回到已经打开的窗口继续游戏。";
+constexpr std::string_view kFolderInUseNotice = "Veruvu 已在运行。\n"
+                                                "同一个数据文件夹一次只能打开一个，\n"
+                                                "请回到已打开的窗口继续游戏。";
 
 } // namespace
 

@@ -10,7 +10,7 @@ namespace veruvu {
 
 namespace {
 
-constexpr QSize kNoticeSize{420, 180};
+constexpr QSize kNoticeSize{480, 180};
 constexpr int kMargin = 24;
 constexpr QSize kButtonSize{96, 36};
 const QColor kBackground{0x2b, 0x1d, 0x14};
