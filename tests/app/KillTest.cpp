@@ -103,6 +103,10 @@ void expectSoundFolder(const Path& folder, const Told& told, std::string_view af
             count(t, "SELECT COUNT(*) FROM ledger WHERE reason = 'withdrawal' AND what = 2");
         EXPECT_GE(deposits, told.kept.at("deposit"));
         EXPECT_LE(deposits, told.begun.at("bank"));
+        EXPECT_EQ(
+            count(t, "SELECT COALESCE(SUM(delta), 0) FROM ledger WHERE reason IN ('deposit', 'withdrawal')"),
+            0)
+            << "a bank move that took from one purse without giving to the other";
         EXPECT_GE(withdrawals, told.kept.at("withdrawal"));
         EXPECT_LE(withdrawals, deposits);
     });
