@@ -1,15 +1,11 @@
 #include "host/Myself.h"
-#include "host/Plaza.h"
-#include "support/Driver.h"
+#include "support/ReadyAccount.h"
 
 #include <gtest/gtest.h>
 
 namespace veruvu::testing {
 
 namespace {
-
-constexpr std::string_view kAccount = "veruvu";
-constexpr std::string_view kPassword = "veruvu123";
 
 enum class Damage { Truncated, Garbage, Empty, WrongTypes };
 
@@ -57,14 +53,6 @@ std::string damaged(const std::string& sound, Damage damage, const KeptFile& fil
     return {};
 }
 
-void logIn(Driver& driver) {
-    thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_USER_NAME);
-    thePlazaController->setUserName(kAccount);
-    thePlazaController->setUserPwd(thePlazaController->getUserPassword(kPassword));
-    thePlazaController->connectPlaza();
-    driver.wait(2);
-}
-
 /// The damaged bytes are still somewhere in the folder: where they were, or set aside beside it.
 bool survives(const Path& file, const std::string& bytes) {
     if (readFile(file) == bytes)
@@ -87,8 +75,8 @@ TEST(DamagedFiles, EachStartsSafelyAndIsKeptAsideRatherThanOverwritten) {
                 continue;
             SCOPED_TRACE(fmt::format("{}, {}", file.path, nameOf(damage)));
             Driver driver;
-            logIn(driver);
-            ASSERT_EQ(theMyself->GetAccount(), kAccount);
+            logInReadyAccount(driver);
+            ASSERT_EQ(theMyself->GetAccount(), kReadyAccount);
             driver.stopApp();
 
             std::string path(file.path);
@@ -105,8 +93,8 @@ TEST(DamagedFiles, EachStartsSafelyAndIsKeptAsideRatherThanOverwritten) {
             const bool told = driver.showsText("已损坏");
             if (driver.isShown("msgbox_ok_btn"))
                 driver.tap("msgbox_ok_btn").settle();
-            logIn(driver);
-            EXPECT_EQ(theMyself->GetAccount(), kAccount) << "the player logs in again";
+            logInReadyAccount(driver);
+            EXPECT_EQ(theMyself->GetAccount(), kReadyAccount) << "the player logs in again";
             EXPECT_NO_THROW(driver.checkLog()) << "a damaged file is a warning, not a fault of the program";
             driver.stopApp();
 

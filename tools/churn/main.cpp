@@ -13,6 +13,7 @@
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "support/Driver.h"
+#include "support/ReadyAccount.h"
 #include "vaz/GameApp.h"
 #include "vaz/VazMain.h"
 #include "vaz/core/control/DataCenter.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr std::string_view kOptions =
     "  --rounds N             play N rounds and stop (default: until killed)\n";
-constexpr std::string_view kAccount = "veruvu";
-constexpr std::string_view kPassword = "veruvu123";
 constexpr Amount kBankStep = 1000;
 /// Ten diamonds, the smallest pack of the diamond page.
 constexpr int kDiamondPack = 401;
@@ -53,12 +52,8 @@ void kept(Driver& driver, std::string_view what) {
 }
 
 void logIn(Driver& driver) {
-    thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_USER_NAME);
-    thePlazaController->setUserName(kAccount);
-    thePlazaController->setUserPwd(thePlazaController->getUserPassword(kPassword));
-    thePlazaController->connectPlaza();
-    driver.wait(2);
-    if (theMyself->GetAccount() != kAccount)
+    testing::logInReadyAccount(driver);
+    if (theMyself->GetAccount() != testing::kReadyAccount)
         throw DriverError("the login failed");
     driver.showBlankScene();
     say("logged-in {}", theMyself->GetId());
