@@ -11,7 +11,8 @@
 
 namespace veruvu {
 
-App::App(const Desktop& desktop, Options options, AppLent lent) : _options(std::move(options)) {
+App::App(const Desktop& desktop, Options options, AppLent lent)
+    : _options(std::move(options)), _lock(_options.dataFolder) {
     if (lent.log)
         _base.bind(theLogSink, *lent.log);
     else

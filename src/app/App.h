@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "base/Clock.h"
+#include "base/FolderLock.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Service.h"
@@ -27,6 +28,7 @@ struct AppLent {
 /// down in reverse. A test can make, drop and make again an App in one process.
 class App {
 public:
+    /// Throws FolderInUse, having touched nothing, when another program runs on the data folder.
     App(const Desktop& desktop, Options options, AppLent lent);
     App(const Desktop& desktop, Options options) : App(desktop, std::move(options), AppLent{}) {}
     ~App();
@@ -44,6 +46,8 @@ private:
     void startServices(const Desktop& desktop, const AppLent& lent);
 
     Options _options;
+    /// Taken before anything in the data folder is opened, and let go after everything is closed.
+    FolderLock _lock;
     /// Outlives the engine, so that the last words of the exit hooks are kept.
     ServiceScope _base;
     std::unique_ptr<Engine> _engine;

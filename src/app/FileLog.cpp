@@ -21,9 +21,16 @@ std::string_view levelName(LogLevel level) {
     return "";
 }
 
+/// Moves the last run's log aside, so that a run that ended badly can still be read about after a restart.
+const Path& keepingTheLastRun(const Path& file) {
+    std::error_code ignored;
+    std::filesystem::rename(file, Path(file).replace_extension(".previous.log"), ignored);
+    return file;
+}
+
 } // namespace
 
-FileLog::FileLog(const Path& file) : _file(std::fopen(file.c_str(), "w"), &std::fclose) {
+FileLog::FileLog(const Path& file) : _file(std::fopen(keepingTheLastRun(file).c_str(), "w"), &std::fclose) {
     if (_file)
         ::chmod(file.c_str(), 0600);
 }

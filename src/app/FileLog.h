@@ -8,7 +8,8 @@
 
 namespace veruvu {
 
-/// Keeps the log of the last run in a file of the data folder; warnings and errors go to the terminal too.
+/// Keeps the log of this run in a file of the data folder, and that of the run before beside it; warnings
+/// and errors go to the terminal too.
 class FileLog final : public LogSink {
 public:
     explicit FileLog(const Path& file);

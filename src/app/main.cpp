@@ -6,6 +6,15 @@
 
 using namespace veruvu;
 
+namespace {
+
+constexpr int kFolderInUseExit = 3;
+constexpr std::string_view kFolderInUseNotice = "Veruvu 已在运行。\n"
+                                                "同一个数据文件夹一次只能打开一个，\n"
+                                                "请回到已打开的窗口继续游戏。";
+
+} // namespace
+
 int main(int argc, char** argv) {
     const auto parsed = parseCommandLine({argv + 1, argv + argc}, "veruvu");
     if (!parsed.options) {
@@ -18,9 +27,19 @@ int main(int argc, char** argv) {
     }
     Desktop desktop(true);
     int exitCode = 1;
+    std::optional<std::string> refusal;
     guarded("Veruvu", [&] {
-        App app(desktop, *parsed.options);
-        exitCode = app.runWindow(desktop);
+        try {
+            App app(desktop, *parsed.options);
+            exitCode = app.runWindow(desktop);
+        } catch (const FolderInUse& busy) {
+            refusal = busy.what();
+        }
     });
+    if (refusal) {
+        fmt::print(stderr, "veruvu: {}; this one stops and leaves it alone\n", *refusal);
+        desktop.showNotice("Veruvu", kFolderInUseNotice, "知道了");
+        return kFolderInUseExit;
+    }
     return exitCode;
 }

@@ -60,13 +60,14 @@ bool saveFile(const Path& file, std::string_view content) {
     return false;
 }
 
-void setAsideDamaged(const Path& file) {
+Path setAsideDamaged(const Path& file) {
     std::error_code error;
     Path aside = file.string() + ".damaged";
     for (int number = 2; std::filesystem::exists(aside, error); ++number)
         aside = fmt::format("{}.damaged.{}", file.string(), number);
     std::filesystem::rename(file, aside, error);
     logWarning("{} is damaged and was set aside as {}", file.string(), aside.filename().string());
+    return aside;
 }
 
 } // namespace veruvu

@@ -16,6 +16,7 @@ std::optional<std::string> readFile(const Path& file);
 bool saveFile(const Path& file, std::string_view content);
 
 /// Renames a file that cannot be read to "<name>.damaged[.n]", so that a fresh one overwrites nothing.
-void setAsideDamaged(const Path& file);
+/// Gives the name it now has.
+Path setAsideDamaged(const Path& file);
 
 } // namespace veruvu

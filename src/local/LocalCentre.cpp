@@ -1,7 +1,9 @@
 #include "local/LocalCentre.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/Resources.h"
+#include "host/Popups.h"
 #include "local/device/LocalDevice.h"
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
@@ -50,6 +52,17 @@ Config readSettings(const CentreSetup& setup) {
     return settings;
 }
 
+/// Tells the player, once the first screen is up, that the centre's state could not be read and was
+/// kept aside, so that the fresh start comes as no surprise.
+void tellOfDamagedStore(const Path& keptAs) {
+    theScheduler->post([name = keptAs.filename().string()] {
+        if (theMessageBoxLayer)
+            theMessageBoxLayer->show(fmt::format(
+                "本地的游戏数据已损坏，无法读取。\n原来的文件已另存为 {}，\n游戏将用新的数据重新开始。",
+                name));
+    });
+}
+
 } // namespace
 
 /// The host objects, in the order they are built.
@@ -89,6 +102,8 @@ LocalCentre::LocalCentre(const CentreSetup& setup) {
     _secrets = std::make_unique<SealedSecrets>(setup.dataFolder / "sealed");
     _config = std::make_unique<LocalConfig>(readSettings(setup), setup.dataFolder, *_catalogue, *_secrets);
     _store = std::make_unique<Store>(setup.dataFolder / "centre" / "centre.db");
+    if (const auto& damaged = _store->damagedFile())
+        tellOfDamagedStore(*damaged);
     _ledger = std::make_unique<Ledger>([this](const LedgerPush& change) {
         if (_objects)
             _objects->session.push(change);

@@ -131,10 +131,25 @@ TEST_F(LedgerTest, PasswordsSessionsAndTokensAreCheckedAndNeverStoredAsGiven) {
     EXPECT_EQ(file.find("654321"), std::string::npos);
 }
 
-TEST_F(LedgerTest, AFileThatIsNoStoreIsRefusedWithoutLeakingIt) {
+TEST_F(LedgerTest, AFileThatIsNoStoreIsSetAsideWholeAndAFreshStoreTakesItsPlace) {
     const auto file = _folder / "other.db";
-    ASSERT_TRUE(saveFile(file, std::string(4096, 'x')));
-    EXPECT_THROW(Store{file}, StoreError);
+    const std::string noise(4096, 'x');
+    ASSERT_TRUE(saveFile(file, noise));
+    ASSERT_TRUE(saveFile(file.string() + "-wal", noise));
+    Store fresh(file);
+    ASSERT_TRUE(fresh.damagedFile());
+    EXPECT_EQ(*fresh.damagedFile(), file.string() + ".damaged");
+    EXPECT_EQ(readFile(*fresh.damagedFile()), noise);
+    EXPECT_EQ(readFile(file.string() + "-wal.damaged"), noise) << "its journal goes with it";
+    fresh.transact([](Transaction& t) { EXPECT_EQ(t.row("SELECT COUNT(*) FROM users")->integer(0), 0); });
+    EXPECT_FALSE(Store(file).damagedFile()) << "the fresh one opens as it is";
+}
+
+TEST_F(LedgerTest, AStoredNumberThatIsNoNumberFailsItsRequestWholeInsteadOfReadingAsAPart) {
+    store->transact([](Transaction& t) { t.run("CREATE TABLE odd (value)"); });
+    store->transact([](Transaction& t) { t.run("INSERT INTO odd (value) VALUES ('12abc')"); });
+    EXPECT_THROW(store->transact([](Transaction& t) { return t.row("SELECT value FROM odd")->integer(0); }),
+                 StoreError);
 }
 
 TEST_F(LedgerTest, AFeaturesTablesAreMadeOnceAndABadSchemaChangesNothing) {

@@ -62,3 +62,17 @@ TEST(LocalConfig, SwitchOptionsThatAreNoNumberLeaveEveryFeatureOn) {
 }
 
 } // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST(LocalConfig, SavedAccountsThatOpenButCannotBeReadAreKeptAsideBeforeTheNextSave) {
+    Driver driver;
+    const std::string unreadable = R"({"accounts": "a text where a list belongs"})";
+    theSecrets->setString(LocalConfig::kAccountsKey, unreadable);
+    EXPECT_TRUE(theHostConfig->GetAccountList().empty());
+    theHostConfig->SaveAccount({.userId = 100001, .userName = "veruvu"});
+    ASSERT_EQ(theHostConfig->GetAccountList().size(), 1u);
+    EXPECT_EQ(theSecrets->getString(fmt::format("{}.damaged", LocalConfig::kAccountsKey)), unreadable);
+}
+
+} // namespace veruvu::testing

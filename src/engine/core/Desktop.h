@@ -24,6 +24,9 @@ public:
     std::unique_ptr<Shell> makeShell(Platform platform) const;
     /// Shows the director's stage in a window and drives it, until the shell quits. Gives the exit code.
     int runWindow(std::string_view title, const WindowEvents& events);
+    /// Shows a small window of one sentence and one button, until the player closes it; for what must be
+    /// said when the stage cannot start.
+    void showNotice(std::string_view title, std::string_view text, std::string_view button);
     /// Handles what has arrived from the network and the window, without waiting for more.
     static void processEvents();
     /// Lets the network get on, for a moment, until `done` is true or the time is up.

@@ -4,13 +4,36 @@
 
 namespace veruvu {
 
+namespace {
+
+/// A value as the store keeps it: a text, or a number or switch that an older or edited file wrote bare.
+std::optional<std::string> storedText(const Json& value) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_boolean())
+        return value.get<bool>() ? "1" : "0";
+    if (value.is_number_integer())
+        return std::to_string(value.get<std::int64_t>());
+    return std::nullopt;
+}
+
+} // namespace
+
 Preferences::Preferences(Path file) : _file(std::move(file)) {
     const auto text = readFile(_file);
     if (!text)
         return;
-    if (auto values = decodeJsonText<decltype(_values)>(*text))
-        _values = std::move(*values);
-    else
+    const auto json = parseJson(*text);
+    bool whole = json && json->is_object();
+    if (whole)
+        for (const auto& [key, value] : json->items()) {
+            if (auto stored = storedText(value))
+                _values.emplace(key, std::move(*stored));
+            else
+                whole = false;
+        }
+    // What could be read stays in use; the file goes aside before a save writes over the rest.
+    if (!whole)
         setAsideDamaged(_file);
 }
 

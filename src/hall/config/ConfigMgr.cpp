@@ -168,9 +168,13 @@ PayOrderInfo ConfigMgr::loadPayOrderInfoJson() {
     if (text.empty())
         return {};
     auto order = decodeJsonText<PayOrderInfo>(text);
-    if (!order)
-        logWarning("the pending order cannot be read and is ignored");
-    return order.value_or(PayOrderInfo{});
+    if (order)
+        return std::move(*order);
+    // Set aside, so that the next order does not write over what may be a payment still to be checked.
+    logWarning("the pending order cannot be read and is ignored");
+    setAsideDamaged(*file);
+    _orderIni.SetSource(*file);
+    return {};
 }
 
 std::optional<std::string> ConfigMgr::defaultBankPassword() const {

@@ -9,8 +9,6 @@
 #include "local/room/PrivateTables.h"
 #include "local/store/Crypto.h"
 
-#include <fstream>
-
 namespace veruvu::local {
 
 namespace {
@@ -134,10 +132,7 @@ void LocalAppDelegate::loadGameReplay(int gameId, std::string_view replayKey) {
     if (replay) {
         const auto file = theResources->writableFolder() / "GameReplay" / std::to_string(gameId) /
                           (std::string(replayKey) + ".wrp");
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        if (out << *replay)
+        if (saveFile(file, *replay))
             path = file.string();
     }
     if (path.empty())

@@ -24,6 +24,9 @@ constexpr std::array kUrlNames = {"CONFIG_URL_CUSTOMFACE_DOWNLOAD",
                                   "CONFIG_URL_RECHARGE",
                                   "CONFIG_URL_CUSTOMER_SERVICE"};
 
+/// The name under which an unreadable value is kept, beside its own.
+constexpr std::string_view kDamagedSuffix = ".damaged";
+
 /// The centre's own address without a closing slash.
 std::string_view trimmedUrl(std::string_view url) {
     while (url.ends_with('/'))
@@ -138,9 +141,13 @@ std::vector<AccountRecord> LocalConfig::GetAccountList() const {
     if (text.empty())
         return {};
     auto accounts = decodeJsonText<std::vector<AccountRecord>>(text);
-    if (!accounts)
-        logWarning("the saved accounts could not be read");
-    return accounts.value_or(std::vector<AccountRecord>{});
+    if (accounts)
+        return std::move(*accounts);
+    // Kept aside, still sealed, so that the next saved account does not write over what was there.
+    logWarning("the saved accounts could not be read and are kept aside");
+    _secrets.setString(fmt::format("{}{}", kAccountsKey, kDamagedSuffix), text);
+    _secrets.setString(kAccountsKey, "");
+    return {};
 }
 
 std::optional<AccountRecord> LocalConfig::FindAccount(UserId user) const {

@@ -1,9 +1,11 @@
 #include "local/store/Store.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
 
 namespace veruvu::local {
@@ -172,8 +174,12 @@ std::int64_t Row::integer(int column) const {
     const auto& value = _values.at(column);
     if (const auto* number = std::get_if<std::int64_t>(&value))
         return *number;
-    if (const auto* text = std::get_if<std::string>(&value))
-        return std::stoll(*text);
+    // A number kept as text is read as one; any other text is a damaged row, which fails the request.
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (const auto number = parseInteger(*text))
+            return *number;
+        throw StoreError(fmt::format("column {} holds no whole number", column));
+    }
     return 0;
 }
 
@@ -209,30 +215,78 @@ std::int64_t Transaction::lastInsertId() const {
     return sqlite3_last_insert_rowid(_store._db);
 }
 
+namespace {
+
+/// The files beside the database that belong to it: its write-ahead journal and the journal's index.
+constexpr std::array kCompanions{"-wal", "-shm"};
+
+bool isDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+} // namespace
+
 Store::Store(const Path& file) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
+    if (open(file))
+        return;
+    // Nothing of the damaged file is overwritten: it goes aside with its journal, for a look later. That
+    // happens while it is still open, since closing would delete the journal.
+    _damagedFile = setAsideDamaged(file);
+    for (const std::string_view companion : kCompanions)
+        if (const Path beside = file.string() + std::string(companion);
+            std::filesystem::exists(beside, ignored))
+            setAsideDamaged(beside);
+    close();
+    if (!open(file))
+        throw StoreError("a fresh local store cannot be made");
+}
+
+bool Store::open(const Path& file) {
     if (sqlite3_open_v2(file.c_str(), &_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string reason = _db ? sqlite3_errmsg(_db) : "out of memory";
-        sqlite3_close(_db);
+        close();
         throw StoreError(reason);
     }
+    std::error_code ignored;
     std::filesystem::permissions(
         file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+    std::string verdict;
+    const auto keepFirst = [](void* into, int, char** values, char**) {
+        auto& text = *static_cast<std::string*>(into);
+        if (text.empty() && values[0])
+            text = values[0];
+        return 0;
+    };
+    const int code = sqlite3_exec(_db, "PRAGMA quick_check;", keepFirst, &verdict, nullptr);
+    if ((code != SQLITE_OK && isDamage(sqlite3_extended_errcode(_db))) ||
+        (code == SQLITE_OK && verdict != "ok")) {
+        logWarning("the local store fails its check: {}", code == SQLITE_OK ? verdict : sqlite3_errmsg(_db));
+        return false;
+    }
     try {
+        if (code != SQLITE_OK)
+            throw StoreError(sqlite3_errmsg(_db));
         execute("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
         migrate();
     } catch (...) {
         // No destructor runs for a store that failed to open.
-        sqlite3_close(_db);
+        close();
         throw;
     }
+    return true;
+}
+
+void Store::close() {
+    sqlite3_close(std::exchange(_db, nullptr));
 }
 
 Store::~Store() {
-    sqlite3_close(_db);
+    close();
 }
 
 void Store::execute(std::string_view sql) {

@@ -67,7 +67,8 @@ private:
 /// which commits when the request returns and rolls back when it throws.
 class Store {
 public:
-    /// Opens or makes the file and brings its tables up to date. Throws when it cannot.
+    /// Opens or makes the file and brings its tables up to date. A file that is no sound database is set
+    /// aside, with its journal, and a fresh one made in its place. Throws when it cannot.
     explicit Store(const Path& file);
     ~Store();
     Store(const Store&) = delete;
@@ -103,10 +104,17 @@ public:
     /// refuses them.
     void addTables(std::string_view schema);
 
+    /// Where the damaged file went when the store had to start afresh; for telling the player.
+    const std::optional<Path>& damagedFile() const { return _damagedFile; }
+
 private:
     friend class Transaction;
     class Statement;
 
+    /// False, and left open, when the file is no database or fails the integrity check; throws on other
+    /// failures.
+    bool open(const Path& file);
+    void close();
     void begin();
     void commit(Transaction& transaction);
     void rollback();
@@ -116,6 +124,7 @@ private:
     sqlite3* _db = nullptr;
     bool _inTransaction = false;
     std::uint64_t _transactions = 0;
+    std::optional<Path> _damagedFile;
 };
 
 } // namespace veruvu::local

@@ -1,0 +1,181 @@
+#include "app/ChildProgram.h"
+#include "local/store/Ledger.h"
+#include "local/store/Store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+
+namespace veruvu::testing {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Enough for a start, a login and a round on a slow machine.
+constexpr auto kPatience = 120s;
+
+/// What a run of the churn can be killed in, and how long that lasts at most, in milliseconds.
+struct Moment {
+    std::string_view phase;
+    int longest;
+};
+constexpr std::array kMoments{Moment{"start", 1500}, Moment{"bank", 80}, Moment{"purchase", 250},
+                              Moment{"hand", 2500}};
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+/// What the runs said they began and kept, over every run on the folder.
+struct Told {
+    std::map<std::string, int, std::less<>> begun;
+    std::map<std::string, int, std::less<>> kept;
+    std::int64_t lastKeptLine = 0;
+
+    void take(const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            if (line.starts_with("begin "))
+                ++begun[line.substr(6)];
+            if (line.starts_with("kept ")) {
+                const auto space = line.rfind(' ');
+                ++kept[line.substr(5, space - 5)];
+                lastKeptLine = std::max<std::int64_t>(lastKeptLine, std::stoll(line.substr(space + 1)));
+            }
+        }
+    }
+};
+
+/// Nothing when the statement's table is missing, as it is when the first start was killed early.
+std::int64_t count(local::Transaction& transaction, std::string_view sql) {
+    for (const std::string_view table : {"recharge_orders", "hands_played"})
+        if (sql.find(table) != sql.npos &&
+            !transaction.row("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
+                             {std::string(table)}))
+            return 0;
+    return transaction.row(sql)->integer(0);
+}
+
+/// What the folder holds agrees with itself, and with what the runs said they kept and began.
+void expectSoundFolder(const Path& folder, const Told& told, std::string_view after) {
+    SCOPED_TRACE(fmt::format("after {}", after));
+    local::Store store(folder / "centre" / "centre.db");
+    store.transact([&](local::Transaction& t) {
+        EXPECT_EQ(
+            count(t, "SELECT COUNT(*) FROM purses p WHERE balance <> (SELECT COALESCE(SUM(delta), 0) "
+                     "FROM ledger l WHERE l.kind = 'purse' AND l.user_id = p.user_id AND l.what = p.purse)"),
+            0)
+            << "a purse that its journal does not add up to";
+        EXPECT_EQ(
+            count(t, "SELECT COUNT(*) FROM (SELECT user_id, what, SUM(delta) AS sum FROM ledger WHERE kind = "
+                     "'purse' GROUP BY user_id, what) l WHERE sum <> COALESCE((SELECT balance FROM purses p "
+                     "WHERE p.user_id = l.user_id AND p.purse = l.what), 0)"),
+            0)
+            << "a journal that no purse shows";
+        EXPECT_EQ(
+            count(t, "SELECT COUNT(*) FROM items i WHERE count <> (SELECT COALESCE(SUM(delta), 0) "
+                     "FROM ledger l WHERE l.kind = 'item' AND l.user_id = i.user_id AND l.what = i.item_id)"),
+            0)
+            << "an item count that its journal does not add up to";
+        EXPECT_GE(count(t, "SELECT COALESCE(MAX(id), 0) FROM ledger"), told.lastKeptLine)
+            << "a change that a run had kept is lost";
+
+        const auto paid = count(t, "SELECT COUNT(*) FROM recharge_orders WHERE paid IS NOT NULL");
+        const auto credits = fmt::format("SELECT COUNT(*) FROM ledger WHERE reason = '{}' AND kind = 'purse'",
+                                         local::LedgerReason::Recharge);
+        EXPECT_EQ(count(t, credits), paid) << "each paid order is credited once, and only a paid one";
+        EXPECT_GE(paid, told.kept.at("purchase"));
+        EXPECT_LE(paid, told.begun.at("purchase"));
+
+        const auto hands = count(t, "SELECT COUNT(*) FROM hands_played");
+        EXPECT_GE(hands, told.kept.at("hand"));
+        EXPECT_LE(hands, told.begun.at("hand")) << "a hand settled twice";
+        const auto handResults = fmt::format("SELECT COUNT(*) FROM ledger WHERE reason = '{}' AND delta > 0",
+                                             local::LedgerReason::HandResult);
+        EXPECT_EQ(count(t, handResults), count(t, "SELECT COUNT(*) FROM hands_played WHERE won = 1"))
+            << "a won hand and its winnings are kept together";
+
+        const auto deposits = count(t, "SELECT COUNT(*) FROM ledger WHERE reason = 'deposit' AND what = 2");
+        const auto withdrawals =
+            count(t, "SELECT COUNT(*) FROM ledger WHERE reason = 'withdrawal' AND what = 2");
+        EXPECT_GE(deposits, told.kept.at("deposit"));
+        EXPECT_LE(deposits, told.begun.at("bank"));
+        EXPECT_EQ(
+            count(t, "SELECT COALESCE(SUM(delta), 0) FROM ledger WHERE reason IN ('deposit', 'withdrawal')"),
+            0)
+            << "a bank move that took from one purse without giving to the other";
+        EXPECT_GE(withdrawals, told.kept.at("withdrawal"));
+        EXPECT_LE(withdrawals, deposits);
+    });
+}
+
+/// VERUVU_CHURN_PROGRAM names another build of it, for a long run beside a build that goes on.
+Path churnProgram() {
+    const char* other = std::getenv("VERUVU_CHURN_PROGRAM");
+    return other && *other ? Path(other) : Path(VERUVU_CHURN);
+}
+
+} // namespace
+
+// The program is killed at random moments of its start, of bank moves, of purchases and of hands, and
+// started again on the same folder each time. VERUVU_KILLS sets how many kills (100 for the full run) and
+// VERUVU_KILL_SEED the chance.
+TEST(KilledAtRandomMoments, NothingIsLostOrDoubledAndTheProgramStartsAgain) {
+    const int kills = fromEnvironment("VERUVU_KILLS", 4);
+    const auto seed = static_cast<std::uint64_t>(fromEnvironment("VERUVU_KILL_SEED", 20261229));
+    std::mt19937_64 chance(seed);
+    const Path folder = std::filesystem::temp_directory_path() / fmt::format("veruvu-kills-{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    Told told;
+    told.kept = {{"deposit", 0}, {"withdrawal", 0}, {"purchase", 0}, {"hand", 0}};
+    told.begun = {{"bank", 0}, {"purchase", 0}, {"hand", 0}};
+    std::map<std::string_view, int> killsIn;
+
+    for (int kill = 0; kill < kills; ++kill) {
+        const auto& moment =
+            kMoments[std::uniform_int_distribution<std::size_t>(0, kMoments.size() - 1)(chance)];
+        const auto delay =
+            std::chrono::milliseconds(std::uniform_int_distribution(0, moment.longest)(chance));
+        ChildProgram churn(churnProgram(),
+                           {"--data-dir", folder.string(), "--seed", std::to_string(kill + 1)});
+        if (moment.phase != "start") {
+            ASSERT_TRUE(churn.readUntil("logged-in", kPatience))
+                << "run " << kill << " did not log in again:\n"
+                << churn.errors();
+            ASSERT_TRUE(churn.readUntil(fmt::format("begin {}", moment.phase), kPatience))
+                << "run " << kill << " never began a " << moment.phase << ":\n"
+                << churn.errors();
+        }
+        const auto until = std::chrono::steady_clock::now() + delay;
+        while (std::chrono::steady_clock::now() < until)
+            churn.readLine(std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now()));
+        churn.kill();
+        told.take(churn.seen);
+        ++killsIn[moment.phase];
+        expectSoundFolder(folder, told,
+                          fmt::format("kill {} in {} at {} ms", kill, moment.phase, delay.count()));
+        if (HasFailure())
+            break;
+    }
+
+    ChildProgram last(churnProgram(), {"--data-dir", folder.string(), "--rounds", "1"});
+    const int exitCode = last.wait();
+    told.take(last.seen);
+    EXPECT_EQ(exitCode, 0) << last.errors();
+    ASSERT_FALSE(last.seen.empty());
+    EXPECT_EQ(last.seen.back(), "done") << "a whole round after the kills";
+    expectSoundFolder(folder, told, "a last whole round");
+    std::string figures;
+    for (const auto& [phase, number] : killsIn)
+        figures += fmt::format(" {} in {},", number, phase);
+    std::cout << "kills:" << figures << " seed " << seed << "; kept " << told.kept["deposit"] << " deposits, "
+              << told.kept["purchase"] << " purchases, " << told.kept["hand"] << " hands\n";
+    if (!HasFailure())
+        std::filesystem::remove_all(folder);
+}
+
+} // namespace veruvu::testing

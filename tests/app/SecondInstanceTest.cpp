@@ -1,0 +1,50 @@
+#include "app/ChildProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace veruvu::testing {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Every file below the folder, with what it holds and when it last changed.
+std::map<Path, std::pair<std::string, std::filesystem::file_time_type>> snapshot(const Path& folder) {
+    std::map<Path, std::pair<std::string, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path()] = {readFile(entry.path()).value_or(""), entry.last_write_time()};
+    return files;
+}
+
+} // namespace
+
+TEST(SecondInstance, IsRefusedWithoutTouchingTheFolderAndTheFirstGoesOn) {
+    const Path folder = std::filesystem::temp_directory_path() / fmt::format("veruvu-second-{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    ChildProgram first(VERUVU_CHURN, {"--data-dir", folder.string(), "--rounds", "1", "--pause"});
+    ASSERT_TRUE(first.readUntil("paused", 120s)) << first.errors();
+    const auto before = snapshot(folder);
+
+    ChildProgram second(VERUVU_CHURN, {"--data-dir", folder.string(), "--rounds", "1"});
+    EXPECT_EQ(second.wait(), 3);
+    EXPECT_TRUE(second.seen.empty()) << "it started nothing";
+    EXPECT_NE(
+        second.errors().find(fmt::format("the data folder {} is in use by another Veruvu", folder.string())),
+        std::string::npos)
+        << second.errors();
+    EXPECT_EQ(snapshot(folder), before);
+
+    first.closeInput();
+    EXPECT_EQ(first.wait(), 0) << first.errors();
+    ASSERT_FALSE(first.seen.empty());
+    EXPECT_EQ(first.seen.back(), "done") << "the first played its round";
+
+    ChildProgram third(VERUVU_CHURN, {"--data-dir", folder.string(), "--rounds", "0"});
+    EXPECT_EQ(third.wait(), 0) << "the folder is free once the first has gone:\n" << third.errors();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace veruvu::testing
