@@ -218,6 +218,16 @@ TEST_F(PrivateTableJourney, TwoPlayersCloseToEachOtherAreWarnedOfAndShownInRed) 
     EXPECT_FALSE(driver.isShown("img_distance_12"));
 }
 
+TEST_F(PrivateTableJourney, AFourSeatTablesPositionsShowNoFacesForTheSeatsItLacks) {
+    openTable(8, 4);
+    closeRules();
+    driver.tap("btn_menu").tap("btn_gps").settle();
+    ASSERT_TRUE(driver.isShown("panel_touch"));
+    EXPECT_TRUE(driver.isShown("img_head_4"));
+    EXPECT_FALSE(driver.isShown("img_head_5"));
+    EXPECT_FALSE(driver.isShown("img_head_6"));
+}
+
 TEST_F(PrivateTableJourney, AQuickPressToTalkRecordsNothingAndSlidingOffCancels) {
     openTable(8, 4);
     closeRules();

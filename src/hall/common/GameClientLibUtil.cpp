@@ -34,9 +34,17 @@ void alignItemsWithAverage(ScrollView& view, const Node& model, GridDirection di
     if (perLine <= 0)
         return;
     const Size outer = view.size();
-    const Size cell = model.size();
+    Size cell = model.size();
     const auto& items = view.children();
     if (direction == GridDirection::Horizontally) {
+        // On a narrow screen a row of cells would be wider than the view and the cells would overlap: they
+        // are drawn smaller than the model, so that the row fits with the usual gap between them.
+        if (const double row = cell.width * perLine; row > outer.width && row > 0) {
+            const double shrink = outer.width / (row * (1 + kLineGapShare));
+            cell = {cell.width * shrink, cell.height * shrink};
+            for (const auto& item : items)
+                item->setScale(model.scale().x * shrink, model.scale().y * shrink);
+        }
         const double columnGap = (outer.width - cell.width * perLine) / perLine;
         const double rowGap = gap.value_or(cell.height * kLineGapShare);
         const double innerHeight =

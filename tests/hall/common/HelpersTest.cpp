@@ -148,6 +148,26 @@ TEST_F(HelpersOnStage, GridLaysOutRowsFromTheTopAndColumnsFromTheBottom) {
     EXPECT_EQ(view->children()[2]->position(), (Vec2{120, 0.7 * 40}));
 }
 
+TEST_F(HelpersOnStage, ARowWiderThanTheViewIsShrunkSoThatItsCellsDoNotOverlap) {
+    auto view = make<ScrollView>();
+    view->setSize({250, 300});
+    auto model = make<Node>();
+    model->setSize({100, 110});
+    for (int item = 0; item < 4; ++item)
+        view->add<Node>().setSize({100, 110});
+    // Laid out twice, as a refreshed list is: the cells shrink once.
+    for (int pass = 0; pass < 2; ++pass)
+        alignItemsWithAverage(*view, *model, GridDirection::Horizontally, 3);
+    const auto& cells = view->children();
+    const double drawn = 100 * cells[0]->scale().x;
+    EXPECT_LT(drawn, 100);
+    EXPECT_DOUBLE_EQ(cells[1]->scale().x, cells[0]->scale().x);
+    EXPECT_GT(cells[1]->position().x, cells[0]->position().x + drawn) << "a gap between neighbours";
+    EXPECT_LE(cells[2]->position().x + drawn, 250) << "the row fits the view";
+    EXPECT_LT(cells[3]->position().y + 110 * cells[3]->scale().y, cells[0]->position().y + 1e-9)
+        << "the next row lies below the first";
+}
+
 TEST_F(HelpersOnStage, AWaitingIndicatorCountsOnlyWhileItHasAParent) {
     auto& first = addToScene<Layer>();
     auto& second = addToScene<Layer>();

@@ -50,6 +50,10 @@ void LocationLayer::onNodeLoaded() {
 
 void LocationLayer::showFaces() {
     auto& centre = m_rootNode->find("node_center");
+    // The six-seat picture has a face for every seat; a smaller table has no one at the ones it lacks.
+    for (int order = _players + 1; order <= GameDefine::getMaxPlayer(); ++order)
+        if (auto* ring = centre.seek(fmt::format("head_ring_{}", order)))
+            ring->setVisible(false);
     for (int chair = 0; chair < GameDefine::getMaxPlayer(); ++chair) {
         const auto* user = _data->getChair(chair);
         if (!user || user->GetId() == 0 || chair >= _players)
