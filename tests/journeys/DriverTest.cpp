@@ -176,4 +176,23 @@ TEST_F(DriverTest, FindsWhatLeavesAScreenUnfinished) {
     }
 }
 
+TEST_F(DriverTest, FindsTheButtonsThatAnswerNothing) {
+    EXPECT_TRUE(driver.idleButtons().empty());
+    auto& idle = board.add<Button>();
+    idle.setName("idle");
+    idle.setSize({60, 60});
+    idle.setTitle("空");
+    auto& off = board.add<Button>();
+    off.setEnabled(false);
+    off.setSize({60, 60});
+    auto& toggle = board.add<CheckBox>();
+    toggle.setSize({60, 60});
+    toggle.onChange([](bool) {});
+    auto& held = board.add<Button>();
+    held.setSize({60, 60});
+    held.onTouch([](TouchPhase, const Touch&) {});
+    driver.settle();
+    EXPECT_EQ(driver.idleButtons(), std::vector<std::string>{"\"idle\" 空"});
+}
+
 } // namespace veruvu::testing

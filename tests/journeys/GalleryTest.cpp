@@ -1,13 +1,25 @@
 #include "gallery/Gallery.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace veruvu::gallery {
 
 namespace {
 
-/// Every page of the gallery at the narrowest, the design and the widest shape of the window.
+/// Every page of the gallery at the narrowest, the design and the widest shape of the window: finished, and
+/// without a button that a player can press to no effect.
 struct GalleryTest : ::testing::TestWithParam<std::tuple<std::string, double>> {};
+
+/// Buttons that may show without an answer of their own: the selected twin of a chat tab, which by design
+/// ignores a tap, and the marks of the weekly activity bar, which the layout draws as buttons while the box
+/// above each answers.
+bool mayStayIdle(const std::string& button) {
+    static const std::regex idle(R"re("(btn_(chat|short|emoji)_1|process_point_\d+)".*)re");
+    return std::regex_match(button, idle);
+}
 
 std::vector<std::string> pageNames() {
     std::vector<std::string> names;
@@ -27,6 +39,11 @@ TEST_P(GalleryTest, ShowsAFinishedScreen) {
     page->open(driver);
     driver.checkLog();
     driver.checkScreen();
+    if (name.starts_with("engine/"))
+        return; // the engine's own showcase of widgets, wired to nothing on purpose
+    auto idle = driver.idleButtons();
+    std::erase_if(idle, mayStayIdle);
+    EXPECT_THAT(idle, ::testing::IsEmpty()) << "buttons that answer nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryTest,

@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "engine/core/Scheduler.h"
 #include "engine/net/Http.h"
-#include "engine/widget/Widget.h"
+#include "engine/widget/Button.h"
 #include "support/SilentAudio.h"
 
 #include <cxxabi.h>
@@ -334,6 +334,19 @@ void Driver::checkScreen() const {
     }
     if (!problems.empty())
         throw DriverError("the screen is not finished:\n" + join(problems, "\n"));
+}
+
+std::vector<std::string> Driver::idleButtons() const {
+    std::vector<std::string> idle;
+    const auto order = theDirector->drawOrder();
+    for (const auto& entry : order.entries()) {
+        const auto* button = dynamic_cast<const Button*>(entry.node);
+        if (!button || entry.isOverlay || entry.tint.a == 0 || !button->isShown() || !button->isEnabled() ||
+            !button->isTouchEnabled() || button->isWired())
+            continue;
+        idle.push_back(describe(*button) + (button->title().empty() ? "" : " " + button->title()));
+    }
+    return idle;
 }
 
 void Driver::checkLog() {

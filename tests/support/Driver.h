@@ -104,6 +104,9 @@ public:
     /// Fails on what a finished screen must not show: a text with a placeholder left in it ("{name}",
     /// "$Name$"), or a control that a player can touch whose box leaves the screen.
     void checkScreen() const;
+    /// The buttons that a player sees and can press but that answer nothing: neither a handler of their own
+    /// nor an ancestor's that the press would reach.
+    std::vector<std::string> idleButtons() const;
 
 private:
     void frame();

@@ -58,6 +58,7 @@ private:
 class CheckBox final : public Button {
 public:
     void onChange(std::function<void(bool selected)> handler) { _onChange = std::move(handler); }
+    bool isWired() const override { return _onChange || Button::isWired(); }
 
 private:
     void tapped(const Touch&) override;

@@ -14,6 +14,8 @@ public:
     /// Called for every phase; a touch that ends outside the widget counts as cancelled. Enables touches.
     void onTouch(TouchHandler handler);
     void setSwallowTouches(bool swallow) { _swallow = swallow; }
+    /// Whether a touch on the widget reaches any handler: a control without one does nothing.
+    virtual bool isWired() const { return _onTap || _onTouch; }
 
     /// A disabled widget still shields what lies beneath, but does not react.
     bool isEnabled() const { return _enabled; }

@@ -4,8 +4,6 @@
 #include "hall/config/ClientString.h"
 #include "hall/ui/account/AccountChecks.h"
 
-#include <cmath>
-
 namespace veruvu {
 
 namespace {
@@ -21,10 +19,10 @@ int percentOf(std::int64_t wallet, std::int64_t bank) {
     return total > 0 ? static_cast<int>(kSliderMaxPercent * wallet / total) : 0;
 }
 
-/// The share is taken first and in double precision, so 29 of 100 steps give 28: the order shows.
+/// The whole part of percent hundredths of whole, exactly: the slider at 29 gives 29 of 100 steps. Split so
+/// that no product leaves 64 bits.
 std::int64_t shareOf(int percent, std::int64_t whole) {
-    const double share = static_cast<double>(percent) / kSliderMaxPercent;
-    return static_cast<std::int64_t>(std::floor(share * static_cast<double>(whole)));
+    return whole / kSliderMaxPercent * percent + whole % kSliderMaxPercent * percent / kSliderMaxPercent;
 }
 
 } // namespace

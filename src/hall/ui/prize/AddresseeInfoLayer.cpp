@@ -60,6 +60,8 @@ void AddresseeInfoLayer::onCreate() {
         label->setText("");
     showChoiceHints();
     _addressText->onTap([this] { beginAddress(); });
+    // The whole field answers, not only the text in it, which may be a short placeholder.
+    ui.find<Widget>("address_img").onTap([this] { beginAddress(); });
     ui.find<Button>("save_btn").onTap([this] { save(); });
     ui.find<Button>("close_btn").onTap([this] { onClose(); });
 }

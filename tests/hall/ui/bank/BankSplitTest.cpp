@@ -25,8 +25,9 @@ TEST(BankSplit, TheSliderMovesWholeStepsAboveTenOfThem) {
     };
     for (const auto& [percent, total, wallet] : {
              Case{50, 100 * kStep, 50 * kStep},
-             // 29 / 100 * 100 falls just below 29 in double precision.
-             Case{29, 100 * kStep, 28 * kStep},
+             // Computed in floating point, 29 / 100 * 100 falls just below 29.
+             Case{29, 100 * kStep, 29 * kStep},
+             Case{57, 100 * kStep, 57 * kStep},
              Case{100, 100 * kStep, 100 * kStep},
              Case{99, 100 * kStep + 5000, 99 * kStep},
              Case{100, 100 * kStep + 5000, 100 * kStep + 5000},

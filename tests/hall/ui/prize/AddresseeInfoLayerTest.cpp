@@ -28,7 +28,8 @@ protected:
         if (typed.province)
             driver.tap("provinces_btn").tap("provinces_scrolllView_0");
         if (!typed.address.empty())
-            driver.tap("address_text").type(typed.address).press(EditKey::Return);
+            // Beside the text, on the field around it.
+            driver.tap("address_img").type(typed.address).press(EditKey::Return);
         driver.settle();
     }
     std::string boxText(std::string_view name) { return driver.shown<EditBox>(name).text(); }
