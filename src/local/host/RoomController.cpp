@@ -74,7 +74,7 @@ void LocalRoomController::EnterRoom(const RoomInfo& asked) {
         if (wealth < room.GetMinScore())
             return raise(EventType::EVENT_ADD_RECHARGE_MESSAGE_LAYER);
         if (!admits(room, wealth))
-            return toast("您的金币超过本场上限，请前往更高级的场次");
+            return toast("您的金蛋超过本场上限，请前往更高级的场次");
         _entered = roomId;
         cclog("entering room {}", roomId);
         if (room.GetScoreType() != ScoreType::MATCH)

@@ -65,7 +65,7 @@ std::optional<MatchPrize> prizeOf(std::string_view tag, Amount amount) {
 
 std::string prizeText(const MatchPrize& prize, const Catalogue& catalogue) {
     if (prize.purse == Purse::Wealth)
-        return fmt::format("{}金币", prize.amount);
+        return fmt::format("{}金蛋", prize.amount);
     if (prize.purse == Purse::Diamond)
         return fmt::format("{}钻石", prize.amount);
     if (prize.purse == Purse::AwardTicket)
