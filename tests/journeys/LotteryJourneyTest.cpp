@@ -143,6 +143,23 @@ TEST_F(LotteryJourney, TheWaysToMoreDrawsRunTheirApproachesAndHideTheButtonsThey
     EXPECT_FALSE(driver.isShown("approach_panel"));
 }
 
+TEST_F(LotteryJourney, EachWheelShowsItsOwnRulesUntilThePanelIsClosed) {
+    openWheel(kOrdinary);
+    const auto rules = [&](std::string_view line) {
+        driver.tap("rule_btn").settle();
+        EXPECT_TRUE(driver.isShown("rule_panel"));
+        EXPECT_NE(driver.textOf("rule_text").find(line), std::string::npos) << driver.textOf("rule_text");
+        driver.tap("rule_close_btn").settle();
+        EXPECT_FALSE(driver.isShown("rule_panel"));
+    };
+    rules("每人每天最多抽奖3次");
+    rules("每人每天最多抽奖3次"); // loaded once, still there
+    driver.tap("close_btn").wait(1).settle();
+    addToRunningScene(theScreenOpeners->lotteryLayer(kCollection));
+    driver.settle();
+    rules("聚宝转盘");
+}
+
 TEST(LotteryOffWheel, APrizeOnNoSlotIsBookedOnceAndStopsTheWheel) {
     LotteryRig rig{99, 21};
     Driver driver{{.extraResourceFolders = {rig.folder()}}};
