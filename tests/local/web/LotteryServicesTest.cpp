@@ -203,6 +203,9 @@ TEST(LotteryBookTest, TheShippedWheelsOfClientAndCentreHoldTheSameSlots) {
         }
         EXPECT_EQ(client, centre);
     }
+    const auto* free = book.wheel(theConfigMgr->getLotteryJson().LotteryId);
+    EXPECT_EQ(free->maxDrawsADay, theConfigMgr->getLotteryJson().MaxCount) << "both cap the day alike";
+    EXPECT_LT(free->dailyDraws, free->maxDrawsADay) << "the day leaves room for the bonus draws";
 }
 
 TEST(UpdateVersionTest, OnlyALaterReleaseIsNewer) {
