@@ -2,6 +2,7 @@
 
 #include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
+#include "hall/core/VqApiRequest.h"
 #include "hall/ui/account/BindMobileLayer.h"
 #include "hall/ui/account/BindTipLayer.h"
 #include "hall/ui/account/GuestGuideLayer.h"
@@ -77,7 +78,11 @@ void addAccountPages(std::vector<Page>& pages) {
                          driver.settle();
                      }});
     pages.push_back({"account/bind_tip", [](testing::Driver& driver) {
-                         logInAsGuest(driver);
+                         // The confirmation names the bound phone that the credit goes to, as the exchange
+                         // asks for it when it opens.
+                         logInWithAccount(driver);
+                         theVqApiRequest->requestGetBindMobile();
+                         driver.settle();
                          auto panels = make<BindTipLayer>(
                              PrizeDetailAnswer{.IsSuccess = true, .PrizeName = "10元话费", .PrizeNum = 1}, 7);
                          panels->showConfirmPanel();
@@ -86,6 +91,8 @@ void addAccountPages(std::vector<Page>& pages) {
                      }});
     pages.push_back({"account/head_info", [](testing::Driver& driver) {
                          logInAsGuest(driver);
+                         // Shown alone, over the hall whose own head panel it stands for.
+                         driver.find("head_info_node")->setVisible(false);
                          auto head = make<HeadInfoLayer>();
                          head->setAnchor({0, 1});
                          head->setPosition({24, 760});

@@ -1,6 +1,6 @@
 #include "gallery/LotteryPages.h"
 
-#include "gallery/PrizePages.h"
+#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 
 namespace veruvu::gallery {
@@ -13,7 +13,7 @@ constexpr int kCollection = 1;
 /// A wheel of that kind, its winners on the way, then `then` done to it.
 std::function<void(testing::Driver&)> wheel(int type, std::function<void(testing::Driver&)> then = {}) {
     return [type, then](testing::Driver& driver) {
-        logInWithBoundMobile(driver);
+        logInWithAccount(driver);
         addToRunningScene(theScreenOpeners->lotteryLayer(type));
         driver.wait(1.5);
         if (then)

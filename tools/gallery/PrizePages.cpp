@@ -17,7 +17,7 @@ constexpr int kCoins = 1002;
 /// The prize exchange on one of its pages, once its first page has come.
 std::function<void(testing::Driver&)> exchangeOn(ScreenOpeners::Maker<> ScreenOpeners::*opener) {
     return [opener](testing::Driver& driver) {
-        logInWithBoundMobile(driver);
+        logInWithAccount(driver);
         addToRunningScene(((*theScreenOpeners).*opener)());
         driver.settle();
     };
@@ -34,7 +34,7 @@ void addPrizePages(std::vector<Page>& pages) {
     pages.push_back({"prize/exchange_award", exchangeOn(&ScreenOpeners::exchangeAwardLayer)});
     pages.push_back({"prize/exchange_prizes", exchangeOn(&ScreenOpeners::exchangePrizeLayer)});
     pages.push_back({"prize/exchange_record", [](testing::Driver& driver) {
-                         logInWithBoundMobile(driver);
+                         logInWithAccount(driver);
                          theVqApiRequest->requestAwardTicket2(kCoins);
                          theVqApiRequest->requestAwardTicket2(
                              kPlayingCards, 1, {"北京市北京市海淀区中关村大街1号", "李明", "13800138000"});
@@ -43,18 +43,18 @@ void addPrizePages(std::vector<Page>& pages) {
                          driver.settle();
                      }});
     pages.push_back({"prize/prize_detail", [](testing::Driver& driver) {
-                         logInWithBoundMobile(driver);
+                         logInWithAccount(driver);
                          addToRunningScene(theScreenOpeners->exchangeAwardLayer());
                          driver.settle();
                          driver.tap(fmt::format("award_{}", kPlayingCards)).settle();
                      }});
     pages.push_back({"prize/addressee_info", [](testing::Driver& driver) {
-                         logInWithBoundMobile(driver);
+                         logInWithAccount(driver);
                          addToRunningScene(make<AddresseeInfoLayer>(kPlayingCards));
                          driver.settle();
                      }});
     pages.push_back({"prize/addressee_picker", [](testing::Driver& driver) {
-                         logInWithBoundMobile(driver);
+                         logInWithAccount(driver);
                          addToRunningScene(make<AddresseeInfoLayer>(kPlayingCards));
                          driver.settle();
                          driver.tap("provinces_btn").settle();

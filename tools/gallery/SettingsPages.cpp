@@ -1,6 +1,6 @@
 #include "gallery/SettingsPages.h"
 
-#include "gallery/PrizePages.h"
+#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 
 namespace veruvu::gallery {
@@ -8,7 +8,7 @@ namespace veruvu::gallery {
 namespace {
 
 void openSettings(testing::Driver& driver) {
-    logInWithBoundMobile(driver);
+    logInWithAccount(driver);
     openLayerByName("SettingLayer");
     driver.settle();
 }

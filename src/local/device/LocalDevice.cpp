@@ -26,7 +26,7 @@ constexpr std::string_view kNewPlayerName = "第三方玩家";
 void LocalUserPlugin::login() {
     DeviceSheet::show(
         {.title = "第三方账号登录",
-         .text = "“游戏中心”申请使用你的第三方账号登录。这是本机的模拟授权，不连接任何外部平台。",
+         .text = "“黑五棋牌”申请使用你的第三方账号登录。这是本机的模拟授权，不连接任何外部平台。",
          .succeedText = "同意授权"},
         whileAlive([this](bool agreed) { onAnswer(agreed); }));
 }

@@ -108,7 +108,7 @@ HttpResponse AccountServices::checkPicture(const WebCall& call) {
 void AccountServices::sendCode(UserId user, const std::string& number, std::string_view purpose) {
     auto code = std::to_string(theRandom->between(kSmsCodeLow, kSmsCodeHigh));
     if (_sms)
-        _sms(number, fmt::format("【游戏中心】您正在进行{}，验证码是 {}，5分钟内有效，请勿告诉他人。",
+        _sms(number, fmt::format("【黑五棋牌】您正在进行{}，验证码是 {}，5分钟内有效，请勿告诉他人。",
                                  purpose, code));
     _codes.insert_or_assign(user, std::pair(number, std::move(code)));
 }

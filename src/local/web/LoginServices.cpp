@@ -93,7 +93,7 @@ HttpResponse LoginServices::checkArithmeticCode(const WebCall& call) {
     const auto code = std::to_string(theRandom->between(kSmsCodeLow, kSmsCodeHigh));
     _smsCodes.insert_or_assign(number, SmsCode{code, theClock->now() + kSmsCodeLifetime, kSmsCodeTries});
     if (_sms)
-        _sms(number, fmt::format("【游戏中心】您的登录验证码是 {}，{}分钟内有效，请勿告诉他人。", code,
+        _sms(number, fmt::format("【黑五棋牌】您的登录验证码是 {}，{}分钟内有效，请勿告诉他人。", code,
                                  kSmsCodeMinutes));
     return WebReply::success({{"Message", kSmsSent}});
 }

@@ -29,7 +29,7 @@ TEST_F(HostEventsTest, ALoginSuccessClearsTheDataAnnouncesTheLoginThenAsksForWha
     data.giftTaskInfo = QuestRecord{.TaskId = 8};
     data.PrizeId = 5;
     data.CurPageIndex = 2;
-    data.toastMsg = "金币不足";
+    data.toastMsg = "金蛋不足";
     data.activeTaskInfo = QuestList{};
     hall.setUserSettings("[Hall]\nLastHallScene=1\n");
     hall.setAppSettings("[Public]\nPlazaSysMsgDiffTime=7\n");
