@@ -155,10 +155,10 @@ void LocalCentre::startWebApi() {
                                         int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
                                         int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER}, line);
         });
-    addSignInService(router, centre, quests, settings.GetBoolDefault("SignIn.Verify"), [this](UserId user) {
-        const auto sum = _accounts->pictureShownTo(user);
-        return sum ? std::optional(std::to_string(sum->answer())) : std::nullopt;
-    });
+    addSignInService(router, centre, quests, settings.GetBoolDefault("SignIn.Verify"),
+                     [this](UserId user, const std::optional<std::string>& typed) {
+                         return _accounts->takeRightAnswer(user, typed);
+                     });
     addBoxRecordService(router, centre);
     addActivityService(router, centre, loadActivityBook());
     addLotteryService(router, centre, loadLotteryBook());

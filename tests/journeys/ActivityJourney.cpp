@@ -124,6 +124,19 @@ TEST(ActivityJourney, AHandPlayedOpensTheFirstBoxWhoseClaimPaysOnce) {
     driver.checkLog();
 }
 
+TEST(ActivityJourney, TheProgressPagesHelpOpensOnItsButtonAndGoesOnATouchElsewhere) {
+    Driver driver;
+    gallery::openActivityCentre(driver, 0);
+    driver.tap(kProgressTab).settle();
+    ASSERT_FALSE(driver.isShown("help_bg"));
+    driver.tap("help_btn").settle();
+    ASSERT_TRUE(driver.isShown("help_bg"));
+    EXPECT_TRUE(driver.showsText("进度每天0点重置")) << "the activity's own help";
+    driver.tapAt(driver.shown("time_range").worldBox().centre()).settle();
+    EXPECT_FALSE(driver.isShown("help_bg"));
+    EXPECT_TRUE(driver.isShown("activity_list")) << "the touch closes the help, not the centre";
+}
+
 TEST(ActivityJourney, AClaimThatFailsCanBeTriedAgain) {
     Driver driver;
     gallery::openActivityCentre(driver, 1);

@@ -2,6 +2,7 @@
 #include "engine/widget/Widgets.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/MessagePages.h"
+#include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -76,6 +77,49 @@ TEST_F(HornJourney, ALineIsSentForOneHornListedAndScrollsThroughTheTicker) {
     EXPECT_NE(
         std::ranges::find(log, theMyself->GetNickname() + "：今晚一起打黑五", &PlazaMessageLogEntry::context),
         log.end());
+}
+
+TEST_F(HornJourney, AHornBoughtInTheShopReachesThePackageAndIsSpentOnALine) {
+    constexpr Amount kRich = 400000;
+    constexpr Amount kHornPrice = 20000;
+    auto& centre = driver.app().localCentre();
+    const auto wallet = [&] {
+        return centre.store().transact([&](local::Transaction& transaction) {
+            return centre.ledger().balance(transaction, theMyself->GetId(), local::Purse::Wealth);
+        });
+    };
+    const Amount start = wallet();
+    centre.store().transact([&](local::Transaction& transaction) {
+        ASSERT_TRUE(centre.ledger().post(transaction, theMyself->GetId(),
+                                         {{local::Purse::Wealth, kRich - start}}, "test"));
+    });
+    driver.settle();
+    ASSERT_EQ(driver.textOf("wealth_atlas"), wealthConvertion(kRich).text);
+
+    driver.tap("Shop_btn").settle().tap("item_tab").settle();
+    driver.tap(fmt::format("buy_item_{}", HallConstants::ITEM_BIG_HORN)).settle();
+    EXPECT_EQ(driver.textOf("name_text"), "大喇叭");
+    driver.tap("purchase_btn").wait(0.5);
+    ASSERT_TRUE(driver.isShown("receive_rewards_panel")) << "the bought horn is presented";
+    EXPECT_EQ(horns(), 4);
+    EXPECT_EQ(wallet(), kRich - kHornPrice) << "the horn is charged once";
+    driver.tap("receive_rewards_panel").settle();
+    if (driver.isShown("close_btn"))
+        driver.tap("close_btn").settle(); // the item dialog
+    driver.tap("back_btn").settle();      // the shop
+    EXPECT_EQ(driver.textOf("wealth_atlas"), wealthConvertion(wallet()).text) << "the hall shows the ledger";
+
+    driver.tap("Package_btn").settle();
+    EXPECT_TRUE(driver.showsText("×4")) << "the package holds the fourth horn";
+    driver.back().settle();
+
+    driver.tap("edit_btn").settle();
+    EXPECT_EQ(driver.textOf("horn_count"), ".4/");
+    typeLine("新买的喇叭");
+    driver.tap("send_out_btn").settle().tap("msgbox_ok_btn");
+    EXPECT_TRUE(tickerShows("新买的喇叭"));
+    EXPECT_EQ(horns(), 3);
+    EXPECT_EQ(wallet(), kRich - kHornPrice) << "sending spends the horn, not wealth";
 }
 
 TEST_F(HornJourney, AnEmptyOrTooLongLineIsRefusedAndACancelledOneSpendsNothing) {

@@ -1,5 +1,6 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
+#include "gallery/LobbyPages.h"
 #include "gallery/PrizePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
@@ -9,6 +10,7 @@
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/web/LotteryRig.h"
+#include "local/web/QuestBook.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,23 @@ TEST_F(LotteryJourney, TheWaysToMoreDrawsRunTheirApproachesAndHideTheButtonsThey
     EXPECT_FALSE(driver.isShown("approach_panel"));
 }
 
+TEST_F(LotteryJourney, EachWheelShowsItsOwnRulesUntilThePanelIsClosed) {
+    openWheel(kOrdinary);
+    const auto rules = [&](std::string_view line) {
+        driver.tap("rule_btn").settle();
+        EXPECT_TRUE(driver.isShown("rule_panel"));
+        EXPECT_NE(driver.textOf("rule_text").find(line), std::string::npos) << driver.textOf("rule_text");
+        driver.tap("rule_close_btn").settle();
+        EXPECT_FALSE(driver.isShown("rule_panel"));
+    };
+    rules("每人每天最多抽奖3次");
+    rules("每人每天最多抽奖3次"); // loaded once, still there
+    driver.tap("close_btn").wait(1).settle();
+    addToRunningScene(theScreenOpeners->lotteryLayer(kCollection));
+    driver.settle();
+    rules("聚宝转盘");
+}
+
 TEST(LotteryOffWheel, APrizeOnNoSlotIsBookedOnceAndStopsTheWheel) {
     LotteryRig rig{99, 21};
     Driver driver{{.extraResourceFolders = {rig.folder()}}};
@@ -229,6 +248,55 @@ TEST(LotteryDailyCapJourney, TheDaysDrawsAreCappedAndANewDayStartsAgain) {
             EXPECT_EQ(user.lotteryTime, formatLocalTime(now, "%Y%m%d"));
         }
     }
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+/// A guest at the wheel as the centre ships it: one free draw a day, and more for each way taken.
+TEST(LotteryApproachJourney, BindingTheMobileAndPlayingHandsEarnDrawsThatTheWheelShows) {
+    Driver driver;
+    std::vector<std::string> sms;
+    driver.app().localCentre().showSmsWith(
+        [&](const std::string&, const std::string& text) { sms.push_back(text); });
+    gallery::logInAsGuestOf(driver, "02:00:00:00:0c:05");
+    const auto openWheel = [&] {
+        driver.tap("more_btn").settle(0.5).tap("Lottery_btn").wait(1).settle();
+        return driver.textOf("lottery_total_num");
+    };
+    const auto typeInto = [&](std::string_view box, std::string_view text) {
+        driver.tap(box).press(EditKey::SelectAll).type(text).press(EditKey::Return);
+    };
+    ASSERT_EQ(openWheel(), "1") << "the day's free draw";
+
+    driver.tap("approach_btn").settle();
+    auto& bind = driver.shown("approach_scrollView").children().at(1)->find("approach_btn");
+    driver.tapAt(bind.convertToWorld({bind.size().width / 2, bind.size().height / 2})).settle();
+    typeInto("mobile_num_textfield", "13912340001");
+    driver.tap("obtain_btn").settle();
+    ASSERT_FALSE(sms.empty());
+    const auto code =
+        sms.back().substr(sms.back().find("验证码是 ") + std::string_view("验证码是 ").size(), 6);
+    typeInto("verify_code_textfield", code);
+    driver.tap("save_btn").wait(1).settle();
+    ASSERT_TRUE(theMyself->IsBindMobile());
+    driver.tap("msgbox_ok_btn").settle(); // the binding's success
+    driver.tap("approach_close_btn").settle().tap("close_btn").wait(1).settle();
+    EXPECT_EQ(openWheel(), "2") << "the bound mobile earned a draw";
+    driver.tap("close_btn").wait(1).settle();
+
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        for (int hand = 0; hand < 5; ++hand)
+            local::recordHand(transaction, theMyself->GetId(), false);
+    });
+    EXPECT_EQ(openWheel(), "3") << "five hands earned another";
+
+    driver.tap("lottery_btn").wait(kDrawSeconds);
+    EXPECT_EQ(driver.textOf("lottery_total_num"), "2");
+    EXPECT_EQ(theConfigMgr->user().lotteryCount, 1);
+    EXPECT_EQ(theConfigMgr->user().lotteryTime, formatLocalTime(driver.clock().now(), "%Y%m%d"));
 }
 
 } // namespace veruvu::testing

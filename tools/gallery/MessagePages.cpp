@@ -56,7 +56,7 @@ void addMessagePages(std::vector<Page>& pages) {
     pages.push_back({"message/mail_detail", [](testing::Driver& driver) {
                          openMessageCentre(driver);
                          driver.tap("game_msg_label").settle();
-                         driver.tap("mail_bg_image").settle();
+                         driver.tap("mail_1").settle(); // the welcome, whose gift is attached
                      }});
     pages.push_back({"message/mail_detail_plain", [](testing::Driver& driver) {
                          openMessageCentre(driver);

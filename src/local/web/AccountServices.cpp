@@ -76,6 +76,14 @@ std::optional<Sum> AccountServices::pictureShownTo(UserId user) const {
     return found == _sums.end() ? std::nullopt : std::optional(found->second);
 }
 
+bool AccountServices::takeRightAnswer(UserId user, const std::optional<std::string>& typed) {
+    const auto found = _sums.find(user);
+    if (found == _sums.end() || typed != std::to_string(found->second.answer()))
+        return false;
+    _sums.erase(found);
+    return true;
+}
+
 HttpResponse AccountServices::drawPicture(const WebCall& call) {
     const Sum sum = drawSum();
     _sums.insert_or_assign(*call.user, sum);

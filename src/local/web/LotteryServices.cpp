@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "engine/storage/Resources.h"
 #include "local/store/Store.h"
+#include "local/web/LotteryChances.h"
 #include "local/web/QuestBook.h"
 
 #include <algorithm>
@@ -34,19 +35,6 @@ constexpr int kDefaultPageSize = 30;
 constexpr int kMaxPageSize = 100;
 
 enum FeeType { kLuckyBag = 0, kCoins = 1, kDiamonds = 2, kTickets = 3 };
-
-int drawsToday(Transaction& transaction, UserId user, int lotteryId) {
-    const UnixTime now = theClock->now();
-    const auto rows =
-        transaction.rows("SELECT time FROM lottery_draws WHERE user_id = ? AND lottery_id = ? AND time > ?",
-                         {user, std::int64_t{lotteryId}, now - kSecondsPerDay});
-    return static_cast<int>(
-        std::ranges::count_if(rows, [&](const Row& row) { return dayOf(row.integer(0)) == dayOf(now); }));
-}
-
-int drawsLeft(Transaction& transaction, UserId user, const LotteryWheel& wheel) {
-    return std::max(0, wheel.dailyDraws - drawsToday(transaction, user, wheel.lotteryId));
-}
 
 /// False when the player cannot pay the fee; nothing is charged then.
 bool chargeFee(Transaction& transaction, Ledger& ledger, UserId user, const LotteryWheel& wheel) {
@@ -104,9 +92,9 @@ public:
         Json lotteries = Json::array();
         _centre.store.transact([&](Transaction& transaction) {
             for (const auto& wheel : _book.wheels)
-                if (wheel.dailyDraws > 0)
-                    lotteries.push_back(
-                        {{"Id", wheel.lotteryId}, {"Count", drawsLeft(transaction, *call.user, wheel)}});
+                if (!wheel.feeType)
+                    lotteries.push_back({{"Id", wheel.lotteryId},
+                                         {"Count", chancesOf(transaction, *call.user, wheel).left()}});
         });
         return WebReply::success({{"Lottery", std::move(lotteries)}});
     }
@@ -156,11 +144,13 @@ public:
         Json answer;
         _centre.store.transact([&](Transaction& transaction) {
             const bool free = !wheel->feeType;
-            const int left = free ? drawsLeft(transaction, user, *wheel) : 0;
-            if (free && left <= 0)
+            const auto chances = free ? chancesOf(transaction, user, *wheel) : LotteryChances{};
+            if (free && chances.left() <= 0)
                 return void(refusal = kNoDrawsLeft);
             if (!free && !chargeFee(transaction, _centre.ledger, user, *wheel))
                 return void(refusal = kCannotPay);
+            if (free)
+                spendChance(transaction, user, *wheel, chances);
             const auto& slot = drawSlot(*wheel);
             paySlot(transaction, _centre, user, slot);
             transaction.run(
@@ -170,7 +160,7 @@ public:
                       {"Message", slot.paysNothing() ? std::string("谢谢参与")
                                                      : fmt::format("恭喜您抽中{}", slot.name)}};
             if (free)
-                answer["Opportunities"] = left - 1;
+                answer["Opportunities"] = chances.left() - 1;
         });
         return refusal ? WebReply::refusal(*refusal) : WebReply::success(std::move(answer));
     }
@@ -209,6 +199,8 @@ LotteryBook loadLotteryBook() {
 
 void addLotteryService(WebRouter& router, const Centre& centre, LotteryBook book) {
     centre.store.addTables(kSchema);
+    centre.store.addTables(kQuestTables);
+    centre.store.addTables(kLotteryChanceTables);
     const auto service = std::make_shared<const LotteryService>(centre, std::move(book));
     router.add("GET", "/v2/Login/UserInfo", kSession,
                [service](const WebCall& call) { return service->userInfo(call); });

@@ -34,13 +34,20 @@ struct LotteryWheel {
     int lotteryId = 0;
     /// Free draws a day; 0 for a wheel that charges.
     int dailyDraws = 0;
+    /// The most draws a day on a free wheel, free and bonus ones together; 0 for no cap.
+    int maxDrawsADay = 0;
+    /// The ways to bonus draws, 0 where a way earns none: one draw for each this many hands played, and
+    /// this many for a bound mobile.
+    int handsPerBonusDraw = 0;
+    int mobileBonusDraws = 0;
     /// What a draw costs: 0 lucky bags (the item `luckyBagItemId`), 1 coins, 2 diamonds, 3 award tickets.
     std::optional<int> feeType;
     Amount feeValue = 0;
     int luckyBagItemId = 0;
     std::vector<LotterySlot> items;
 
-    VERUVU_FIELDS(lotteryId, dailyDraws, feeType, feeValue, luckyBagItemId, items)
+    VERUVU_FIELDS(lotteryId, dailyDraws, maxDrawsADay, handsPerBonusDraw, mobileBonusDraws, feeType, feeValue,
+                  luckyBagItemId, items)
 };
 
 struct LotteryWinner {
@@ -63,8 +70,9 @@ struct LotteryBook {
 LotteryBook loadLotteryBook();
 
 /// The draws left on the free wheels (with the login info), the price of a draw, the latest winners, and
-/// the draw itself: a free draw counts against the day, a paid one is charged through the ledger, and the
-/// slot won is paid through the ledger or, for a physical prize, becomes a won prize to claim.
+/// the draw itself: a free draw spends one of the day's or a bonus one, a paid one is charged through the
+/// ledger, and the slot won is paid through the ledger or, for a physical prize, becomes a won prize to
+/// claim.
 void addLotteryService(WebRouter& router, const Centre& centre, LotteryBook book);
 
 } // namespace veruvu::local

@@ -13,12 +13,13 @@ namespace veruvu::local {
 /// first empties the activity points of a past day or week.
 void addQuestService(WebRouter& router, const Centre& centre, std::shared_ptr<const QuestBook> book);
 
-/// What the captcha picture last shown to a user asks for; nothing when none was shown.
-using ExpectedCode = std::function<std::optional<std::string>(UserId)>;
+/// Whether the typed code answers the captcha picture last shown to the user. A right answer spends the
+/// picture; a wrong one leaves it, so that a mistyped code costs the player nothing.
+using CodeCheck = std::function<bool(UserId, const std::optional<std::string>& typed)>;
 
 /// The daily sign-in: the record of a user's sign-ins, and signing in once a day, which pays the gifts of
 /// the day of the run. With `verify` a sign-in carries the code of the captcha picture.
 void addSignInService(WebRouter& router, const Centre& centre, std::shared_ptr<const QuestBook> book,
-                      bool verify, ExpectedCode expected);
+                      bool verify, CodeCheck check);
 
 } // namespace veruvu::local

@@ -18,9 +18,8 @@ struct SignIn {
 
 class SignInService {
 public:
-    SignInService(const Centre& centre, std::shared_ptr<const QuestBook> book, bool verify,
-                  ExpectedCode expected)
-        : _centre(centre), _book(std::move(book)), _verify(verify), _expected(std::move(expected)) {}
+    SignInService(const Centre& centre, std::shared_ptr<const QuestBook> book, bool verify, CodeCheck check)
+        : _centre(centre), _book(std::move(book)), _verify(verify), _check(std::move(check)) {}
 
     HttpResponse info(const WebCall& call) const {
         if (call.integer("ClassId") != _book->signIn.classId)
@@ -51,11 +50,8 @@ public:
         if (call.integer("ClassId") != _book->signIn.classId)
             return WebReply::refusal(kUnknownClass);
         const UserId user = *call.user;
-        if (_verify) {
-            const auto expected = _expected ? _expected(user) : std::nullopt;
-            if (!expected || call.field("ValidateCode") != *expected)
-                return WebReply::refusal(kWrongCode);
-        }
+        if (_verify && !(_check && _check(user, call.field("ValidateCode"))))
+            return WebReply::refusal(kWrongCode);
         const auto& days = _book->signIn.days;
         std::optional<int> run;
         _centre.store.transact([&](Transaction& transaction) {
@@ -101,15 +97,15 @@ private:
     Centre _centre;
     std::shared_ptr<const QuestBook> _book;
     bool _verify;
-    ExpectedCode _expected;
+    CodeCheck _check;
 };
 
 } // namespace
 
 void addSignInService(WebRouter& router, const Centre& centre, std::shared_ptr<const QuestBook> book,
-                      bool verify, ExpectedCode expected) {
+                      bool verify, CodeCheck check) {
     centre.store.addTables(kQuestTables);
-    auto service = std::make_shared<SignInService>(centre, std::move(book), verify, std::move(expected));
+    auto service = std::make_shared<SignInService>(centre, std::move(book), verify, std::move(check));
     router.add("GET", "/v2/SignIn/ClassId/{ClassId}/UserId/{UserId}", {kUserIdSessionKey},
                [service](const WebCall& call) { return service->info(call); });
     router.add("POST", "/v2/SignInV2/ClassId/{ClassId}/UserId/{UserId}", {kUserIdSessionKey},

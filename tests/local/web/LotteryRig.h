@@ -12,12 +12,14 @@ namespace veruvu::testing {
 
 /// A resource folder whose centre draws one known slot on each wheel: the slot of `ordinaryWin` on the
 /// free wheel (1) and that of `collectionWin` on the paid one (2), which costs `fee` coins. An id that the
-/// client's wheels lack stands for a prize on no slot. `winners` earlier winners head the list of winners.
+/// client's wheels lack stands for a prize on no slot. `winners` earlier winners head the list of winners;
+/// `ordinaryRules` replace those of the free wheel (3 free draws a day, no bonus draws).
 class LotteryRig {
 public:
     static constexpr int kSlots = 8;
 
-    LotteryRig(int ordinaryWin, int collectionWin, Amount fee = 20000, int winners = 0)
+    LotteryRig(int ordinaryWin, int collectionWin, Amount fee = 20000, int winners = 0,
+               const Json& ordinaryRules = Json::object())
         : _folder(std::filesystem::temp_directory_path() / ("lottery-rig-" + local::randomHex(6))) {
         const auto slot = [](int id, int won) {
             Json slot{
@@ -42,10 +44,11 @@ public:
         Json earlier = Json::array();
         for (int winner = 1; winner <= winners; ++winner)
             earlier.push_back({{"Nickname", fmt::format("赢家{}", winner)}, {"ItemName", "奖品"}});
-        const Json book{{"wheels",
-                         {{{"lotteryId", 1}, {"dailyDraws", 3}, {"items", ordinary}},
-                          {{"lotteryId", 2}, {"feeType", 1}, {"feeValue", fee}, {"items", collection}}}},
-                        {"earlierWinners", earlier}};
+        Json free{{"lotteryId", 1}, {"dailyDraws", 3}, {"items", ordinary}};
+        free.update(ordinaryRules);
+        const Json book{
+            {"wheels", {free, {{"lotteryId", 2}, {"feeType", 1}, {"feeValue", fee}, {"items", collection}}}},
+            {"earlierWinners", earlier}};
         std::filesystem::create_directories(_folder / "local");
         std::ofstream(_folder / "local" / "lottery.json") << jsonText(book);
     }

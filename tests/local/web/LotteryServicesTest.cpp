@@ -10,6 +10,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/BusAnswer.h"
 #include "local/web/LotteryRig.h"
+#include "local/web/QuestBook.h"
 #include "local/web/UpdateServices.h"
 #include "support/Driver.h"
 
@@ -96,6 +97,55 @@ TEST_F(LotteryServicesTest, FreeDrawsCountAgainstTheDayAndComeBackTomorrow) {
     EXPECT_EQ(drawsLeft(), 3);
 }
 
+/// The free wheel as the centre ships it: one free draw a day, bonus draws for hands and a bound mobile,
+/// three draws a day at most.
+TEST(LotteryBonusTest, TheApproachesEarnBonusDrawsThatOutlastTheDayWithinItsCap) {
+    LotteryRig rig{
+        11, 27, kFee, 0,
+        Json{{"dailyDraws", 1}, {"maxDrawsADay", 3}, {"handsPerBonusDraw", 5}, {"mobileBonusDraws", 1}}};
+    Driver driver{{.extraResourceFolders = {rig.folder()}}};
+    gallery::logInWithBoundMobile(driver);
+    const auto left = [&] {
+        const auto info =
+            awaitBusAnswer(driver, EVENT_USER_LOGIN_INFO, [] { theVqApiRequest->requestUserLoginInfo(); });
+        return info.data->Lottery.at(0).Count;
+    };
+    const auto drawOnce = [&] {
+        return awaitBusAnswer(driver, EVENT_LOTTERY_BTN_CLICK, [] { theVqApiRequest->requestLottery(1); });
+    };
+    const auto spent = [&] {
+        return driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
+            return transaction
+                .row("SELECT COUNT(*) FROM lottery_bonus_draws WHERE user_id = ?", {theMyself->GetId()})
+                ->integer(0);
+        });
+    };
+    const auto play = [&](int hands) {
+        driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
+            for (int hand = 0; hand < hands; ++hand)
+                local::recordHand(transaction, theMyself->GetId(), false);
+        });
+    };
+    EXPECT_EQ(left(), 2) << "the day's free draw and one for the bound mobile";
+    play(4);
+    EXPECT_EQ(left(), 2);
+    play(1);
+    EXPECT_EQ(left(), 3) << "five hands earn a draw";
+    play(5);
+    EXPECT_EQ(left(), 3) << "the day's cap holds the fourth back";
+
+    for (const int opportunities : {2, 1, 0}) {
+        const auto answer = drawOnce();
+        ASSERT_TRUE(answer.succeeded()) << answer.message().value_or("");
+        EXPECT_EQ(answer.data->Opportunities, opportunities);
+    }
+    EXPECT_EQ(spent(), 2) << "the free draw goes first";
+    EXPECT_FALSE(drawOnce().succeeded()) << "three a day at most";
+
+    driver.clock().advance(86400);
+    EXPECT_EQ(left(), 2) << "a new free draw and the bonus one left over";
+}
+
 TEST_F(LotteryServicesTest, APaidDrawIsChargedAndItsPhysicalPrizeWaitsToBeClaimed) {
     theHallDataMgr->collectionLotteryId = kCollection;
     const auto fee = answerOf(EVENT_LOTTERY_FEE_TYPE, [] { theVqApiRequest->requestLotteryFeeType(); });
@@ -153,6 +203,9 @@ TEST(LotteryBookTest, TheShippedWheelsOfClientAndCentreHoldTheSameSlots) {
         }
         EXPECT_EQ(client, centre);
     }
+    const auto* free = book.wheel(theConfigMgr->getLotteryJson().LotteryId);
+    EXPECT_EQ(free->maxDrawsADay, theConfigMgr->getLotteryJson().MaxCount) << "both cap the day alike";
+    EXPECT_LT(free->dailyDraws, free->maxDrawsADay) << "the day leaves room for the bonus draws";
 }
 
 TEST(UpdateVersionTest, OnlyALaterReleaseIsNewer) {

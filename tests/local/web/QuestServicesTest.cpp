@@ -180,6 +180,14 @@ TEST_F(QuestCentreTest, ReliefIsPaidOnlyToThePoorAndOnlyWhileClaimsAreLeft) {
     setWealth(0);
     EXPECT_EQ(relief("POST")["IsSuccess"], false) << "three claims a day";
     EXPECT_EQ(relief("GET")["CurrentCount"], 0);
+
+    driver.clock().advance(kSecondsPerDay);
+    EXPECT_EQ(relief("GET")["CurrentCount"], 3) << "the claims come back the next day";
+    centre().store().transact([&](local::Transaction& transaction) {
+        ASSERT_TRUE(centre().ledger().post(transaction, theMyself->GetId(), {{Purse::Bank, 5000}}, "test"));
+    });
+    EXPECT_EQ(relief("POST")["IsSuccess"], false) << "what the bank holds counts too";
+    EXPECT_EQ(balance(Purse::Wealth), 0);
 }
 
 } // namespace veruvu::testing

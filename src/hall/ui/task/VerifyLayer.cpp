@@ -6,11 +6,19 @@
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/account/AccountChecks.h"
 #include "hall/ui/common/CaptchaPicture.h"
 
 namespace veruvu {
 
 using namespace HallEventType;
+
+namespace {
+
+/// How far the dialog rises on iOS while the code is typed, so that the keyboard leaves the box in view.
+constexpr double kIosLift = 50;
+
+} // namespace
 
 void VerifyLayer::onCreate() {
     auto& ui = loadLayout(kLayout);
@@ -19,6 +27,7 @@ void VerifyLayer::onCreate() {
     _pictureMark = &_panel->find("verify_code_img");
     _code = &_panel->find<EditBox>("verify_code_textfield");
     _code->setMaxLength(kMaxCodeLength);
+    liftWhileEditing(*_code, *this, kIosLift);
     _panel->find<Button>("close_btn").onTap([this] { onClose(); });
     _panel->find<Button>("submit_btn").onTap([this] { submit(); });
     _panel->find<Button>("refresh_btn").onTap([this] {

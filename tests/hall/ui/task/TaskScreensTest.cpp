@@ -155,24 +155,70 @@ protected:
     std::optional<Driver> driver;
 };
 
-TEST_F(CaptchaSignInTest, TheSignInWaitsForTheCodeAndAWrongCodeChangesNothing) {
+TEST_F(CaptchaSignInTest, AWrongCodeSpendsNothingAndTheRightOneOfANewPictureSignsInOnce) {
+    constexpr Amount kFirstDayCoins = 2000;
+    auto& centre = driver->app().localCentre();
+    const local::UserId user = theMyself->GetId();
+    const auto wallet = [&] {
+        return centre.store().transact([&](local::Transaction& transaction) {
+            return centre.ledger().balance(transaction, user, local::Purse::Wealth);
+        });
+    };
+    const auto signIns = [&] {
+        return centre.store().transact([&](local::Transaction& transaction) {
+            return transaction.row("SELECT COUNT(*) FROM sign_ins WHERE user_id = ?", {user})->integer(0);
+        });
+    };
+    const auto answerShown = [&] {
+        const auto sum = centre.accounts().pictureShownTo(user);
+        return sum ? std::to_string(sum->answer()) : std::string();
+    };
+    const Amount before = wallet();
     ASSERT_TRUE(driver->isShown("signin_bg_img"));
-    driver->tap("signin_btn").wait(1).settle();
-    ASSERT_TRUE(driver->isShown("verify_code_textfield")) << "the captcha comes first";
-    EXPECT_TRUE(driver->isShown("verify_code_picture"));
-    EXPECT_FALSE(theHallDataMgr->signInInfo->SignInDates.size()) << "nothing was sent";
 
-    driver->tap("verify_code_textfield").type("999").tap("submit_btn").wait(0.5);
+    driver->tap("signin_btn").wait(1).settle();
+    ASSERT_TRUE(driver->isShown("verify_code_picture")) << "the captcha comes first";
+    driver->tap("close_btn").settle();
+    EXPECT_FALSE(driver->isShown("verify_code_textfield"));
+    EXPECT_TRUE(driver->isShown("signin_bg_img")) << "only the captcha closes";
+
+    driver->tap("signin_btn").wait(1).settle();
+    const auto first = answerShown();
+    driver->tap("verify_code_textfield").type(first + "9").tap("submit_btn").wait(0.5);
     EXPECT_TRUE(driver->showsText("验证码不正确")) << "the server's refusal is shown";
     driver->settle();
-    EXPECT_TRUE(driver->shown<Button>("signin_btn").isEnabled());
+    EXPECT_EQ(signIns(), 0);
+    EXPECT_EQ(wallet(), before);
+    EXPECT_EQ(answerShown(), first) << "a wrong answer leaves the picture's code unspent";
+    EXPECT_TRUE(driver->shown<Button>("signin_btn").isEnabled()) << "the player may try again";
 
     driver->tap("signin_btn").wait(1).settle();
-    const auto sum = driver->app().localCentre().accounts().pictureShownTo(theMyself->GetId());
-    ASSERT_TRUE(sum);
-    driver->tap("verify_code_textfield").type(std::to_string(sum->answer())).tap("submit_btn").wait(0.5);
+    driver->tap("verify_code_textfield").type("12").tap("refresh_btn").wait(1).settle();
+    EXPECT_EQ(driver->textOf("verify_code_textfield"), "") << "a new picture empties the box";
+    ASSERT_TRUE(driver->isShown("verify_code_picture"));
+    const auto shown = answerShown();
+    driver->tap("verify_code_textfield").type(shown).tap("submit_btn").wait(0.5).settle();
+    EXPECT_EQ(signIns(), 1);
     EXPECT_EQ(theHallDataMgr->signInInfo->ContSignInTimes, 1);
     EXPECT_FALSE(driver->shown<Button>("signin_btn").isEnabled());
+    EXPECT_EQ(answerShown(), "") << "a right answer spends the picture";
+    EXPECT_EQ(wallet(), before + kFirstDayCoins) << "one day's gift, once";
+    EXPECT_EQ(theMyself->GetWealth(), before + kFirstDayCoins);
+}
+
+TEST_F(CaptchaSignInTest, TheCodeBoxRisesOnIosWhileItIsTyped) {
+    driver.reset();
+    driver.emplace(DriverSettings{.platform = Platform::Ios, .configFile = _settings});
+    thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
+    thePlazaController->setGuestSerialId("captcha-sign-in-ios");
+    thePlazaController->connectPlaza();
+    driver->wait(2).settle();
+    driver->tap("signin_btn").wait(1).settle();
+    const double rest = driver->shown("bg_img").worldBox().centre().y;
+    driver->tap("verify_code_textfield").wait(0.2);
+    EXPECT_NEAR(driver->shown("bg_img").worldBox().centre().y, rest + 50, 0.5);
+    driver->press(EditKey::Return).wait(0.2);
+    EXPECT_NEAR(driver->shown("bg_img").worldBox().centre().y, rest, 0.5);
 }
 
 } // namespace veruvu::testing
