@@ -11,13 +11,6 @@ namespace veruvu::testing {
 
 namespace {
 
-/// Runs the clock in small steps until the widget of that name is shown.
-bool shownWithin(Driver& driver, std::string_view name, double limit) {
-    for (double waited = 0; waited < limit && !driver.isShown(name); waited += 0.5)
-        driver.wait(0.5);
-    return driver.isShown(name);
-}
-
 /// A resource folder whose hall ads are the one ad given, searched before the app's own.
 class OneAdFolder {
 public:
@@ -73,7 +66,7 @@ TEST(HallAdJourney, ATappedAdDoesWhatItsAppUrlOrItsScreenNameSays) {
         ASSERT_TRUE(driver.isShown("ad_0")) << driver.tree();
         EXPECT_FALSE(driver.isShown("ad_1"));
         driver.tap("ad_0").wait(1).settle();
-        EXPECT_TRUE(shownWithin(driver, shown, 10)) << driver.tree();
+        EXPECT_TRUE(driver.shownWithin(shown, 10)) << driver.tree();
         driver.checkLog();
     }
 }

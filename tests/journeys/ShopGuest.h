@@ -8,6 +8,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/WebFaults.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 namespace veruvu::testing {
 
@@ -19,14 +20,6 @@ inline void logInAsShopGuest(Driver& driver, std::string_view macAddress) {
     thePlazaController->connectPlaza();
     driver.wait(2);
     driver.showBlankScene();
-}
-
-/// What the centre's ledger holds for the logged-in user.
-inline Amount ledgerBalance(Driver& driver, local::Purse purse) {
-    auto& centre = driver.app().localCentre();
-    return centre.store().transact([&](local::Transaction& transaction) {
-        return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-    });
 }
 
 /// Spoils the answer to the next order, or not: dropped, repeated, delayed or, when `mayReorder`, held back

@@ -9,6 +9,7 @@
 #include "local/store/Store.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -40,20 +41,9 @@ protected:
     auto inStore(F&& request) {
         return driver.app().localCentre().store().transact(std::forward<F>(request));
     }
-    Amount tickets() {
-        return inStore([&](local::Transaction& transaction) {
-            return driver.app().localCentre().ledger().balance(transaction, theMyself->GetId(),
-                                                               local::Purse::AwardTicket);
-        });
-    }
+    Amount tickets() { return ledgerBalance(driver, local::Purse::AwardTicket); }
     void setTickets(Amount count) {
-        inStore([&](local::Transaction& transaction) {
-            auto& ledger = driver.app().localCentre().ledger();
-            const Amount now = ledger.balance(transaction, theMyself->GetId(), local::Purse::AwardTicket);
-            if (!ledger.post(transaction, theMyself->GetId(), {{local::Purse::AwardTicket, count - now}},
-                             "test"))
-                throw DriverError("the tickets could not be set");
-        });
+        setLedgerBalance(driver, local::Purse::AwardTicket, count);
         driver.wait(0.5);
     }
     /// Past exchanges of the player, oldest first.
