@@ -14,6 +14,13 @@ install(DIRECTORY ${veruvu_built_res}/ DESTINATION ${veruvu_data}
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/ DESTINATION ${veruvu_data}
     REGEX "^${PROJECT_SOURCE_DIR}/res/(art|sounds)$" EXCLUDE)
 
-install(FILES dist/veruvu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry names the installed program by its full path, so that it starts from a menu whose PATH
+# lacks the prefix (such as ~/.local/bin); the prefix is the one given to cmake --install.
+install(CODE "
+    set(VERUVU_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/veruvu\")
+    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/veruvu.desktop\")
+    message(STATUS \"Installing: \${entry}\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/dist/veruvu.desktop.in\" \"\${entry}\" @ONLY)
+")
 install(FILES ${veruvu_built_res}/desktop/veruvu.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
