@@ -1,7 +1,7 @@
 #include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
-#include "host/Plaza.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,7 @@ private:
 };
 
 void enterHall(Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0d:21"));
-    thePlazaController->connectPlaza();
-    driver.wait(2).settle();
+    connectAsGuestOf(driver, "02:00:00:00:0d:21").settle();
     gallery::closeHallWelcomes(driver);
 }
 

@@ -3,12 +3,12 @@
 #include "gallery/PrizePages.h"
 #include "hall/controller/Openers.h"
 #include "host/Myself.h"
-#include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/store/Store.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 #include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +26,7 @@ protected:
 
     void logInWithBoundMobile() { gallery::logInWithBoundMobile(driver); }
     void logInAsGuest(std::string_view mac = "02:00:00:00:0c:01") {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId(mac));
-        thePlazaController->connectPlaza();
-        driver.wait(2).settle();
+        connectAsGuestOf(driver, mac).settle();
         driver.showBlankScene();
     }
     void open(const ScreenOpeners::Maker<>& opener) {
