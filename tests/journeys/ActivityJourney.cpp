@@ -8,6 +8,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,6 @@ constexpr Amount kCoinExchangePrice = 3;
 constexpr Amount kCoinExchangeWealth = 20000;
 constexpr Amount kDiamondExchangePrice = 5;
 
-Amount stored(Driver& driver, Purse purse) {
-    auto& centre = driver.app().localCentre();
-    return centre.store().transact([&](local::Transaction& transaction) {
-        return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-    });
-}
-
-void setTickets(Driver& driver, Amount tickets) {
-    auto& centre = driver.app().localCentre();
-    centre.store().transact([&](local::Transaction& transaction) {
-        const Amount held = centre.ledger().balance(transaction, theMyself->GetId(), Purse::AwardTicket);
-        if (!centre.ledger().post(transaction, theMyself->GetId(), {{Purse::AwardTicket, tickets - held}},
-                                  "test"))
-            throw DriverError("the tickets could not be set");
-    });
-}
-
 bool isEnabled(Driver& driver, std::string_view button) {
     return driver.shown<Button>(button).isEnabled();
 }
@@ -56,17 +40,17 @@ void waitOutRewards(Driver& driver) {
 TEST(ActivityJourney, AnExchangeChargesTicketsPaysItsRewardAndClosesForTheDay) {
     Driver driver;
     gallery::openActivityCentre(driver);
-    setTickets(driver, 10);
+    setLedgerBalance(driver, Purse::AwardTicket, 10);
     driver.tap(kExchangeTab).settle();
     EXPECT_TRUE(isEnabled(driver, "btn_1"));
     EXPECT_TRUE(isEnabled(driver, "btn_2"));
     EXPECT_FALSE(isEnabled(driver, "btn_3")) << "ten tickets do not buy the film ticket";
 
-    const Amount wealth = stored(driver, Purse::Wealth);
+    const Amount wealth = ledgerBalance(driver, Purse::Wealth);
     driver.tap("btn_1").wait(0.5);
     EXPECT_TRUE(driver.isShown("receive_rewards_panel"));
-    EXPECT_EQ(stored(driver, Purse::Wealth), wealth + kCoinExchangeWealth);
-    EXPECT_EQ(stored(driver, Purse::AwardTicket), 10 - kCoinExchangePrice);
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), wealth + kCoinExchangeWealth);
+    EXPECT_EQ(ledgerBalance(driver, Purse::AwardTicket), 10 - kCoinExchangePrice);
     waitOutRewards(driver);
     EXPECT_FALSE(isEnabled(driver, "btn_1"));
     EXPECT_TRUE(isEnabled(driver, "btn_2")) << "only the kind exchanged closes";
@@ -83,7 +67,7 @@ TEST(ActivityJourney, AnExchangeChargesTicketsPaysItsRewardAndClosesForTheDay) {
 TEST(ActivityJourney, EachExchangeAnswerClosesTheKindThatItsOwnRequestAskedFor) {
     Driver driver;
     gallery::openActivityCentre(driver);
-    setTickets(driver, 10);
+    setLedgerBalance(driver, Purse::AwardTicket, 10);
     auto& faults = driver.app().localCentre().web().faults();
     faults.refuse("/v2/Activity/201708/Check", "");
     driver.tap(kExchangeTab).settle();
@@ -98,7 +82,7 @@ TEST(ActivityJourney, EachExchangeAnswerClosesTheKindThatItsOwnRequestAskedFor) 
     driver.tap("btn_1").tap("btn_2").wait(3).settle();
     EXPECT_FALSE(isEnabled(driver, "btn_1"));
     EXPECT_FALSE(isEnabled(driver, "btn_2"));
-    EXPECT_EQ(stored(driver, Purse::AwardTicket), 10 - kCoinExchangePrice - kDiamondExchangePrice);
+    EXPECT_EQ(ledgerBalance(driver, Purse::AwardTicket), 10 - kCoinExchangePrice - kDiamondExchangePrice);
     driver.checkLog();
 }
 
@@ -109,10 +93,10 @@ TEST(ActivityJourney, AHandPlayedOpensTheFirstBoxWhoseClaimPaysOnce) {
     EXPECT_EQ(driver.textOf("process_text"), "(1/1)");
     ASSERT_TRUE(isEnabled(driver, "get_reward_btn"));
 
-    const Amount wealth = stored(driver, Purse::Wealth);
+    const Amount wealth = ledgerBalance(driver, Purse::Wealth);
     driver.tap("get_reward_btn").wait(0.5);
     EXPECT_TRUE(driver.isShown("receive_rewards_panel"));
-    EXPECT_EQ(stored(driver, Purse::Wealth), wealth + kFirstBoxWealth);
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), wealth + kFirstBoxWealth);
     waitOutRewards(driver);
     EXPECT_FALSE(isEnabled(driver, "get_reward_btn")) << "a claimed box cannot be claimed again";
 
@@ -143,14 +127,14 @@ TEST(ActivityJourney, AClaimThatFailsCanBeTriedAgain) {
     driver.tap(kProgressTab).settle();
     auto& faults = driver.app().localCentre().web().faults();
     faults.refuse("/v2/Activity/12", "");
-    const Amount wealth = stored(driver, Purse::Wealth);
+    const Amount wealth = ledgerBalance(driver, Purse::Wealth);
     driver.tap("get_reward_btn").wait(0.5);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_FAILED_TO_GET_DATA)) << "a refusal without text";
-    EXPECT_EQ(stored(driver, Purse::Wealth), wealth);
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), wealth);
     ASSERT_TRUE(isEnabled(driver, "get_reward_btn"));
 
     driver.wait(4).tap("get_reward_btn").settle();
-    EXPECT_EQ(stored(driver, Purse::Wealth), wealth + kFirstBoxWealth);
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), wealth + kFirstBoxWealth);
     driver.checkLog();
 }
 

@@ -12,6 +12,7 @@
 #include "local/store/Ledger.h"
 #include "local/store/Store.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -78,11 +79,7 @@ public:
         _driver.settle();
     }
 
-    Amount balance(local::Purse purse) const {
-        auto& centre = _driver.app().localCentre();
-        return centre.store().transact(
-            [&](local::Transaction& t) { return centre.ledger().balance(t, theMyself->GetId(), purse); });
-    }
+    Amount balance(local::Purse purse) const { return ledgerBalance(_driver, purse); }
     /// What the bank dialog shows equals what the ledger recorded.
     void expectShownBalances() const {
         EXPECT_EQ(_driver.textOf("money_num_text"), std::to_string(balance(local::Purse::Wealth)));

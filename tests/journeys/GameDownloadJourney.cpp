@@ -6,6 +6,7 @@
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ constexpr double kWholeDownload = 2.2;
 class GameDownloadJourney : public ::testing::Test {
 protected:
     GameDownloadJourney() {
-        thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0d:11"));
-        thePlazaController->connectPlaza();
-        driver.wait(2).settle();
+        connectAsGuestOf(driver, "02:00:00:00:0d:11").settle();
         gallery::closeHallWelcomes(driver);
         driver.tap("game_node_40").wait(1).settle();
     }

@@ -1,7 +1,7 @@
 #include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
-#include "host/Plaza.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,6 @@
 namespace veruvu::testing {
 
 namespace {
-
-/// Runs the clock in small steps until the widget of that name is shown.
-bool shownWithin(Driver& driver, std::string_view name, double limit) {
-    for (double waited = 0; waited < limit && !driver.isShown(name); waited += 0.5)
-        driver.wait(0.5);
-    return driver.isShown(name);
-}
 
 /// A resource folder whose hall ads are the one ad given, searched before the app's own.
 class OneAdFolder {
@@ -41,10 +34,7 @@ private:
 };
 
 void enterHall(Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0d:21"));
-    thePlazaController->connectPlaza();
-    driver.wait(2).settle();
+    connectAsGuestOf(driver, "02:00:00:00:0d:21").settle();
     gallery::closeHallWelcomes(driver);
 }
 
@@ -73,7 +63,7 @@ TEST(HallAdJourney, ATappedAdDoesWhatItsAppUrlOrItsScreenNameSays) {
         ASSERT_TRUE(driver.isShown("ad_0")) << driver.tree();
         EXPECT_FALSE(driver.isShown("ad_1"));
         driver.tap("ad_0").wait(1).settle();
-        EXPECT_TRUE(shownWithin(driver, shown, 10)) << driver.tree();
+        EXPECT_TRUE(driver.shownWithin(shown, 10)) << driver.tree();
         driver.checkLog();
     }
 }

@@ -2,9 +2,8 @@
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "host/Myself.h"
-#include "local/LocalCentre.h"
-#include "local/store/Ledger.h"
-#include "support/Driver.h"
+#include "journeys/HallPlay.h"
+#include "support/PlayerLedger.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -12,21 +11,6 @@
 namespace veruvu::testing {
 
 namespace {
-
-constexpr std::string_view kBlackFive = "game_node_10";
-/// Its stakes are high enough that any hand changes the shortened wealth the hall shows.
-constexpr std::string_view kMiddleRoom = "room_btn_103";
-/// How long a hand of computer players and a trustee takes at most, in virtual seconds.
-constexpr double kHandLimit = 600;
-
-/// Runs the clock in small steps until the widget of that name is shown.
-void waitFor(Driver& driver, std::string_view name, double limit) {
-    for (double waited = 0; waited < limit && !driver.isShown(name); waited += 0.5)
-        driver.wait(0.5);
-    if (!driver.isShown(name))
-        throw DriverError(
-            fmt::format("\"{}\" was not shown within {} seconds:\n{}", name, limit, driver.tree()));
-}
 
 /// A first start: the agreement opens at the first login, and the guest logs in once it is agreed.
 void logInAsNewGuest(Driver& driver) {
@@ -39,25 +23,12 @@ void logInAsNewGuest(Driver& driver) {
     driver.tap("msgbox_ok_btn").wait(2).settle();
 }
 
-Amount storedWealth(Driver& driver) {
-    auto& centre = driver.app().localCentre();
-    return centre.store().transact([&](local::Transaction& transaction) {
-        return centre.ledger().balance(transaction, theMyself->GetId(), local::Purse::Wealth);
-    });
-}
-
 /// A new guest of a first start, in the main hall with nothing in front of it.
 void enterHall(Driver& driver) {
     logInAsNewGuest(driver);
     gallery::closeHallWelcomes(driver);
     ASSERT_TRUE(driver.isShown("hall_scene"));
     ASSERT_TRUE(driver.isShown(kBlackFive)) << driver.tree();
-}
-
-/// Leaves the table by its menu, as a player does between hands.
-void leaveTable(Driver& driver) {
-    driver.tap("btn_menu").settle(1).tap("btn_exit").wait(1).settle();
-    waitFor(driver, "RoomScene", 10);
 }
 
 std::string shownWealth(const Driver& driver) {
@@ -67,23 +38,11 @@ std::string shownWealth(const Driver& driver) {
 TEST(HallJourney, ANewGuestPlaysAHandInTheMiddleRoomAndComesBackToTheRoomListWithTheNewWealth) {
     Driver driver;
     enterHall(driver);
-    const Amount before = storedWealth(driver);
+    const Amount before = ledgerBalance(driver, local::Purse::Wealth);
     EXPECT_EQ(shownWealth(driver), wealthConvertion(before).text);
 
-    driver.tap(kBlackFive).wait(1).settle();
-    ASSERT_TRUE(driver.isShown("RoomScene"));
-    driver.tap(kMiddleRoom).wait(1).settle();
-    waitFor(driver, "button_ready", 10);
-    driver.tap("button_ready").wait(1).settle();
-
-    // The computer players play their turns; the player's own are left to the trustee.
-    waitFor(driver, "hand_cards", 10);
-    driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
-    waitFor(driver, "button_continue", kHandLimit);
-    driver.tap("button_continue").settle(1);
-
-    leaveTable(driver);
-    const Amount after = storedWealth(driver);
+    playAHandInTheMiddleRoom(driver);
+    const Amount after = ledgerBalance(driver, local::Purse::Wealth);
     EXPECT_NE(wealthConvertion(after), wealthConvertion(before)) << "the hand was settled";
     EXPECT_EQ(theMyself->GetWealth(), after);
     EXPECT_EQ(shownWealth(driver), wealthConvertion(after).text);
@@ -96,7 +55,7 @@ TEST(HallJourney, FastStartSeatsThePlayerAtATableAndLeavingComesBackToTheRoomLis
     enterHall(driver);
     driver.tap(kBlackFive).wait(1).settle();
     driver.tap("fast_start_btn").wait(1).settle();
-    waitFor(driver, "button_ready", 10);
+    driver.waitFor("button_ready", 10);
     EXPECT_FALSE(driver.isShown("RoomScene"));
     leaveTable(driver);
     EXPECT_TRUE(driver.isShown(kMiddleRoom));

@@ -12,6 +12,7 @@
 #include "local/web/LotteryRig.h"
 #include "local/web/QuestBook.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,7 @@ protected:
     auto inStore(F&& request) {
         return driver.app().localCentre().store().transact(std::forward<F>(request));
     }
-    Amount wealth() {
-        return inStore([&](local::Transaction& transaction) {
-            return driver.app().localCentre().ledger().balance(transaction, theMyself->GetId(),
-                                                               local::Purse::Wealth);
-        });
-    }
+    Amount wealth() { return ledgerBalance(driver, local::Purse::Wealth); }
     std::int64_t count(std::string_view sql) {
         return inStore([&](local::Transaction& transaction) {
             return transaction.row(sql, {theMyself->GetId()})->integer(0);
@@ -115,12 +111,7 @@ TEST_F(LotteryJourney, TheCollectionWheelChargesItsFeeAndLandsOnTheWonCoins) {
 
 TEST_F(LotteryJourney, AShortWalletIsOfferedTheRecharge) {
     openWheel(kCollection);
-    const Amount held = wealth();
-    inStore([&](local::Transaction& transaction) {
-        auto& ledger = driver.app().localCentre().ledger();
-        if (!ledger.post(transaction, theMyself->GetId(), {{local::Purse::Wealth, 100 - held}}, "test"))
-            throw DriverError("the wealth could not be set");
-    });
+    setLedgerBalance(driver, local::Purse::Wealth, 100);
     driver.wait(1);
     driver.tap("lottery_btn").settle();
     ASSERT_TRUE(driver.showsText(std::string(ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE)));

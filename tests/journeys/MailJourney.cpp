@@ -8,6 +8,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +44,8 @@ protected:
         return fmt::format("mail_{}", id);
     }
 
-    Amount balance(Purse purse) {
-        return centre.store().transact([&](local::Transaction& transaction) {
-            return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
-    Amount horns() {
-        return centre.store().transact([&](local::Transaction& transaction) {
-            return centre.ledger().itemCount(transaction, theMyself->GetId(), HallConstants::ITEM_BIG_HORN);
-        });
-    }
+    Amount balance(Purse purse) { return ledgerBalance(driver, purse); }
+    Amount horns() { return ledgerItems(driver, HallConstants::ITEM_BIG_HORN); }
     int rowsShown() {
         int rows = 0;
         for (const auto& letter : {"welcome", "horn_gift", "daily_match"})

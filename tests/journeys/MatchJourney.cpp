@@ -14,6 +14,7 @@
 #include "local/room/MatchHouse.h"
 #include "local/store/Ledger.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -34,23 +35,6 @@ class MatchJourney : public ::testing::Test {
 protected:
     void SetUp() override { gallery::openMatchList(driver); }
 
-    void waitFor(std::string_view name, double limit) {
-        for (double waited = 0; waited < limit && !driver.isShown(name); waited += 0.5)
-            driver.wait(0.5);
-        ASSERT_TRUE(driver.isShown(name)) << name << " within " << limit << " s:\n" << driver.tree();
-    }
-    Amount stored(local::Purse purse) {
-        auto& centre = driver.app().localCentre();
-        return centre.store().transact([&](local::Transaction& transaction) {
-            return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
-    Amount items(int itemId) {
-        auto& centre = driver.app().localCentre();
-        return centre.store().transact([&](local::Transaction& transaction) {
-            return centre.ledger().itemCount(transaction, theMyself->GetId(), itemId);
-        });
-    }
     MatchRoomDaemon& daemon(int roomId) {
         return dynamic_cast<MatchRoomDaemon&>(*theHallDataMgr->matchRoomDaemonMap.at(roomId));
     }
@@ -67,7 +51,7 @@ protected:
     /// Waits for the centre's notice a minute before the timed start, then waits under the floating
     /// countdown.
     void waitUnderTheCountdown() {
-        waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
+        driver.waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
         driver.tap("wait_moment_btn").wait(1).settle();
         ASSERT_TRUE(driver.isShown(timerOf(kTimed)));
     }
@@ -76,10 +60,10 @@ protected:
 };
 
 TEST_F(MatchJourney, QuittingBeforeTheStartPaysTheFeeBack) {
-    const Amount before = stored(local::Purse::Wealth);
+    const Amount before = ledgerBalance(driver, local::Purse::Wealth);
     signUp(kFillUp);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
-    EXPECT_EQ(stored(local::Purse::Wealth), before - kFillUpFee);
+    EXPECT_EQ(ledgerBalance(driver, local::Purse::Wealth), before - kFillUpFee);
     EXPECT_TRUE(daemon(kFillUp).isSignedMatch());
 
     driver.tap(fmt::format("match_row_{}", kFillUp)).wait(1);
@@ -87,7 +71,7 @@ TEST_F(MatchJourney, QuittingBeforeTheStartPaysTheFeeBack) {
     driver.tap("quit_btn").wait(1);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_QUIT_MATCH_SUCCESS));
     driver.tap("msgbox_ok_btn").settle();
-    EXPECT_EQ(stored(local::Purse::Wealth), before);
+    EXPECT_EQ(ledgerBalance(driver, local::Purse::Wealth), before);
     EXPECT_EQ(theMyself->GetWealth(), before);
     EXPECT_FALSE(daemon(kFillUp).isSignedMatch());
     // Nobody else fills a run the player has left.
@@ -97,10 +81,10 @@ TEST_F(MatchJourney, QuittingBeforeTheStartPaysTheFeeBack) {
 }
 
 TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoTheMatchWithItsReward) {
-    const Amount items0 = items(kTimedFeeItem);
-    const Amount diamonds = stored(local::Purse::Diamond);
+    const Amount items0 = ledgerItems(driver, kTimedFeeItem);
+    const Amount diamonds = ledgerBalance(driver, local::Purse::Diamond);
     signUp(kTimed);
-    EXPECT_EQ(items(kTimedFeeItem), items0 - 1) << "the fee is one card counter";
+    EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 1) << "the fee is one card counter";
     waitUnderTheCountdown();
 
     // Dragged towards the right, it rests at the right edge, at the height it was let go.
@@ -115,23 +99,24 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     driver.tap("just_join_btn").wait(1).settle();
     ASSERT_TRUE(theGameAppRuntime->IsStarted());
 
-    waitFor("button_ready", local::MatchHouse::kEntryNoticeSeconds + 10);
+    driver.waitFor("button_ready", local::MatchHouse::kEntryNoticeSeconds + 10);
     driver.tap("button_ready").wait(1).settle();
-    waitFor("hand_cards", 20);
+    driver.waitFor("hand_cards", 20);
     driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
     for (int hand = 1; hand < local::MatchHouse::kHands; ++hand) {
-        waitFor("button_continue", kHandLimit);
+        driver.waitFor("button_continue", kHandLimit);
         driver.tap("button_continue").settle(1);
     }
     // The last hand ends in the ranking, and the player goes back to the hall with the place's prize.
-    waitFor("hall_scene", kHandLimit);
+    driver.waitFor("hall_scene", kHandLimit);
     int place = 0;
     for (int candidate = 1; candidate <= 5; ++candidate)
         if (driver.log().contains(fmt::format("the player came {}", candidate)))
             place = candidate;
     ASSERT_GT(place, 0);
     const Amount prizes[] = {50, 20, 10, 0, 0};
-    EXPECT_EQ(stored(local::Purse::Diamond), diamonds + prizes[place - 1]) << "place " << place;
+    EXPECT_EQ(ledgerBalance(driver, local::Purse::Diamond), diamonds + prizes[place - 1])
+        << "place " << place;
     EXPECT_FALSE(theGameAppRuntime->IsStarted());
     driver.wait(2).settle();
     gallery::closeHallWelcomes(driver);
@@ -140,7 +125,7 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     driver.tap("game_node_20").wait(1).settle();
     signUp(kTimed);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
-    EXPECT_EQ(items(kTimedFeeItem), items0 - 2);
+    EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
 }
 
 TEST_F(MatchJourney, TwoMatchesKeepTheirCountdownsApart) {
@@ -172,7 +157,7 @@ TEST_F(MatchJourney, ADroppedConnectionReconnectsAndTheSignUpStands) {
     EXPECT_FALSE(daemon(kTimed).getRoomSession()->IsClosed()) << "it reconnected without a tap";
     EXPECT_TRUE(daemon(kTimed).isSignedMatch());
     // The notice still reaches the reconnected daemon.
-    waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
+    driver.waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
     driver.checkLog();
 }
 

@@ -9,6 +9,7 @@
 #include "local/store/Store.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,7 @@ namespace {
 class PackagePageTest : public ::testing::Test {
 protected:
     PackagePageTest() {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:01"));
-        thePlazaController->connectPlaza();
-        driver.wait(2);
+        connectAsGuestOf(driver, "02:00:00:00:0b:01");
         driver.showBlankScene();
         addToRunningScene(theScreenOpeners->userInfoLayer(true));
         driver.settle();

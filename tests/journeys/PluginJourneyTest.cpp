@@ -15,6 +15,7 @@
 #include "host/AppShell.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -29,10 +30,7 @@ constexpr std::string_view kRow = "PluginBottomMoreLayer";
 
 /// A guest in the main hall with the day's welcomes closed.
 void enterHall(Driver& driver) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0d:01"));
-    thePlazaController->connectPlaza();
-    driver.wait(2).settle();
+    connectAsGuestOf(driver, "02:00:00:00:0d:01").settle();
     gallery::closeHallWelcomes(driver);
     ASSERT_TRUE(driver.isShown("hall_scene")) << driver.tree();
 }

@@ -43,12 +43,6 @@ protected:
         return dynamic_cast<local::LocalRoomSession&>(*runtime().GetRoomSession()).table();
     }
 
-    bool waitFor(std::string_view name, double seconds) {
-        for (double waited = 0; waited < seconds && !driver.isShown(name); waited += 2)
-            driver.wait(2);
-        return driver.isShown(name);
-    }
-
     void typeCode(int code) {
         for (const char digit : fmt::format("{:06}", code))
             driver.tap(fmt::format("num_{}_btn", digit - '0'));
@@ -72,17 +66,17 @@ TEST_F(PrivateHallJourney, ACardGameTableIsPlayedToItsEndAndItsScoresAreInTheRec
     const bool handResult = theVq->provides("vaz.game.views.normal.GameResultLayer");
     constexpr int kRounds = 4;
     for (int round = 1; round <= kRounds; ++round) {
-        ASSERT_TRUE(waitFor("button_ready", 60)) << "round " << round;
+        ASSERT_TRUE(driver.shownWithin("button_ready", 60, 2)) << "round " << round;
         driver.tap("button_ready").wait(1);
         if (round == 1) {
             EXPECT_EQ(theMyself->GetDiamond(), diamonds - 4) << "four rounds, paid by the owner";
         }
         if (handResult) {
-            ASSERT_TRUE(waitFor("button_continue", 900)) << "round " << round;
+            ASSERT_TRUE(driver.shownWithin("button_continue", 900, 2)) << "round " << round;
             driver.tap("button_continue").settle();
         }
     }
-    ASSERT_TRUE(waitFor("btn_close", 900));
+    ASSERT_TRUE(driver.shownWithin("btn_close", 900, 2));
     const Amount total = table().boxTotal(chair);
     driver.tap("btn_close").wait(1).settle();
     ASSERT_TRUE(driver.isShown("game_box_record_btn")) << "back in the private-table hall";
@@ -133,7 +127,7 @@ TEST_F(PrivateHallJourney, AnOwnerWhoSharesTheCostPaysAShareOnceAsTheFirstRoundI
     ASSERT_TRUE(runtime().IsStarted());
     EXPECT_EQ(table().rules().payRule, 1u);
     driver.tapAt(kBesidePanels).settle();
-    ASSERT_TRUE(waitFor("button_ready", 60));
+    ASSERT_TRUE(driver.shownWithin("button_ready", 60, 2));
     driver.tap("button_ready").wait(1);
     EXPECT_EQ(theMyself->GetDiamond(), diamonds - 2) << "a share of eight rounds";
 }

@@ -62,16 +62,6 @@ protected:
         return std::ranges::find(texts, std::string(text)) != texts.end();
     }
 
-    /// Waits, as a player does, until the named widget shows; false when it never does.
-    bool waitFor(std::string_view name, double seconds) {
-        for (double waited = 0; waited < seconds; waited += 2) {
-            if (driver.isShown(name))
-                return true;
-            driver.wait(2);
-        }
-        return driver.isShown(name);
-    }
-
     std::string roundText() const { return driver.shown<AtlasLabel>("atlas_room_round").text(); }
 
     Driver driver;
@@ -131,17 +121,17 @@ TEST_F(PrivateTableJourney, AllRoundsEndInTheFinalResultsAndTheTableIsGone) {
     EXPECT_TRUE(sees("包厢号复制成功！"));
 
     for (int round = 1; round <= rounds; ++round) {
-        ASSERT_TRUE(waitFor("button_ready", 60)) << "round " << round;
+        ASSERT_TRUE(driver.shownWithin("button_ready", 60, 2)) << "round " << round;
         driver.tap("button_ready").wait(1);
         EXPECT_FALSE(driver.isShown("Button_RoomId")) << "the invitation goes with the first deal";
         EXPECT_EQ(roundText(), fmt::format("{}/{}", round, rounds));
         // The player's turns run out and the referee plays on for them.
         if (handResult) {
-            ASSERT_TRUE(waitFor("button_continue", 900)) << "round " << round;
+            ASSERT_TRUE(driver.shownWithin("button_continue", 900, 2)) << "round " << round;
             driver.tap("button_continue").settle();
         }
     }
-    ASSERT_TRUE(waitFor("btn_close", 900));
+    ASSERT_TRUE(driver.shownWithin("btn_close", 900, 2));
     ASSERT_TRUE(driver.isShown("node_player_1"));
     EXPECT_TRUE(driver.isShown("node_player_4"));
     EXPECT_FALSE(driver.isShown("node_player_5")) << "a four-seat table has four columns";
@@ -173,7 +163,7 @@ TEST_F(PrivateTableJourney, TheOwnerDismissesBeforeTheFirstRoundAndLeaves) {
 TEST_F(PrivateTableJourney, AVoteRefusedByThePlayerThenOneThatPasses) {
     openTable(8, 6);
     closeRules();
-    ASSERT_TRUE(waitFor("button_ready", 10));
+    ASSERT_TRUE(driver.shownWithin("button_ready", 10, 2));
     driver.tap("button_ready").wait(1).settle();
 
     // A computer player asks; the player refuses, and the table plays on.

@@ -61,13 +61,9 @@ protected:
         driver.wait(2);
     }
     void expectItems() {
-        auto& centre = driver.app().localCentre();
         for (const int item : kItems) {
             const auto* held = theMyself->GetItemByID(item);
-            const Amount recorded = centre.store().transact([&](local::Transaction& transaction) {
-                return centre.ledger().itemCount(transaction, theMyself->GetId(), item);
-            });
-            ASSERT_EQ(held ? held->count : 0, recorded) << "item " << item;
+            ASSERT_EQ(held ? held->count : 0, ledgerItems(driver, item)) << "item " << item;
         }
     }
     void expectBoxes() {

@@ -4,9 +4,8 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
-#include "local/LocalCentre.h"
-#include "local/store/Ledger.h"
-#include "support/Driver.h"
+#include "journeys/HallPlay.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -16,56 +15,16 @@ namespace {
 
 using local::Purse;
 
-constexpr std::string_view kBlackFive = "game_node_10";
-constexpr std::string_view kMiddleRoom = "room_btn_103";
-constexpr double kHandLimit = 600;
-
-void waitFor(Driver& driver, std::string_view name, double limit) {
-    for (double waited = 0; waited < limit && !driver.isShown(name); waited += 0.5)
-        driver.wait(0.5);
-    if (!driver.isShown(name))
-        throw DriverError(
-            fmt::format("\"{}\" was not shown within {} seconds:\n{}", name, limit, driver.tree()));
-}
-
 /// Taps a widget inside the shown node of that name, where several nodes hold widgets of one name.
 void tapInside(Driver& driver, std::string_view holder, std::string_view widget) {
     driver.tapAt(driver.shown(holder).find(widget).worldBox().centre());
 }
 
-/// Logs in as the guest of this device, as the player does on each start, and waits for the hall.
-void logIn(Driver& driver) {
-    driver.settle();
-    if (driver.isShown("guest_login_btn")) {
-        driver.tap("guest_login_btn").settle(1);
-        if (driver.isShown("AgreementLayer")) {
-            driver.tap("confirm_btn").settle();
-            driver.tap("guest_login_btn").settle(1);
-        }
-        if (driver.isShown("msgbox_ok_btn"))
-            driver.tap("msgbox_ok_btn");
-    }
-    driver.wait(2).settle();
-}
-
-Amount stored(Driver& driver, Purse purse) {
-    auto& centre = driver.app().localCentre();
-    return centre.store().transact([&](local::Transaction& transaction) {
-        return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-    });
-}
-
 /// A player in the hall, its pop-ups closed, who has lost all but `wealth` coins.
 void enterHallWith(Driver& driver, Amount wealth) {
-    logIn(driver);
+    logInByTaps(driver);
     gallery::closeHallWelcomes(driver);
-    auto& centre = driver.app().localCentre();
-    centre.store().transact([&](local::Transaction& transaction) {
-        const local::UserId user = theMyself->GetId();
-        const Amount held = centre.ledger().balance(transaction, user, Purse::Wealth);
-        if (!centre.ledger().post(transaction, user, {{Purse::Wealth, wealth - held}}, "test"))
-            throw DriverError("the wealth could not be set");
-    });
+    setLedgerBalance(driver, Purse::Wealth, wealth);
     driver.settle();
 }
 
@@ -81,7 +40,7 @@ int markedSlots(Driver& driver) {
 
 TEST(TaskJourney, TheDailyPopUpsComeInOrderOnceADayAndTheSignInRunGrows) {
     Driver driver;
-    logIn(driver);
+    logInByTaps(driver);
     ASSERT_TRUE(driver.isShown("signin_bg_img")) << "the sign-in comes first:\n" << driver.tree();
     EXPECT_EQ(markedSlots(driver), 0);
     driver.tap("signin_btn").wait(1).settle();
@@ -97,48 +56,39 @@ TEST(TaskJourney, TheDailyPopUpsComeInOrderOnceADayAndTheSignInRunGrows) {
     EXPECT_TRUE(driver.isShown("hall_scene"));
 
     driver.restartApp();
-    logIn(driver);
+    logInByTaps(driver);
     EXPECT_FALSE(driver.isShown("signin_bg_img")) << "a second login of the day opens no pop-up";
     EXPECT_FALSE(driver.isShown("quest_bg_img"));
 
     driver.clock().advance(kSecondsPerDay);
     driver.restartApp();
-    logIn(driver);
+    logInByTaps(driver);
     ASSERT_TRUE(driver.isShown("signin_bg_img")) << "the next day they come again";
-    const Amount before = stored(driver, Purse::Wealth);
+    const Amount before = ledgerBalance(driver, Purse::Wealth);
     driver.tap("signin_btn").wait(1).settle();
     EXPECT_EQ(markedSlots(driver), 2) << "the run has grown to two days";
-    EXPECT_EQ(stored(driver, Purse::Wealth), before + 3000) << "the second day's gift";
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), before + 3000) << "the second day's gift";
     EXPECT_FALSE(driver.shown<Button>("signin_btn").isEnabled());
     driver.checkLog();
 }
 
 TEST(TaskJourney, AHandPlayedAdvancesATaskWhoseClaimPaysAndOpensABox) {
     Driver driver;
-    logIn(driver);
+    logInByTaps(driver);
     gallery::closeHallWelcomes(driver);
-    driver.tap(kBlackFive).wait(1).settle();
-    driver.tap(kMiddleRoom).wait(1).settle();
-    waitFor(driver, "button_ready", 10);
-    driver.tap("button_ready").wait(1).settle();
-    waitFor(driver, "hand_cards", 10);
-    driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
-    waitFor(driver, "button_continue", kHandLimit);
-    driver.tap("button_continue").settle(1);
-    driver.tap("btn_menu").settle(1).tap("btn_exit").wait(1).settle();
-    waitFor(driver, "RoomScene", 10);
+    playAHandInTheMiddleRoom(driver);
 
     ASSERT_TRUE(openLayerByName("TaskScene"));
     driver.wait(1).settle();
     ASSERT_TRUE(driver.isShown("task_row_101")) << driver.tree();
     EXPECT_EQ(driver.shown("task_row_101").find<Label>("finish_cont").text(), "1");
-    const Amount wealth = stored(driver, Purse::Wealth);
+    const Amount wealth = ledgerBalance(driver, Purse::Wealth);
     tapInside(driver, "task_row_101", "task_btn");
     driver.wait(0.5);
     EXPECT_TRUE(driver.isShown("receive_rewards_panel"));
     driver.wait(5).settle();
-    EXPECT_EQ(stored(driver, Purse::Wealth), wealth + 1000);
-    EXPECT_EQ(stored(driver, Purse::ActiveScore), 20);
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), wealth + 1000);
+    EXPECT_EQ(ledgerBalance(driver, Purse::ActiveScore), 20);
     EXPECT_TRUE(driver.shown("task_row_101").find("finish_img").isVisible())
         << "the claimed task is drawn so";
 
@@ -147,10 +97,10 @@ TEST(TaskJourney, AHandPlayedAdvancesATaskWhoseClaimPaysAndOpensABox) {
     EXPECT_EQ(driver.textOf("active_count_today"), "20");
     auto& box = driver.shown("process_point_1").find<Button>("box");
     ASSERT_TRUE(box.isEnabled());
-    const Amount beforeBox = stored(driver, Purse::Wealth);
+    const Amount beforeBox = ledgerBalance(driver, Purse::Wealth);
     tapInside(driver, "process_point_1", "box");
     driver.wait(1).settle();
-    EXPECT_EQ(stored(driver, Purse::Wealth), beforeBox + 1000);
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), beforeBox + 1000);
     EXPECT_FALSE(driver.shown("process_point_1").find<Button>("box").isEnabled());
 
     // Another tab and back: the claims stay claimed.
@@ -177,7 +127,7 @@ TEST(TaskJourney, APoorPlayerClaimsReliefFromTheTaskCentre) {
     driver.tap("get_btn").wait(0.5);
     EXPECT_TRUE(driver.isShown("receive_rewards_panel"));
     driver.wait(5).settle();
-    EXPECT_EQ(stored(driver, Purse::Wealth), 3100);
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), 3100);
     EXPECT_FALSE(driver.isShown("relief_bg_img"));
     EXPECT_EQ(theHallDataMgr->reliefWealthInfo->CurrentCount, 2);
     driver.checkLog();
@@ -191,7 +141,7 @@ TEST(TaskJourney, APoorPlayerWhoChoosesARoomIsOfferedReliefInstead) {
     ASSERT_TRUE(driver.isShown("relief_bg_img")) << driver.tree();
     EXPECT_TRUE(driver.showsText("3000金蛋"));
     driver.tap("get_btn").wait(5).settle();
-    EXPECT_EQ(stored(driver, Purse::Wealth), 3000);
+    EXPECT_EQ(ledgerBalance(driver, Purse::Wealth), 3000);
     EXPECT_EQ(theMyself->GetWealth(), 3000);
     driver.checkLog();
 }

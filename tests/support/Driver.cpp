@@ -125,6 +125,18 @@ Driver& Driver::settle(double limit) {
     return *this;
 }
 
+bool Driver::shownWithin(std::string_view name, double limit, double step) {
+    for (double waited = 0; waited < limit && !isShown(name); waited += step)
+        wait(step);
+    return isShown(name);
+}
+
+Driver& Driver::waitFor(std::string_view name, double limit, double step) {
+    if (!shownWithin(name, limit, step))
+        throw DriverError(fmt::format("\"{}\" was not shown within {} seconds:\n{}", name, limit, tree()));
+    return *this;
+}
+
 Driver& Driver::showBlankScene() {
     theDirector->replaceScene(make<Scene>());
     return settle();

@@ -64,6 +64,11 @@ public:
     Driver& wait(double seconds);
     /// Runs frames until nothing more is due, for at most `limit` seconds of virtual time.
     Driver& settle(double limit = 5);
+    /// Runs the clock in steps until the widget of that name is shown, for at most `limit` seconds; true
+    /// when it is.
+    bool shownWithin(std::string_view name, double limit, double step = 0.5);
+    /// The same, and fails, with what the screen shows, when the widget is not shown in time.
+    Driver& waitFor(std::string_view name, double limit, double step = 0.5);
     /// Puts an empty scene on the stage, for a test of one widget or dialog away from the app's own screens.
     Driver& showBlankScene();
     /// Gives the window another shape: the stage stays 768 high.

@@ -2,6 +2,7 @@
 
 #include "hall/controller/Openers.h"
 #include "host/Plaza.h"
+#include "support/GuestLogin.h"
 
 namespace veruvu::gallery {
 
@@ -10,10 +11,7 @@ void enterHall(testing::Driver& driver) {
 }
 
 void logInAsGuestOf(testing::Driver& driver, std::string_view macAddress) {
-    thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId(macAddress));
-    thePlazaController->connectPlaza();
-    driver.wait(2).settle();
+    testing::connectAsGuestOf(driver, macAddress).settle();
     closeHallWelcomes(driver);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "hall/config/ConfigMgr.h"
+#include "support/AccountlessHostConfig.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace veruvu::testing {
 
 /// The host's configuration as far as the hall's half asks for it.
-class ConfigTestHost final : public HostConfig {
+class ConfigTestHost final : public AccountlessHostConfig {
 public:
     std::string GetUrl(ConfigUrlIndex) const override { return {}; }
     bool GetBoolConfig(ConfigBoolValues) const override { return false; }
@@ -27,13 +28,6 @@ public:
     bool IsOnlyGame() const override { return true; }
     const RoomInfo* GetRoom(int) const override { return nullptr; }
     std::string GetCurrentUserDir() const override { return userDir; }
-    std::vector<AccountRecord> GetAccountList() const override { return {}; }
-    std::optional<AccountRecord> FindAccount(UserId) const override { return {}; }
-    std::optional<AccountRecord> FindAccount(std::string_view) const override { return {}; }
-    std::optional<AccountRecord> GetLastLoginAccount() const override { return {}; }
-    std::optional<AccountRecord> GetLastLoginAccountByType(LoginType) const override { return {}; }
-    void SaveAccount(const AccountRecord&) override {}
-    void RemoveAccount(UserId) override {}
 
     HallConstants::AppEdition edition = HallConstants::APP_CLIENT_NORMAL;
     std::string userDir;

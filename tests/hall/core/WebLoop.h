@@ -5,6 +5,7 @@
 #include "hall/core/VqApiRequest.h"
 #include "host/AppShell.h"
 #include "host/Myself.h"
+#include "support/AccountlessHostConfig.h"
 #include "support/Driver.h"
 
 #include <deque>
@@ -12,7 +13,7 @@
 namespace veruvu::testing {
 
 /// The host's configuration as a test sets it.
-class TestHostConfig final : public HostConfig {
+class TestHostConfig final : public AccountlessHostConfig {
 public:
     std::map<ConfigUrlIndex, std::string> urls;
     std::map<std::string, std::string, std::less<>> settings;
@@ -37,13 +38,6 @@ public:
     bool IsOnlyGame() const override { return false; }
     const RoomInfo* GetRoom(int) const override { return nullptr; }
     std::string GetCurrentUserDir() const override { return "/tmp/"; }
-    std::vector<AccountRecord> GetAccountList() const override { return {}; }
-    std::optional<AccountRecord> FindAccount(UserId) const override { return {}; }
-    std::optional<AccountRecord> FindAccount(std::string_view) const override { return {}; }
-    std::optional<AccountRecord> GetLastLoginAccount() const override { return {}; }
-    std::optional<AccountRecord> GetLastLoginAccountByType(LoginType) const override { return {}; }
-    void SaveAccount(const AccountRecord&) override {}
-    void RemoveAccount(UserId) override {}
 };
 
 /// The bus of the hall as a test sees it: subscriptions, and the ids in the order they went out.

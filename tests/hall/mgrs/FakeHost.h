@@ -9,6 +9,7 @@
 #include "host/Plaza.h"
 #include "host/Popups.h"
 #include "host/Rooms.h"
+#include "support/AccountlessHostConfig.h"
 
 #include <string>
 #include <vector>
@@ -180,7 +181,7 @@ private:
     Journal& _journal;
 };
 
-class FakeHostConfig final : public HostConfig {
+class FakeHostConfig final : public AccountlessHostConfig {
 public:
     std::string GetUrl(ConfigUrlIndex slot) const override {
         return slot == CONFIG_URL_API_DOMAIN ? "http://centre.test" : "";
@@ -206,13 +207,6 @@ public:
     int GetGameId() const override { return 0; }
     bool IsOnlyGame() const override { return false; }
     std::string GetCurrentUserDir() const override { return userDir; }
-    std::vector<AccountRecord> GetAccountList() const override { return {}; }
-    std::optional<AccountRecord> FindAccount(UserId) const override { return {}; }
-    std::optional<AccountRecord> FindAccount(std::string_view) const override { return {}; }
-    std::optional<AccountRecord> GetLastLoginAccount() const override { return {}; }
-    std::optional<AccountRecord> GetLastLoginAccountByType(LoginType) const override { return {}; }
-    void SaveAccount(const AccountRecord&) override {}
-    void RemoveAccount(UserId) override {}
 
     /// Ends with a separator.
     std::string userDir;

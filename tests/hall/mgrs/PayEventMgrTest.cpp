@@ -11,6 +11,7 @@
 #include "local/device/LocalDevice.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +47,7 @@ class PayEventMgrTest : public ::testing::Test, public Tracked {
 protected:
     PayEventMgrTest() : PayEventMgrTest(Platform::Android) {}
     explicit PayEventMgrTest(Platform platform) : driver(DriverSettings{.platform = platform}) {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:09"));
-        thePlazaController->connectPlaza();
-        driver.wait(2);
+        connectAsGuestOf(driver, "02:00:00:00:0b:09");
         driver.showBlankScene();
         driver.app().localCentre().device().plugins().payPlugins = {&first, &second, &blacklisted};
         thePayEventMgr->loadIAPPlugins();

@@ -14,6 +14,7 @@
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,7 @@ struct PopupCloseProbe final : Tracked {
 class PluginButtonsTest : public ::testing::Test {
 protected:
     explicit PluginButtonsTest(DriverSettings settings = {}) : driver(std::move(settings)) {
-        thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:07"));
-        thePlazaController->connectPlaza();
-        driver.wait(2).settle();
+        connectAsGuestOf(driver, "02:00:00:00:0b:07").settle();
         gallery::closeHallWelcomes(driver);
         driver.showBlankScene();
         standIns();

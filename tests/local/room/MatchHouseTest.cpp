@@ -7,6 +7,7 @@
 #include "local/LocalCentre.h"
 #include "local/room/LocalMatchSession.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -38,17 +39,8 @@ protected:
     void SetUp() override { gallery::enterHall(driver); }
 
     local::MatchHouse& house() { return driver.app().localCentre().matches(); }
-    Amount held(local::Purse purse) {
-        auto& centre = driver.app().localCentre();
-        return centre.store().transact(
-            [&](local::Transaction& t) { return centre.ledger().balance(t, theMyself->GetId(), purse); });
-    }
-    Amount cards() {
-        auto& centre = driver.app().localCentre();
-        return centre.store().transact([&](local::Transaction& t) {
-            return centre.ledger().itemCount(t, theMyself->GetId(), kCardCounter);
-        });
-    }
+    Amount held(local::Purse purse) { return ledgerBalance(driver, purse); }
+    Amount cards() { return ledgerItems(driver, kCardCounter); }
 
     Driver driver;
 };

@@ -7,6 +7,7 @@
 #include "local/web/LocalWebApi.h"
 #include "local/web/QuestBook.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -55,18 +56,8 @@ protected:
         return false;
     }
 
-    Amount balance(Purse purse) {
-        return centre().store().transact([&](local::Transaction& transaction) {
-            return centre().ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
-    void setTickets(Amount tickets) {
-        centre().store().transact([&](local::Transaction& transaction) {
-            const Amount now = centre().ledger().balance(transaction, theMyself->GetId(), Purse::AwardTicket);
-            ASSERT_TRUE(centre().ledger().post(transaction, theMyself->GetId(),
-                                               {{Purse::AwardTicket, tickets - now}}, "test"));
-        });
-    }
+    Amount balance(Purse purse) { return ledgerBalance(driver, purse); }
+    void setTickets(Amount tickets) { setLedgerBalance(driver, Purse::AwardTicket, tickets); }
     std::int64_t wonPrizes(int templateId) {
         return centre().store().transact([&](local::Transaction& transaction) {
             return transaction

@@ -13,6 +13,7 @@
 #include "local/web/QuestBook.h"
 #include "local/web/UpdateServices.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -53,19 +54,8 @@ protected:
     auto inStore(F&& request) {
         return driver.app().localCentre().store().transact(std::forward<F>(request));
     }
-    Amount balance(Purse purse) {
-        return inStore([&](local::Transaction& transaction) {
-            return driver.app().localCentre().ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
-    void setWealth(Amount wealth) {
-        inStore([&](local::Transaction& transaction) {
-            auto& ledger = driver.app().localCentre().ledger();
-            const Amount now = ledger.balance(transaction, theMyself->GetId(), Purse::Wealth);
-            if (!ledger.post(transaction, theMyself->GetId(), {{Purse::Wealth, wealth - now}}, "test"))
-                throw DriverError("the wealth could not be set");
-        });
-    }
+    Amount balance(Purse purse) { return ledgerBalance(driver, purse); }
+    void setWealth(Amount wealth) { setLedgerBalance(driver, Purse::Wealth, wealth); }
     std::int64_t countOf(std::string_view sql) {
         return inStore([&](local::Transaction& transaction) {
             return transaction.row(sql, {theMyself->GetId()})->integer(0);

@@ -2,6 +2,7 @@
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/prize/PrizeTestSupport.h"
+#include "support/PlayerLedger.h"
 
 namespace veruvu::testing {
 
@@ -41,11 +42,7 @@ protected:
             {std::string(method), post ? path : path + "?" + fields, post ? fields : ""});
         return parseJson(reply.body).value_or(Json());
     }
-    Amount balance(local::Purse purse) {
-        return inStore([&](local::Transaction& transaction) {
-            return driver.app().localCentre().ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
+    Amount balance(local::Purse purse) { return ledgerBalance(driver, purse); }
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "local/web/LocalWebApi.h"
 #include "local/web/QuestBook.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -57,18 +58,8 @@ protected:
                 local::recordHand(transaction, theMyself->GetId(), won);
         });
     }
-    Amount balance(Purse purse) {
-        return centre().store().transact([&](local::Transaction& transaction) {
-            return centre().ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
-    void setWealth(Amount wealth) {
-        centre().store().transact([&](local::Transaction& transaction) {
-            const Amount now = centre().ledger().balance(transaction, theMyself->GetId(), Purse::Wealth);
-            ASSERT_TRUE(centre().ledger().post(transaction, theMyself->GetId(),
-                                               {{Purse::Wealth, wealth - now}}, "test"));
-        });
-    }
+    Amount balance(Purse purse) { return ledgerBalance(driver, purse); }
+    void setWealth(Amount wealth) { setLedgerBalance(driver, Purse::Wealth, wealth); }
 
     Driver driver;
 };

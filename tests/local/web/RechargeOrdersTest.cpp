@@ -10,6 +10,7 @@
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 #include "support/Driver.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,7 @@ protected:
     }
     ~RechargeOrdersTest() override { theHallEventMgr->removeUiHandler(*this); }
 
-    Amount balance(Purse purse) {
-        return centre.store().transact([&](Transaction& transaction) {
-            return centre.ledger().balance(transaction, theMyself->GetId(), purse);
-        });
-    }
+    Amount balance(Purse purse) { return testing::ledgerBalance(driver, purse); }
     /// The order that the centre makes for the pack, as the payment flow hands it over.
     PayOrderInfo order(int rechargeId) {
         std::optional<RechargeOrderAnswer> answer;

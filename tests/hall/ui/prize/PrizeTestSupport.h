@@ -3,12 +3,13 @@
 #include "gallery/PrizePages.h"
 #include "hall/controller/Openers.h"
 #include "host/Myself.h"
-#include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/store/Store.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
+#include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ protected:
 
     void logInWithBoundMobile() { gallery::logInWithBoundMobile(driver); }
     void logInAsGuest(std::string_view mac = "02:00:00:00:0c:01") {
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId(mac));
-        thePlazaController->connectPlaza();
-        driver.wait(2).settle();
+        connectAsGuestOf(driver, mac).settle();
         driver.showBlankScene();
     }
     void open(const ScreenOpeners::Maker<>& opener) {
@@ -40,20 +38,9 @@ protected:
     auto inStore(F&& request) {
         return driver.app().localCentre().store().transact(std::forward<F>(request));
     }
-    Amount tickets() {
-        return inStore([&](local::Transaction& transaction) {
-            return driver.app().localCentre().ledger().balance(transaction, theMyself->GetId(),
-                                                               local::Purse::AwardTicket);
-        });
-    }
+    Amount tickets() { return ledgerBalance(driver, local::Purse::AwardTicket); }
     void setTickets(Amount count) {
-        inStore([&](local::Transaction& transaction) {
-            auto& ledger = driver.app().localCentre().ledger();
-            const Amount now = ledger.balance(transaction, theMyself->GetId(), local::Purse::AwardTicket);
-            if (!ledger.post(transaction, theMyself->GetId(), {{local::Purse::AwardTicket, count - now}},
-                             "test"))
-                throw DriverError("the tickets could not be set");
-        });
+        setLedgerBalance(driver, local::Purse::AwardTicket, count);
         driver.wait(0.5);
     }
     /// Past exchanges of the player, oldest first.

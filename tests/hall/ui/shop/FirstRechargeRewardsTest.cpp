@@ -2,6 +2,7 @@
 #include "hall/ui/shop/FirstRechargeLayer.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ namespace {
 
 TEST(FirstRechargeRewards, EachTypeTakesItsPictureAndCaptionInTheOffersOrder) {
     Driver driver;
-    thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-    thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:11"));
-    thePlazaController->connectPlaza();
-    driver.wait(2);
+    connectAsGuestOf(driver, "02:00:00:00:0b:11");
     const auto* renameCard = theObjectMgr->FindItemPrototype(27);
     ASSERT_TRUE(renameCard);
 

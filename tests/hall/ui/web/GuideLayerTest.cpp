@@ -2,8 +2,8 @@
 
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "host/Plaza.h"
 #include "support/Driver.h"
+#include "support/GuestLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,7 @@ protected:
         driver.emplace(DriverSettings{.extraResourceFolders = {_folder}});
         // Without a hall to land in, the queue waits for the guide that the test opens itself.
         theScreenOpeners->hallScene = {};
-        thePlazaController->setLoginType(ServiceString::GlobalDef::LoginType::LOGIN_T_GUEST);
-        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0c:01"));
-        thePlazaController->connectPlaza();
-        driver->wait(2);
+        connectAsGuestOf(*driver, "02:00:00:00:0c:01");
         driver->showBlankScene();
         queuedAtFirst = guideQueued();
         guide = make<GuideLayer>();
