@@ -107,8 +107,11 @@ bool MatchHouse::Room::fillUp() const {
     return info.GetMatchSignMode() == MATCH_SIGN_MODE_MATCHERS;
 }
 
-MatchHouse::MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<void(int)> endGameOf)
-    : _centre(centre), _referees(std::move(referees)), _endGameOf(std::move(endGameOf)) {
+MatchHouse::MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<void(int)> endGameOf,
+                       std::function<void(const RoomInfo&)> roomChanged)
+    : _centre(centre), _referees(std::move(referees)), _endGameOf(std::move(endGameOf)),
+      _roomChanged(std::move(roomChanged)), _wallStart(theClock ? theClock->now() : 0),
+      _frameStart(theScheduler->now()) {
     _centre.store.addTables(kSchema);
     refundStoredSignUps();
     for (const auto& [id, info] : _centre.catalogue.rooms) {
@@ -118,8 +121,23 @@ MatchHouse::MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<
         room.info = info;
         room.prizes = prizesOf(info.GetRewardDetail());
         room.seats = room.fillUp() && info.GetMatchSignValue() > 1 ? info.GetMatchSignValue() : kDefaultSeats;
-        openRun(room);
+        const auto rules = _centre.catalogue.roomRules.find(id);
+        const auto day =
+            MatchDay::parse(rules == _centre.catalogue.roomRules.end() ? "" : rules->second.dailyHours);
+        if (!day)
+            throw std::runtime_error(
+                fmt::format("the centre's content local/rooms.json gives room {} no hours "
+                            "of the form 08:00-23:00",
+                            id));
+        room.day = *day;
+        // The centre comes up in the middle of the day: a run that may start soon is taking sign-ups.
+        openRun(room, true);
+        publishRoom(room, true);
     }
+}
+
+UnixTime MatchHouse::wallNow() const {
+    return _wallStart + std::lround(theScheduler->now() - _frameStart);
 }
 
 MatchHouse::~MatchHouse() = default;
@@ -147,23 +165,49 @@ void MatchHouse::refundStoredSignUps() {
     });
 }
 
-void MatchHouse::openRun(Room& room) {
-    const int index = static_cast<int>(room.runs.size());
+void MatchHouse::openRun(Room& room, bool underWay) {
+    const UserId me = _centre.myself.GetId();
+    const bool played = entrant(room, me) != nullptr;
     room.entrants.clear();
-    room.stageEndsAt = theScheduler->now() + (room.fillUp() ? kFillUpWaitSeconds : kTimedLeadSeconds);
-    const double endsAt = room.stageEndsAt;
-    room.runs.push_back(
-        {.index = index, .matchStage = MATCH_STATUS_STAGE_ACCEPTSIGN, .remainSecondsNow = [endsAt] {
-             return theScheduler ? static_cast<int>(std::ceil(endsAt - theScheduler->now())) : 0;
-         }});
-    scheduleNext(room);
+    if (played)
+        announceUser(room, me);
+    room.runs.push_back({.index = static_cast<int>(room.runs.size())});
+    if (room.fillUp())
+        return enterStage(room, MATCH_STATUS_STAGE_ACCEPTSIGN, kFillUpWaitSeconds);
+    // A timed run is announced inside the day's hours only, and only when it can start before they end; until
+    // the next hours begin the room is closed.
+    const auto now = wallNow();
+    const int lead = underWay ? kTimedLeadSeconds : kPrepareSeconds + kTimedLeadSeconds;
+    if (!room.day.holds(now) || !room.day.holds(now + lead))
+        return enterStage(room, MATCH_STATUS_STAGE_NOTOPEN,
+                          static_cast<double>(room.day.nextOpening(now) - now));
+    if (underWay)
+        return enterStage(room, MATCH_STATUS_STAGE_ACCEPTSIGN, kTimedLeadSeconds);
+    enterStage(room, MATCH_STATUS_STAGE_PREPARE, kPrepareSeconds);
+}
+
+void MatchHouse::enterStage(Room& room, MatchStage stage, double seconds) {
+    auto& run = current(room);
+    run.matchStage = stage;
+    room.clock.cancel();
+    if (seconds <= 0) {
+        run.remainSecondsNow = {};
+        run.matchStageRemainSeconds = 0;
+    } else {
+        room.stageEndsAt = theScheduler->now() + seconds;
+        run.remainSecondsNow = [endsAt = room.stageEndsAt] {
+            return theScheduler ? static_cast<int>(std::ceil(endsAt - theScheduler->now())) : 0;
+        };
+        scheduleNext(room);
+    }
+    announceStatus(room);
 }
 
 void MatchHouse::scheduleNext(Room& room) {
     // One timer to the next moment that matters, so that a waiting centre leaves the clock still.
     const double left = room.stageEndsAt - theScheduler->now();
     double wait = left;
-    if (!room.fillUp())
+    if (!room.fillUp() && current(room).GetMatchStage() == MATCH_STATUS_STAGE_ACCEPTSIGN)
         for (const int notice : {kScrollerNoticeSeconds, kEntryNoticeSeconds})
             if (left - notice > kMoment) {
                 wait = left - notice;
@@ -175,9 +219,22 @@ void MatchHouse::scheduleNext(Room& room) {
 
 void MatchHouse::tick(int roomId) {
     auto& room = _rooms.at(roomId);
-    if (current(room).GetMatchStage() != MATCH_STATUS_STAGE_ACCEPTSIGN)
-        return;
     const auto left = std::lround(room.stageEndsAt - theScheduler->now());
+    switch (current(room).GetMatchStage()) {
+    case MATCH_STATUS_STAGE_NOTOPEN:
+        return enterStage(room, MATCH_STATUS_STAGE_PREPARE, kPrepareSeconds);
+    case MATCH_STATUS_STAGE_PREPARE:
+        return enterStage(room, MATCH_STATUS_STAGE_ACCEPTSIGN, kTimedLeadSeconds);
+    case MATCH_STATUS_STAGE_MATCHING:
+        // Only a run that nobody here plays ends by the clock.
+        return enterStage(room, MATCH_STATUS_STAGE_ENDING, kEndingSeconds);
+    case MATCH_STATUS_STAGE_ENDING:
+        return openRun(room);
+    case MATCH_STATUS_STAGE_ACCEPTSIGN:
+        break;
+    default:
+        return;
+    }
     const auto name = room.info.GetMatchName();
     if (left <= 0)
         return startRun(room);
@@ -199,10 +256,12 @@ const MatchHouse::Entrant* MatchHouse::entrant(const Room& room, UserId user) co
 GameRoom MatchHouse::gameRoom(int roomId) const {
     const auto& room = _rooms.at(roomId);
     const auto& run = room.runs.back();
+    // The run to come, from its announcement until it starts.
+    const auto stage = run.GetMatchStage();
+    const bool coming = stage == MATCH_STATUS_STAGE_NOTOPEN || stage == MATCH_STATUS_STAGE_PREPARE ||
+                        stage == MATCH_STATUS_STAGE_ACCEPTSIGN;
     MatchInfo match{.instances = room.runs,
-                    .prepareIndex = run.GetMatchStage() == MATCH_STATUS_STAGE_ACCEPTSIGN
-                                        ? run.GetIndex()
-                                        : MatchInstance::kNoIndex};
+                    .prepareIndex = coming ? run.GetIndex() : MatchInstance::kNoIndex};
     return {.gameId = room.info.GetGameId(), .match = std::move(match)};
 }
 
@@ -219,7 +278,7 @@ RoomUser MatchHouse::roomUser(int roomId, UserId user) const {
 std::vector<int> MatchHouse::signedRooms(UserId user) const {
     std::vector<int> rooms;
     for (const auto& [id, room] : _rooms)
-        if (entrant(room, user))
+        if (const auto* one = entrant(room, user); one && !one->user.HasMatchFlags(USER_MATCH_FLAG_FINISHED))
             rooms.push_back(id);
     return rooms;
 }
@@ -302,12 +361,18 @@ std::optional<UserId> MatchHouse::provenUser(UserId claimed, RoomProof proof, st
 int MatchHouse::sign(int roomId, UserId user) {
     auto& room = _rooms.at(roomId);
     const auto stage = current(room).GetMatchStage();
-    if (entrant(room, user))
+    if (const auto* one = entrant(room, user); one && !one->user.HasMatchFlags(USER_MATCH_FLAG_FINISHED))
         return SIGN_MATCH_ERR_SUCCESS;
-    if (stage == MATCH_STATUS_STAGE_MATCHING)
+    switch (stage) {
+    case MATCH_STATUS_STAGE_ACCEPTSIGN:
+        break;
+    case MATCH_STATUS_STAGE_MATCHING:
         return SIGN_MATCH_ERR_MATCHING;
-    if (stage != MATCH_STATUS_STAGE_ACCEPTSIGN)
+    case MATCH_STATUS_STAGE_ENDING:
+        return SIGN_MATCH_ERR_ENDED;
+    default:
         return SIGN_MATCH_ERR_PREPARE;
+    }
     if (std::ssize(room.entrants) >= room.seats)
         return SIGN_MATCH_ERR_CLIENT_MATCHER_FULL;
     int refusal = kSignFailed;
@@ -340,7 +405,7 @@ int MatchHouse::quit(int roomId, UserId user) {
     auto& room = _rooms.at(roomId);
     const auto found =
         std::ranges::find_if(room.entrants, [&](const auto& one) { return one.user.GetId() == user; });
-    if (found == room.entrants.end())
+    if (found == room.entrants.end() || found->user.HasMatchFlags(USER_MATCH_FLAG_FINISHED))
         return QUIT_MATCH_ERR_NOT_ALLOW;
     if (current(room).GetMatchStage() != MATCH_STATUS_STAGE_ACCEPTSIGN)
         return QUIT_MATCH_ERR_MATCHING;
@@ -402,15 +467,21 @@ void MatchHouse::startRun(Room& room) {
     room.filling.cancel();
     const UserId me = _centre.myself.GetId();
     if (!entrant(room, me)) {
-        // Nobody here plays it: the run goes by, and the next opens.
-        current(room).matchStage = MATCH_STATUS_STAGE_ENDING;
-        announceStatus(room);
-        return openRun(room);
+        // Nobody here plays it: a fill-up run that nobody joined makes way for the next at once; a timed one
+        // is played by others for a while.
+        if (room.fillUp()) {
+            enterStage(room, MATCH_STATUS_STAGE_ENDING, 0);
+            return openRun(room);
+        }
+        current(room).matchingUserCount = room.seats;
+        return enterStage(room, MATCH_STATUS_STAGE_MATCHING, kUnwatchedRunSeconds);
     }
     fillWithComputers(room);
     auto& run = current(room);
     run.matchStage = MATCH_STATUS_STAGE_MATCHING;
     run.remainSecondsNow = {};
+    run.matchStageRemainSeconds = 0;
+    room.clock.cancel();
     run.matchingUserCount = static_cast<int>(room.entrants.size());
     for (auto& one : room.entrants)
         one.user.matchFlags = USER_MATCH_FLAG_MATCHER;
@@ -462,9 +533,9 @@ void MatchHouse::finishRun(Room& room) {
     for (auto& one : room.entrants)
         one.user.matchFlags |= USER_MATCH_FLAG_FINISHED;
     tell(room, MSG_TYPE_MATCH, MSG_FLAG_SHOW_POPUP, text, true);
-    current(room).matchStage = MATCH_STATUS_STAGE_ENDING;
     announceUser(room, me);
-    announceStatus(room);
+    // A fill-up room opens its next run at once; a timed one shows the run ended for a while first.
+    enterStage(room, MATCH_STATUS_STAGE_ENDING, room.fillUp() ? 0 : kEndingSeconds);
     for (auto* session : _sessions)
         if (session->GetId() == room.info.GetId())
             session->runEnded(place);
@@ -473,9 +544,8 @@ void MatchHouse::finishRun(Room& room) {
                                               if (_endGameOf)
                                                   _endGameOf(roomId);
                                           }));
-    openRun(room);
-    announceUser(room, me);
-    announceStatus(room);
+    if (room.fillUp())
+        openRun(room);
 }
 
 Amount MatchHouse::awardPlace(const Room& room, UserId user, int place, std::string& won) {
@@ -504,10 +574,25 @@ Amount MatchHouse::awardPlace(const Room& room, UserId user, int place, std::str
     return wealth;
 }
 
-void MatchHouse::announceStatus(const Room& room) {
+void MatchHouse::announceStatus(Room& room) {
+    publishRoom(room);
     for (auto* session : _sessions)
         if (session->GetId() == room.info.GetId())
             session->statusChanged(room.runs.back());
+}
+
+void MatchHouse::publishRoom(Room& room, bool atOnce) {
+    const auto& run = current(room);
+    auto& info = room.info;
+    info.matchStage = run.GetMatchStage();
+    info.matcherCount = run.GetMatcherCount();
+    // A timed room with hours of its own tells when they end; a room without an end is open all day.
+    info.invalidTime = room.fillUp() || room.day.allDay() ? 0 : room.day.closing(wallNow());
+    if (!_roomChanged)
+        return;
+    if (atOnce)
+        return _roomChanged(info);
+    theScheduler->post(whileAlive([this, info] { _roomChanged(info); }));
 }
 
 void MatchHouse::announceUser(const Room& room, UserId user) {
