@@ -41,7 +41,7 @@ struct MatchInfo {
     const MatchInstance* GetInstance(int index) const {
         return index >= 0 && index < GetInstanceCount() ? &instances[index] : nullptr;
     }
-    /// The run to come, from its announcement until it starts.
+    /// The run that accepts sign-ups.
     const MatchInstance* GetPrepareInstance() const { return GetInstance(prepareIndex); }
 };
 

@@ -256,12 +256,10 @@ const MatchHouse::Entrant* MatchHouse::entrant(const Room& room, UserId user) co
 GameRoom MatchHouse::gameRoom(int roomId) const {
     const auto& room = _rooms.at(roomId);
     const auto& run = room.runs.back();
-    // The run to come, from its announcement until it starts.
-    const auto stage = run.GetMatchStage();
-    const bool coming = stage == MATCH_STATUS_STAGE_NOTOPEN || stage == MATCH_STATUS_STAGE_PREPARE ||
-                        stage == MATCH_STATUS_STAGE_ACCEPTSIGN;
     MatchInfo match{.instances = room.runs,
-                    .prepareIndex = coming ? run.GetIndex() : MatchInstance::kNoIndex};
+                    .prepareIndex = run.GetMatchStage() == MATCH_STATUS_STAGE_ACCEPTSIGN
+                                        ? run.GetIndex()
+                                        : MatchInstance::kNoIndex};
     return {.gameId = room.info.GetGameId(), .match = std::move(match)};
 }
 

@@ -160,8 +160,7 @@ TEST_F(MatchHouseTest, ATimedRoomOpensInItsHoursAndTakesSignUpsOnlyWhileItsRunIs
         const auto* run = room.GetMatch()->GetInstance(room.GetMatch()->GetInstanceCount() - 1);
         ASSERT_EQ(run->GetIndex(), runIndex) << stage;
         ASSERT_EQ(run->GetMatchStage(), stage) << runIndex;
-        EXPECT_EQ(room.GetMatch()->GetPrepareInstance() != nullptr,
-                  stage != MATCH_STATUS_STAGE_MATCHING && stage != MATCH_STATUS_STAGE_ENDING)
+        EXPECT_EQ(room.GetMatch()->GetPrepareInstance() != nullptr, stage == MATCH_STATUS_STAGE_ACCEPTSIGN)
             << stage;
         const int left = run->GetMatchStageRemainSeconds();
         EXPECT_LE(left, longest) << stage;
