@@ -24,7 +24,8 @@ using StrStrMap = std::map<std::string, std::string>;
 
 enum class ScoreType : int { WEALTH, NORMAL, PRACTICE, HAPPYBEAN, MATCH };
 
-/// One room. The host keeps it, and the nodes of the game tree, at one address for the whole run.
+/// One room. The host keeps it, and the nodes of the game tree, at one address for the whole run, and changes
+/// it there as the plaza reports the room's stage and count.
 struct RoomInfo {
     int id = 0;
     int gameId = 0;

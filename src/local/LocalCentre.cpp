@@ -77,12 +77,12 @@ struct LocalCentre::Objects {
     MatchHouse matches;
     LocalSessionMgr matchSessions;
 
-    explicit Objects(Centre centre)
+    Objects(Centre centre, std::function<void(const RoomInfo&)> roomChanged)
         : objects(centre.catalogue), session(centre), runtime(session), rooms(centre, runtime),
           controller(centre, session, objects), appDelegate(centre, controller),
           matches(
               centre, [this](const TableRules& rules) { return runtime.makeReferee(rules); },
-              [this](int roomId) { endMatchGame(roomId); }),
+              [this](int roomId) { endMatchGame(roomId); }, std::move(roomChanged)),
           matchSessions(matches, centre.myself) {
         controller.setSessionStarter(
             [this](int gameId, RoomSession& room) { rooms.startOnSession(gameId, room); });
@@ -112,7 +112,8 @@ LocalCentre::LocalCentre(const CentreSetup& setup) {
     addReadyAccounts(*_store, *_users);
     _myself = std::make_unique<Myself>();
     _objects = std::make_unique<Objects>(
-        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself});
+        Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself},
+        [this](const RoomInfo& room) { updateRoom(room); });
     _controller = &_objects->controller;
     _appDelegate = &_objects->appDelegate;
     _device = std::make_unique<LocalDevice>(
@@ -164,6 +165,13 @@ void LocalCentre::startWebApi() {
     addLotteryService(router, centre, loadLotteryBook());
     addUpdateService(router, {settings.GetStringDefault("Update.LatestVersion"),
                               settings.GetStringDefault("Update.Path")});
+}
+
+void LocalCentre::updateRoom(const RoomInfo& room) {
+    // The plaza keeps each room at one address; it changes the record there and tells the client.
+    _catalogue->rooms[room.GetId()] = room;
+    if (_objects && _myself->GetId() != 0)
+        _objects->session.raise(PlazaSession::EventType::EVENT_ROOM_INFO_UPDATED);
 }
 
 LocalCentre::~LocalCentre() = default;

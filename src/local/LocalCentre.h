@@ -10,7 +10,8 @@
 
 namespace veruvu {
 struct Myself;
-}
+struct RoomInfo;
+} // namespace veruvu
 namespace veruvu::local {
 
 class Store;
@@ -79,6 +80,8 @@ private:
     struct Objects;
 
     void startWebApi();
+    /// Takes the match house's change of a room into the plaza's record of it.
+    void updateRoom(const RoomInfo& room);
 
     std::unique_ptr<Catalogue> _catalogue;
     std::unique_ptr<SealedSecrets> _secrets;

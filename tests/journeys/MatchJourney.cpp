@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/Label.h"
 #include "gallery/LobbyPages.h"
 #include "gallery/MatchPages.h"
 #include "hall/config/ClientString.h"
@@ -8,6 +9,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/lobby/HallScene.h"
+#include "hall/ui/match/MatchRows.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
@@ -45,6 +47,19 @@ protected:
         ASSERT_TRUE(driver.isShown("MatchInfoLayer")) << driver.tree();
         ASSERT_TRUE(driver.shown<Button>("sign_btn").isEnabled()) << "the run takes sign-ups";
         driver.tap("sign_btn").wait(1);
+    }
+    std::string dayTextOf(int roomId) const {
+        return driver.shown(fmt::format("match_row_{}", roomId)).find<Label>("data_text").text();
+    }
+    /// The picture that the row's sign button shows, as the list picks it.
+    bool signPictureIs(int roomId, std::string_view picture) {
+        return signButtonPicture(daemon(roomId).geRoomInfo(), daemon(roomId).isSignedMatch()) == picture;
+    }
+    /// Waits on the list until the match's row reads the text.
+    void waitForDay(int roomId, std::string_view text, double limit) {
+        for (double waited = 0; waited < limit && dayTextOf(roomId) != text; waited += 1)
+            driver.wait(1);
+        ASSERT_EQ(dayTextOf(roomId), text) << "within " << limit << " s";
     }
     static std::string timerOf(int roomId) { return fmt::format("MatchTimerLayer{}", roomId); }
     static std::string prepareOf(int roomId) { return fmt::format("MatchPrepareLayer{}", roomId); }
@@ -121,11 +136,59 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     driver.wait(2).settle();
     gallery::closeHallWelcomes(driver);
 
-    // The daemon hears its room again after the game: a second sign-up is answered.
+    // The daemon hears its room again after the game: once the next run takes sign-ups, a second sign-up is
+    // answered.
     driver.tap("game_node_20").wait(1).settle();
+    waitForDay(kTimed, ClientString::STRING_MATCH_ACCEPT_SIGN,
+               local::MatchHouse::kEndingSeconds + local::MatchHouse::kPrepareSeconds + 5);
     signUp(kTimed);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
     EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
+}
+
+TEST_F(MatchJourney, TheListFollowsATimedMatchFromBeforeItsHoursThroughARunToTheNextOne) {
+    using namespace HallConstants;
+    using local::MatchHouse;
+    // The player comes two minutes before the match's hours begin.
+    driver.clock().set(driver.clock().now() - 62 * kSecondsPerMinute);
+    driver.restartApp();
+    gallery::openMatchList(driver);
+    EXPECT_EQ(dayTextOf(kTimed), ClientString::STRING_MATCH_NOT_OPEN);
+    EXPECT_EQ(dayTextOf(kFillUp), "全天") << "a fill-up match has no hours";
+    driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
+    ASSERT_TRUE(driver.isShown("MatchInfoLayer"));
+    EXPECT_FALSE(driver.shown<Button>("sign_btn").isEnabled()) << "nothing to sign up for yet";
+    driver.tap("close_btn").wait(1);
+
+    waitForDay(kTimed, ClientString::STRING_MATCH_PREPARE, 2 * kSecondsPerMinute + 5);
+    EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
+    // The run is announced but takes no sign-up yet: the detail does not offer one, and the centre refuses
+    // one that comes anyway.
+    driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
+    EXPECT_FALSE(driver.shown<Button>("sign_btn").isEnabled());
+    driver.tap("close_btn").wait(1);
+    ASSERT_TRUE(daemon(kTimed).sign());
+    driver.wait(1);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_NOT_START));
+    driver.tap("msgbox_ok_btn").wait(1);
+
+    waitForDay(kTimed, ClientString::STRING_MATCH_ACCEPT_SIGN, MatchHouse::kPrepareSeconds + 5);
+    EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
+    driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
+    EXPECT_TRUE(driver.shown<Button>("sign_btn").isEnabled());
+    driver.tap("close_btn").wait(1);
+
+    // Nobody here plays the run: it goes by, ends, and the next one is announced.
+    waitForDay(kTimed, ClientString::STRING_MATCH_MATCHING, MatchHouse::kTimedLeadSeconds + 5);
+    EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/matched_btn.png"));
+    waitForDay(kTimed, ClientString::STRING_MATCH_ENDING, MatchHouse::kUnwatchedRunSeconds + 5);
+    EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
+    waitForDay(kTimed, ClientString::STRING_MATCH_PREPARE, MatchHouse::kEndingSeconds + 5);
+    const auto& run = daemon(kTimed).getCurrentInstance();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->GetIndex(), 1);
+    EXPECT_GT(run->GetMatchStageRemainSeconds(), MatchHouse::kPrepareSeconds - 5);
+    driver.checkLog();
 }
 
 TEST_F(MatchJourney, TwoMatchesKeepTheirCountdownsApart) {

@@ -45,6 +45,12 @@ void addMatchPages(std::vector<Page>& pages) {
                          openMatchInfo(driver);
                          driver.tap("match_info_btn").settle(1);
                      }});
+    pages.push_back({"match/list_before_hours", [](testing::Driver& driver) {
+                         // Two minutes before the timed match's hours begin, the centre has not opened it.
+                         driver.clock().advance(-62 * kSecondsPerMinute);
+                         driver.restartApp();
+                         openMatchList(driver);
+                     }});
     pages.push_back({"match/prepare", openMatchPrepare});
     pages.push_back({"match/timer", [](testing::Driver& driver) {
                          openMatchPrepare(driver);

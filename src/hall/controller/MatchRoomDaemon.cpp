@@ -41,7 +41,10 @@ std::shared_ptr<MatchDaemon> MatchRoomDaemon::make(const RoomInfo& room) {
     return std::make_shared<MatchRoomDaemon>(room);
 }
 
-MatchRoomDaemon::MatchRoomDaemon(const RoomInfo& room) : _roomInfo(room) {
+MatchRoomDaemon::MatchRoomDaemon(const RoomInfo& room) : _ownRoom(room), _roomInfo(&_ownRoom) {
+    // The host's own record follows the plaza's reports of the room's stage and count; a copy would not.
+    if (theObjectMgr && theObjectMgr->GetRoom(room.GetId()) == &room)
+        _roomInfo = &room;
     buildSession();
 }
 
@@ -53,7 +56,7 @@ MatchRoomDaemon::~MatchRoomDaemon() {
 }
 
 void MatchRoomDaemon::buildSession() {
-    _roomSession = theSessionMgr ? theSessionMgr->CreateRoomSession(_roomInfo) : nullptr;
+    _roomSession = theSessionMgr ? theSessionMgr->CreateRoomSession(*_roomInfo) : nullptr;
     if (!_roomSession)
         return;
     bindSessionEvents();
@@ -211,12 +214,12 @@ void MatchRoomDaemon::onInfoInitFinished() {
         return;
     bindMatchEvents();
     theHallEventMgr->registerUiHandler(Ui::EVENT_ROOM_INFO_UPDATED, *this, [this] {
-        theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, &_roomInfo);
+        theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, _roomInfo);
     });
     if (!_isReConnect)
         signMatch();
     else
-        theHallEventMgr->sendUiHandler(Ui::EVENT_MATCH_LOGIN_SUCCESS, &_roomInfo);
+        theHallEventMgr->sendUiHandler(Ui::EVENT_MATCH_LOGIN_SUCCESS, _roomInfo);
     const auto stage = _currentInstance->GetMatchStage();
     if (stage == MATCH_STATUS_STAGE_ACCEPTSIGN && mine && isEnterRoom()) {
         setMatchTimerName();
@@ -276,7 +279,7 @@ bool MatchRoomDaemon::sign() {
 
 void MatchRoomDaemon::onSignAnswer(int code) {
     theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_SIGN_MATCH, code, roomId());
-    theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, &_roomInfo);
+    theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, _roomInfo);
     if (code != SIGN_MATCH_ERR_SUCCESS) {
         theMessageBoxLayer->show(signMatchFailureText(code));
         return theHallEventMgr->sendUiHandler(Ui::EVENT_MATCH_SIGN_FAILED);
@@ -284,9 +287,9 @@ void MatchRoomDaemon::onSignAnswer(int code) {
     const auto* room = _roomSession->GetGameRoom();
     if (!room)
         return;
-    theHallEventMgr->sendUiHandler(Ui::EVENT_MATCH_SIGN_SUCCESS, &_roomInfo);
+    theHallEventMgr->sendUiHandler(Ui::EVENT_MATCH_SIGN_SUCCESS, _roomInfo);
     showToast(ClientString::STRING_MATCH_SIGN_SUCCESS);
-    if (_roomInfo.GetMatchMode() == MATCH_MODE_LOOP && room->HasRoomOption(ROOM_OPT_MATCH_TABLE_FOR_USER))
+    if (_roomInfo->GetMatchMode() == MATCH_MODE_LOOP && room->HasRoomOption(ROOM_OPT_MATCH_TABLE_FOR_USER))
         _roomSession->SendMatchTable();
     confirmEntryMatch();
 }
@@ -298,9 +301,9 @@ void MatchRoomDaemon::quit() {
 
 void MatchRoomDaemon::onQuitAnswer(int code) {
     theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_QUIT_MATCH, code, roomId());
-    theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, &_roomInfo);
+    theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, _roomInfo);
     if (code == QUIT_MATCH_ERR_SUCCESS) {
-        theHallEventMgr->sendUiHandler(Ui::EVENT_MATCH_QUIT_SUCCESS, &_roomInfo);
+        theHallEventMgr->sendUiHandler(Ui::EVENT_MATCH_QUIT_SUCCESS, _roomInfo);
         removeMatchTimer();
     }
     theMessageBoxLayer->show(quitMatchText(code));
@@ -311,7 +314,7 @@ bool MatchRoomDaemon::canSignMatch() const {
     if (!_roomSession || _roomSession->IsClosed() || !_currentInstance || !me || me->GetMatchInstance())
         return false;
     const auto stage = _currentInstance->GetMatchStage();
-    if (_roomInfo.GetMatchMode() == MATCH_MODE_LOOP)
+    if (_roomInfo->GetMatchMode() == MATCH_MODE_LOOP)
         return isPlaying(*_currentInstance);
     return stage == MATCH_STATUS_STAGE_ACCEPTSIGN;
 }
@@ -326,7 +329,7 @@ bool MatchRoomDaemon::isEnterRoom() const {
         return false;
     const auto left = _currentInstance
                           ? std::int64_t{_currentInstance->GetMatchStageRemainSeconds()}
-                          : secondsOf(_roomInfo.GetValidTime()) - secondsOf(_roomSession->GetServerTime());
+                          : secondsOf(_roomInfo->GetValidTime()) - secondsOf(_roomSession->GetServerTime());
     const auto* info = match();
     const int minutes = info ? info->GetMinSignStageEndingMins() : 0;
     const std::int64_t window = minutes > 0 ? std::int64_t{minutes} * 60 : kEntryWindowSeconds;
@@ -356,7 +359,7 @@ void MatchRoomDaemon::startApp() {
                                         }));
         return;
     }
-    const auto* app = thePlazaController->getGameAppInfo(_roomInfo.GetGameId());
+    const auto* app = thePlazaController->getGameAppInfo(_roomInfo->GetGameId());
     if (!app || !app->StartAppOnSession || !_roomSession)
         return theMessageBoxLayer->show(ClientString::STRING_START_GAME_FAILD);
     _isStarting = true;
@@ -371,7 +374,7 @@ void MatchRoomDaemon::onStartApp(bool started, int room) {
 
 void MatchRoomDaemon::onMatchStatus(const MatchInstance& reported) {
     theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_MATCH_STATUS, reported, roomId());
-    theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, &_roomInfo);
+    theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, _roomInfo);
     MatchInstance instance = reported;
     const auto* me = roomUser();
     if (me && (!me->GetMatchInstance() || me->HasMatchFlags(USER_MATCH_FLAG_FINISHED))) {
@@ -394,7 +397,7 @@ void MatchRoomDaemon::onMatchStatus(const MatchInstance& reported) {
         if (me && me->HasMatchFlags(USER_MATCH_FLAG_MATCHER))
             startApp();
     }
-    const bool loop = _roomInfo.GetMatchMode() == MATCH_MODE_LOOP;
+    const bool loop = _roomInfo->GetMatchMode() == MATCH_MODE_LOOP;
     const auto stage = instance.GetMatchStage();
     theHallEventMgr->sendUiHandler(
         Ui::EVENT_MATCH_CAN_SIGN,
@@ -409,13 +412,13 @@ void MatchRoomDaemon::onUserUpdate(const RoomUser& user) {
         user.GetId() != me->GetId())
         return;
     if (_currentInstance) {
-        const int count = _roomInfo.GetMatchMode() == MATCH_MODE_LOOP
+        const int count = _roomInfo->GetMatchMode() == MATCH_MODE_LOOP
                               ? _currentInstance->GetMatchingUserCount()
                               : _currentInstance->GetMatcherCount();
-        if (count != _roomInfo.GetMatcherCount())
-            theHallEventMgr->sendUiHandler(Ui::EVENT_MATCHER_COUNT_CHANGED, &_roomInfo, count);
+        if (count != _roomInfo->GetMatcherCount())
+            theHallEventMgr->sendUiHandler(Ui::EVENT_MATCHER_COUNT_CHANGED, _roomInfo, count);
     }
-    theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, &_roomInfo);
+    theHallEventMgr->sendUiHandler(Ui::EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, _roomInfo);
 }
 
 void MatchRoomDaemon::onRoomMessage(int type, int flags, const std::string& text) {
@@ -442,7 +445,7 @@ void MatchRoomDaemon::onConnectClosed() {
     _isRestartApp = false;
     removeMatchTimer();
     theWaitingLayer->show(false);
-    theHallEventMgr->sendUiHandler(Ui::EVENT_CONNECT_CLOSED, &_roomInfo);
+    theHallEventMgr->sendUiHandler(Ui::EVENT_CONNECT_CLOSED, _roomInfo);
     if (isSignedMatch()) {
         theMessageBoxLayer->show(ClientString::STRING_ROOM_CONNECT_CLOSED2);
         _isReConnect = true;

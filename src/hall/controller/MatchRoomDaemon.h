@@ -22,6 +22,8 @@ public:
 
     explicit MatchRoomDaemon(const RoomInfo& room);
     ~MatchRoomDaemon() override;
+    MatchRoomDaemon(const MatchRoomDaemon&) = delete;
+    MatchRoomDaemon& operator=(const MatchRoomDaemon&) = delete;
     /// The hall data's maker of daemons.
     static std::shared_ptr<MatchDaemon> make(const RoomInfo& room);
 
@@ -42,17 +44,17 @@ public:
     void reset() override;
 
     RoomSession* getRoomSession() const { return _roomSession.get(); }
-    const RoomInfo& geRoomInfo() const { return _roomInfo; }
+    const RoomInfo& geRoomInfo() const { return *_roomInfo; }
     const std::optional<MatchInstance>& getCurrentInstance() const { return _currentInstance; }
-    HallConstants::MatchStage getMatchStage() const { return _roomInfo.GetMatchStage(); }
-    const std::string& getRewardDetail() const { return _roomInfo.GetRewardDetail(); }
-    const std::string& getMatchDetail() const { return _roomInfo.GetMatchDetail(); }
+    HallConstants::MatchStage getMatchStage() const { return _roomInfo->GetMatchStage(); }
+    const std::string& getRewardDetail() const { return _roomInfo->GetRewardDetail(); }
+    const std::string& getMatchDetail() const { return _roomInfo->GetMatchDetail(); }
     const std::string& matchName() const { return _matchName; }
     std::optional<std::string> getMatchTimer() const override { return _matchTimerName; }
     void setTimerLastMatchInstance(const MatchInstance& instance);
     std::optional<MatchInstance> getTimerLastMatchInstace() const;
 
-    int roomId() const override { return _roomInfo.GetId(); }
+    int roomId() const override { return _roomInfo->GetId(); }
     void setMatchName(std::string_view name) override { _matchName = name; }
     void setSort(int sortKey) override { _sort = sortKey; }
     int getSort() const { return _sort; }
@@ -89,7 +91,9 @@ private:
     void openMatchInfoLayer();
     void sendCanSign();
 
-    RoomInfo _roomInfo;
+    RoomInfo _ownRoom;
+    /// The host's record of the room when the daemon was made with it, else the copy.
+    const RoomInfo* _roomInfo;
     std::shared_ptr<RoomSession> _roomSession;
     std::optional<MatchInstance> _currentInstance;
     bool _isConnect = false;

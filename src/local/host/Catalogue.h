@@ -16,8 +16,10 @@ struct RoomRules {
     int id = 0;
     Amount baseScore = 0;
     int roomOption = 0;
+    /// The hours in which a timed match runs, "08:00-23:00"; empty for all day.
+    std::string dailyHours;
 
-    VERUVU_FIELDS(id, baseScore, roomOption)
+    VERUVU_FIELDS(id, baseScore, roomOption, dailyHours)
 };
 
 /// The content of the centre, read once from res/local: the game tree and its rooms, item kinds, the

@@ -5,7 +5,6 @@
 #include "local/room/ComputerPeople.h"
 #include "local/room/LocalMatchSession.h"
 
-#include <cmath>
 #include <regex>
 
 namespace veruvu::local {
@@ -13,9 +12,7 @@ namespace veruvu::local {
 namespace {
 
 using namespace HallConstants;
-using ServiceString::GameDefine::MSG_FLAG_SHOW_INFO;
 using ServiceString::GameDefine::MSG_FLAG_SHOW_POPUP;
-using ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER;
 using ServiceString::GameDefine::MSG_TYPE_MATCH;
 using ServiceString::GameDefine::USER_MATCH_FLAG_FINISHED;
 using ServiceString::GameDefine::USER_MATCH_FLAG_MATCHER;
@@ -43,8 +40,6 @@ constexpr int kComputerSignMin = 2;
 constexpr int kComputerSignMax = 5;
 /// A match table waits this long for a player to get ready before it makes them ready.
 constexpr double kReadySeconds = 15;
-/// Less than a frame: moments closer than this are the same moment.
-constexpr double kMoment = 0.01;
 constexpr int kUserMatchField = ServiceString::UpdateDefine::USER_GAME_FIELD_MATCH_INST_INDEX;
 
 const std::array<std::string_view, 10> kPlaceNames{"一", "二", "三", "四", "五",
@@ -107,8 +102,11 @@ bool MatchHouse::Room::fillUp() const {
     return info.GetMatchSignMode() == MATCH_SIGN_MODE_MATCHERS;
 }
 
-MatchHouse::MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<void(int)> endGameOf)
-    : _centre(centre), _referees(std::move(referees)), _endGameOf(std::move(endGameOf)) {
+MatchHouse::MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<void(int)> endGameOf,
+                       std::function<void(const RoomInfo&)> roomChanged)
+    : _centre(centre), _referees(std::move(referees)), _endGameOf(std::move(endGameOf)),
+      _roomChanged(std::move(roomChanged)), _wallStart(theClock ? theClock->now() : 0),
+      _frameStart(theScheduler->now()) {
     _centre.store.addTables(kSchema);
     refundStoredSignUps();
     for (const auto& [id, info] : _centre.catalogue.rooms) {
@@ -118,7 +116,18 @@ MatchHouse::MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<
         room.info = info;
         room.prizes = prizesOf(info.GetRewardDetail());
         room.seats = room.fillUp() && info.GetMatchSignValue() > 1 ? info.GetMatchSignValue() : kDefaultSeats;
-        openRun(room);
+        const auto rules = _centre.catalogue.roomRules.find(id);
+        const auto day =
+            MatchDay::parse(rules == _centre.catalogue.roomRules.end() ? "" : rules->second.dailyHours);
+        if (!day)
+            throw std::runtime_error(
+                fmt::format("the centre's content local/rooms.json gives room {} no hours "
+                            "of the form 08:00-23:00",
+                            id));
+        room.day = *day;
+        // The centre comes up in the middle of the day: a run that may start soon is taking sign-ups.
+        openRun(room, true);
+        publishRoom(room, true);
     }
 }
 
@@ -145,48 +154,6 @@ void MatchHouse::refundStoredSignUps() {
         }
         transaction.run("DELETE FROM match_signups");
     });
-}
-
-void MatchHouse::openRun(Room& room) {
-    const int index = static_cast<int>(room.runs.size());
-    room.entrants.clear();
-    room.stageEndsAt = theScheduler->now() + (room.fillUp() ? kFillUpWaitSeconds : kTimedLeadSeconds);
-    const double endsAt = room.stageEndsAt;
-    room.runs.push_back(
-        {.index = index, .matchStage = MATCH_STATUS_STAGE_ACCEPTSIGN, .remainSecondsNow = [endsAt] {
-             return theScheduler ? static_cast<int>(std::ceil(endsAt - theScheduler->now())) : 0;
-         }});
-    scheduleNext(room);
-}
-
-void MatchHouse::scheduleNext(Room& room) {
-    // One timer to the next moment that matters, so that a waiting centre leaves the clock still.
-    const double left = room.stageEndsAt - theScheduler->now();
-    double wait = left;
-    if (!room.fillUp())
-        for (const int notice : {kScrollerNoticeSeconds, kEntryNoticeSeconds})
-            if (left - notice > kMoment) {
-                wait = left - notice;
-                break;
-            }
-    const int roomId = room.info.GetId();
-    room.clock = theScheduler->after(std::max(wait, 0.0), whileAlive([this, roomId] { tick(roomId); }));
-}
-
-void MatchHouse::tick(int roomId) {
-    auto& room = _rooms.at(roomId);
-    if (current(room).GetMatchStage() != MATCH_STATUS_STAGE_ACCEPTSIGN)
-        return;
-    const auto left = std::lround(room.stageEndsAt - theScheduler->now());
-    const auto name = room.info.GetMatchName();
-    if (left <= 0)
-        return startRun(room);
-    if (!room.fillUp() && left == kScrollerNoticeSeconds)
-        tell(room, MSG_TYPE_MATCH, MSG_FLAG_SHOW_SCROLLER, fmt::format("您报名的{}还有5分钟开赛", name),
-             true);
-    if (!room.fillUp() && left == kEntryNoticeSeconds)
-        tell(room, MSG_TYPE_MATCH, MSG_FLAG_SHOW_INFO, fmt::format("您报名的{}还有1分钟开赛", name), true);
-    scheduleNext(room);
 }
 
 const MatchHouse::Entrant* MatchHouse::entrant(const Room& room, UserId user) const {
@@ -219,7 +186,7 @@ RoomUser MatchHouse::roomUser(int roomId, UserId user) const {
 std::vector<int> MatchHouse::signedRooms(UserId user) const {
     std::vector<int> rooms;
     for (const auto& [id, room] : _rooms)
-        if (entrant(room, user))
+        if (const auto* one = entrant(room, user); one && !one->user.HasMatchFlags(USER_MATCH_FLAG_FINISHED))
             rooms.push_back(id);
     return rooms;
 }
@@ -302,12 +269,18 @@ std::optional<UserId> MatchHouse::provenUser(UserId claimed, RoomProof proof, st
 int MatchHouse::sign(int roomId, UserId user) {
     auto& room = _rooms.at(roomId);
     const auto stage = current(room).GetMatchStage();
-    if (entrant(room, user))
+    if (const auto* one = entrant(room, user); one && !one->user.HasMatchFlags(USER_MATCH_FLAG_FINISHED))
         return SIGN_MATCH_ERR_SUCCESS;
-    if (stage == MATCH_STATUS_STAGE_MATCHING)
+    switch (stage) {
+    case MATCH_STATUS_STAGE_ACCEPTSIGN:
+        break;
+    case MATCH_STATUS_STAGE_MATCHING:
         return SIGN_MATCH_ERR_MATCHING;
-    if (stage != MATCH_STATUS_STAGE_ACCEPTSIGN)
+    case MATCH_STATUS_STAGE_ENDING:
+        return SIGN_MATCH_ERR_ENDED;
+    default:
         return SIGN_MATCH_ERR_PREPARE;
+    }
     if (std::ssize(room.entrants) >= room.seats)
         return SIGN_MATCH_ERR_CLIENT_MATCHER_FULL;
     int refusal = kSignFailed;
@@ -340,7 +313,7 @@ int MatchHouse::quit(int roomId, UserId user) {
     auto& room = _rooms.at(roomId);
     const auto found =
         std::ranges::find_if(room.entrants, [&](const auto& one) { return one.user.GetId() == user; });
-    if (found == room.entrants.end())
+    if (found == room.entrants.end() || found->user.HasMatchFlags(USER_MATCH_FLAG_FINISHED))
         return QUIT_MATCH_ERR_NOT_ALLOW;
     if (current(room).GetMatchStage() != MATCH_STATUS_STAGE_ACCEPTSIGN)
         return QUIT_MATCH_ERR_MATCHING;
@@ -402,15 +375,21 @@ void MatchHouse::startRun(Room& room) {
     room.filling.cancel();
     const UserId me = _centre.myself.GetId();
     if (!entrant(room, me)) {
-        // Nobody here plays it: the run goes by, and the next opens.
-        current(room).matchStage = MATCH_STATUS_STAGE_ENDING;
-        announceStatus(room);
-        return openRun(room);
+        // Nobody here plays it: a fill-up run that nobody joined makes way for the next at once; a timed one
+        // is played by others for a while.
+        if (room.fillUp()) {
+            enterStage(room, MATCH_STATUS_STAGE_ENDING, 0);
+            return openRun(room);
+        }
+        current(room).matchingUserCount = room.seats;
+        return enterStage(room, MATCH_STATUS_STAGE_MATCHING, kUnwatchedRunSeconds);
     }
     fillWithComputers(room);
     auto& run = current(room);
     run.matchStage = MATCH_STATUS_STAGE_MATCHING;
     run.remainSecondsNow = {};
+    run.matchStageRemainSeconds = 0;
+    room.clock.cancel();
     run.matchingUserCount = static_cast<int>(room.entrants.size());
     for (auto& one : room.entrants)
         one.user.matchFlags = USER_MATCH_FLAG_MATCHER;
@@ -462,9 +441,9 @@ void MatchHouse::finishRun(Room& room) {
     for (auto& one : room.entrants)
         one.user.matchFlags |= USER_MATCH_FLAG_FINISHED;
     tell(room, MSG_TYPE_MATCH, MSG_FLAG_SHOW_POPUP, text, true);
-    current(room).matchStage = MATCH_STATUS_STAGE_ENDING;
     announceUser(room, me);
-    announceStatus(room);
+    // A fill-up room opens its next run at once; a timed one shows the run ended for a while first.
+    enterStage(room, MATCH_STATUS_STAGE_ENDING, room.fillUp() ? 0 : kEndingSeconds);
     for (auto* session : _sessions)
         if (session->GetId() == room.info.GetId())
             session->runEnded(place);
@@ -473,9 +452,8 @@ void MatchHouse::finishRun(Room& room) {
                                               if (_endGameOf)
                                                   _endGameOf(roomId);
                                           }));
-    openRun(room);
-    announceUser(room, me);
-    announceStatus(room);
+    if (room.fillUp())
+        openRun(room);
 }
 
 Amount MatchHouse::awardPlace(const Room& room, UserId user, int place, std::string& won) {
@@ -504,7 +482,8 @@ Amount MatchHouse::awardPlace(const Room& room, UserId user, int place, std::str
     return wealth;
 }
 
-void MatchHouse::announceStatus(const Room& room) {
+void MatchHouse::announceStatus(Room& room) {
+    publishRoom(room);
     for (auto* session : _sessions)
         if (session->GetId() == room.info.GetId())
             session->statusChanged(room.runs.back());

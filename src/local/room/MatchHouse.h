@@ -2,6 +2,7 @@
 
 #include "base/Tracked.h"
 #include "local/host/Centre.h"
+#include "local/room/MatchDay.h"
 #include "local/room/RoomTable.h"
 #include "local/store/Ledger.h"
 
@@ -31,17 +32,25 @@ enum class RoomProof { Password, Token, GuestSerial };
 using MatchRefereeMaker = std::function<std::unique_ptr<TableReferee>(const TableRules&)>;
 
 /// The match rooms of the centre. A fill-up match starts when its seats are signed up, computer players
-/// signing up after the player; a timed one starts at its hour, computer players taking the free seats. A run
-/// is a few hands at one table, ranked by the chips left; the fee is paid on signing up and paid back on
-/// quitting before the start, and the places win the room's prizes. Everything that changes a balance goes
-/// through the ledger; sign-ups are stored, so that a fee never stays paid for a run that is gone.
+/// signing up after the player; a timed one runs in its day's hours, one run after the other: announced,
+/// taking sign-ups, played, ended, with computer players taking the free seats. A run is a few hands at one
+/// table, ranked by the chips left; the fee is paid on signing up and paid back on quitting before the start,
+/// and the places win the room's prizes. Everything that changes a balance goes through the ledger; sign-ups
+/// are stored, so that a fee never stays paid for a run that is gone. Each change of a room's stage or count
+/// goes to the room's record, which the plaza shows.
 class MatchHouse final : public Tracked {
 public:
     /// How many hands a run lasts, and what each player starts with.
     static constexpr int kHands = 3;
     static constexpr Amount kStartChips = 10000;
-    /// A timed run opens its sign-up this long before its start.
+    /// A timed run is announced this long before it takes sign-ups, and takes them this long before its
+    /// start.
+    static constexpr int kPrepareSeconds = 60;
     static constexpr int kTimedLeadSeconds = 360;
+    /// A timed run that nobody here plays goes by in this time.
+    static constexpr int kUnwatchedRunSeconds = 120;
+    /// An ended timed run is shown this long before the next one is announced.
+    static constexpr int kEndingSeconds = 30;
     /// The notices before a timed start: one for the scroller, then one that opens the countdown.
     static constexpr int kScrollerNoticeSeconds = 300;
     static constexpr int kEntryNoticeSeconds = 60;
@@ -50,7 +59,9 @@ public:
     /// How long the final ranking stays on the table before the player is sent back to the hall.
     static constexpr double kBackToHallSeconds = 8;
 
-    MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<void(int roomId)> endGameOf);
+    /// `roomChanged` gets the room's record each time its stage or count changes, on a later frame.
+    MatchHouse(Centre centre, MatchRefereeMaker referees, std::function<void(int roomId)> endGameOf,
+               std::function<void(const RoomInfo&)> roomChanged = {});
     ~MatchHouse();
 
     bool holds(int roomId) const { return _rooms.contains(roomId); }
@@ -83,6 +94,7 @@ private:
     struct Room {
         RoomInfo info;
         std::vector<std::vector<MatchPrize>> prizes;
+        MatchDay day;
         int seats = 0;
         std::vector<MatchInstance> runs;
         std::vector<Entrant> entrants;
@@ -96,8 +108,13 @@ private:
         bool fillUp() const;
     };
 
-    void openRun(Room& room);
+    /// `underWay` for the run that the centre finds taking sign-ups as it starts.
+    void openRun(Room& room, bool underWay = false);
+    /// Puts the current run into a stage for that long; 0 until something else ends it.
+    void enterStage(Room& room, HallConstants::MatchStage stage, double seconds);
     void scheduleNext(Room& room);
+    /// The time of day as the house counts it: the wall clock at its start, and the frames since.
+    UnixTime wallNow() const;
     void tick(int roomId);
     void startRun(Room& room);
     void fillWithComputers(Room& room);
@@ -110,13 +127,18 @@ private:
     void refundStoredSignUps();
     MatchInstance& current(Room& room) { return room.runs.back(); }
     const Entrant* entrant(const Room& room, UserId user) const;
-    void announceStatus(const Room& room);
+    /// Tells the room's sessions of its run, and the plaza of its record.
+    void announceStatus(Room& room);
+    void publishRoom(Room& room, bool atOnce = false);
     void announceUser(const Room& room, UserId user);
     void tell(const Room& room, int type, int flags, const std::string& text, bool signedOnly);
 
     Centre _centre;
     MatchRefereeMaker _referees;
     std::function<void(int roomId)> _endGameOf;
+    std::function<void(const RoomInfo&)> _roomChanged;
+    UnixTime _wallStart = 0;
+    double _frameStart = 0;
     std::map<int, Room> _rooms;
     std::vector<LocalMatchSession*> _sessions;
     Random& random();

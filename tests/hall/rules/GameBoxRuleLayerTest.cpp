@@ -87,6 +87,35 @@ TEST_F(GameBoxRuleLayerTest, AGroupKeepsOneBoxTickedAndTheCostFollowsRoundsAndPa
     EXPECT_TRUE(driver.isShown("tip")) << "the balance shows at the next change";
 }
 
+TEST_F(GameBoxRuleLayerTest, EveryScreenShowsTheCostOfItsRoundsForWhoeverPays) {
+    struct Case {
+        int gameId;
+        std::optional<std::string> eachPaysBox;
+        std::array<std::string_view, 3> ownerCosts, eachCosts;
+    };
+    for (const auto& [gameId, eachPaysBox, ownerCosts, eachCosts] :
+         std::vector<Case>{{299, "pay_checkBox_1", {"4", "7", "10"}, {"1", "2", "3"}},
+                           {242, "pay_checkBox_1", {"4", "7", "10"}, {"1", "2", "3"}},
+                           {336, std::nullopt, {"1", "2", "3"}, {}},
+                           {340, std::nullopt, {"1", "2", "3"}, {}},
+                           {347, "pay_checkBox_1", {"4", "7", "10"}, {"1", "2", "3"}}}) {
+        auto& screen = open(gameId);
+        for (int index = 2; index >= 0; --index) {
+            driver.tap(fmt::format("round_checkBox_{}", index));
+            EXPECT_EQ(driver.textOf("roomcard_label"), ownerCosts[index]) << gameId << " " << index;
+        }
+        if (eachPaysBox) {
+            driver.tap(*eachPaysBox);
+            for (int index = 0; index < 3; ++index) {
+                driver.tap(fmt::format("round_checkBox_{}", index));
+                EXPECT_EQ(driver.textOf("roomcard_label"), eachCosts[index]) << gameId << " " << index;
+            }
+            EXPECT_EQ(screen.getCreateBoxInfo().payRule, Pay_AA) << gameId;
+        }
+        driver.showBlankScene();
+    }
+}
+
 TEST_F(GameBoxRuleLayerTest, EachScreenShowsAShortBalanceItsOwnWay) {
     struct Case {
         int gameId;

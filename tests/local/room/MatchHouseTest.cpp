@@ -128,5 +128,62 @@ TEST_F(MatchHouseTest, AMatchRoomAdmitsThePlazasUserOnlyOnTheProofThePlazaTook) 
               ServiceString::LoginResult::LOGIN_ERR_ACCESS_TOKEN_WRONG);
 }
 
+TEST_F(MatchHouseTest, ATimedRoomOpensInItsHoursAndTakesSignUpsOnlyWhileItsRunIsOpen) {
+    // The centre starts two minutes before the room's hours.
+    driver.clock().set(driver.clock().now() - 62 * kSecondsPerMinute);
+    driver.restartApp();
+    gallery::enterHall(driver);
+    const UserId me = theMyself->GetId();
+    struct Step {
+        MatchStage stage;
+        int runIndex;
+        int longest;
+        std::optional<int> signCode;
+    };
+    using local::MatchHouse;
+    for (const auto& [stage, runIndex, longest, signCode] : std::vector<Step>{
+             {MATCH_STATUS_STAGE_NOTOPEN, 0, 2 * 60, SIGN_MATCH_ERR_PREPARE},
+             {MATCH_STATUS_STAGE_PREPARE, 0, MatchHouse::kPrepareSeconds, SIGN_MATCH_ERR_PREPARE},
+             {MATCH_STATUS_STAGE_ACCEPTSIGN, 0, MatchHouse::kTimedLeadSeconds, std::nullopt},
+             {MATCH_STATUS_STAGE_MATCHING, 0, MatchHouse::kUnwatchedRunSeconds, SIGN_MATCH_ERR_MATCHING},
+             {MATCH_STATUS_STAGE_ENDING, 0, MatchHouse::kEndingSeconds, SIGN_MATCH_ERR_ENDED},
+             {MATCH_STATUS_STAGE_PREPARE, 1, MatchHouse::kPrepareSeconds, SIGN_MATCH_ERR_PREPARE}}) {
+        const auto room = house().gameRoom(kTimed);
+        const auto* run = room.GetMatch()->GetInstance(room.GetMatch()->GetInstanceCount() - 1);
+        ASSERT_EQ(run->GetIndex(), runIndex) << stage;
+        ASSERT_EQ(run->GetMatchStage(), stage) << runIndex;
+        EXPECT_EQ(room.GetMatch()->GetPrepareInstance() != nullptr, stage == MATCH_STATUS_STAGE_ACCEPTSIGN)
+            << stage;
+        const int left = run->GetMatchStageRemainSeconds();
+        EXPECT_LE(left, longest) << stage;
+        EXPECT_GT(left, longest - 20) << stage;
+        // The plaza's record of the room follows, with the end of the day's hours.
+        const auto& record = *theHostConfig->GetRoom(kTimed);
+        EXPECT_EQ(record.GetMatchStage(), stage) << runIndex;
+        EXPECT_NE(record.GetInvalidTime(), 0);
+        if (signCode) {
+            EXPECT_EQ(house().sign(kTimed, me), *signCode) << stage;
+        }
+        driver.wait(left + 0.5);
+    }
+    EXPECT_TRUE(house().signedRooms(me).empty());
+}
+
+TEST_F(MatchHouseTest, ATimedRunThatCouldNotStartBeforeTheHoursEndWaitsForTomorrowsHours) {
+    // The centre starts at 22:58; the room's hours end at 23:00.
+    driver.clock().set(driver.clock().now() + 838 * kSecondsPerMinute);
+    driver.restartApp();
+    gallery::enterHall(driver);
+    const auto room = house().gameRoom(kTimed);
+    const auto* run = room.GetMatch()->GetInstance(0);
+    EXPECT_EQ(run->GetMatchStage(), MATCH_STATUS_STAGE_NOTOPEN);
+    const int untilEight = (9 * 60 + 2) * 60;
+    EXPECT_LE(run->GetMatchStageRemainSeconds(), untilEight);
+    EXPECT_GT(run->GetMatchStageRemainSeconds(), untilEight - 20);
+    EXPECT_EQ(house().gameRoom(kFillUp).GetMatch()->GetInstance(0)->GetMatchStage(),
+              MATCH_STATUS_STAGE_ACCEPTSIGN)
+        << "a fill-up room has no hours";
+}
+
 } // namespace
 } // namespace veruvu::testing

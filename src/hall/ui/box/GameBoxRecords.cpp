@@ -198,13 +198,19 @@ void GameBoxListLayer::onGameReplayBtnClick(int gameId, const std::string& saveI
 
 void GameBoxListLayer::onGameReplayCallBack(const std::string& path) {
     theGameClientLibUtil->showWaitingLayer(*_tabPanels[RecordsPage], false);
-    if (path.empty())
+    // A download that nobody waits for any more, a repeated report of one included, changes nothing.
+    if (_replaySave.empty())
+        return;
+    if (path.empty()) {
+        _replaySave.clear();
         return theMessageBoxLayer->show(ClientString::STRING_GAME_REPLAY_DOWNLOADED_FAILED);
+    }
     // Only the replay asked for last is played, matched by its whole game id and save id.
     const std::filesystem::path file(path);
-    if (_replaySave.empty() || file.filename() != _replaySave + ".wrp" ||
+    if (file.filename() != _replaySave + ".wrp" ||
         file.parent_path().filename() != std::to_string(_replayGame))
         return;
+    _replaySave.clear();
     playReplay(_replayGame, path);
 }
 

@@ -1,5 +1,6 @@
 #include "hall/ui/box/GameBoxListLayer.h"
 
+#include "base/Json.h"
 #include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
@@ -11,7 +12,9 @@
 #include "host/Myself.h"
 #include "host/Phone.h"
 #include "host/Plaza.h"
+#include "local/LocalCentre.h"
 #include "local/room/LocalGameAppRuntime.h"
+#include "local/store/Store.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +199,32 @@ TEST_F(GameBoxListLayerTest, AReplayIsPlayedOnlyFromAPlainFileOfItsOwnIds) {
     tapReplay(3);
     EXPECT_TRUE(driver.showsText(local::LocalGameAppRuntime::kNoPlayback))
         << "a file already there is played";
+}
+
+TEST_F(GameBoxListLayerTest, ADownloadedReplayStartsOnceWhenTheHostReportsItTwice) {
+    giveTheGameReplays();
+    // The centre keeps the round, so that its replay downloads.
+    const auto round = Json{{"GameRounds", Json::array({Json{{"GameSaveId", "b7_1_r1"}}})}};
+    driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
+        transaction.run("INSERT INTO box_records (user_id, game_id, record) VALUES (?, ?, ?)",
+                        {theMyself->GetId(), std::int64_t{kGame}, round.dump()});
+    });
+    theHallDataMgr->gameBoxRecordList = {recordOf(7, {"b7_1_r1"})};
+    open(GameBoxListLayer::RecordsPage);
+    driver.tap("overview_item").settle();
+    const auto started = [&] {
+        return std::ranges::count_if(driver.log().lines(), [](const std::string& line) {
+            return line.find("has no replays here") != std::string::npos;
+        });
+    };
+    driver.tap("replay_btn_1").wait(0.5).settle();
+    ASSERT_EQ(started(), 1);
+    driver.tap("msgbox_ok_btn").settle();
+    const auto path = *GameBoxListLayer::replayPath(kGame, "b7_1_r1");
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_GAME_REPLAY_DOWNLOADED, path);
+    driver.settle();
+    EXPECT_EQ(started(), 1) << "a repeated report of the download starts nothing";
+    EXPECT_FALSE(driver.isShown("msgbox_ok_btn"));
 }
 
 } // namespace
