@@ -37,6 +37,11 @@ double rasterScale(double scale, Size size) {
 
 } // namespace
 
+void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage) {
+    painter.fillRect(area, Qt::black);
+    paint(painter, area & stage);
+}
+
 QRegion Renderer::update(DisplayList list, const Transform& view) {
     ++_frame;
     const DisplayList former = std::exchange(_list, std::move(list));
