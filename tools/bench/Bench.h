@@ -35,7 +35,8 @@ void heading(std::string_view section);
 
 /// Each section runs on its own and prints its figures.
 void benchStart(const Programs& programs, int runs);
-void benchFrames();
+/// `part` names one of its parts (openings, scroll, deal, wheel, still), or is empty for all.
+void benchFrames(std::string_view part);
 void benchIdle(const Programs& programs);
 void benchMemory(const Programs& programs, int hands, int dialogs);
 

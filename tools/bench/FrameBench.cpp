@@ -45,11 +45,13 @@ void openPage(testing::Driver& driver, std::string_view name) {
     page->open(driver);
 }
 
-void reportFrames(std::string_view what, const std::vector<double>& frames) {
+void reportFrames(std::string_view what, const std::vector<double>& frames,
+                  std::optional<double> painted = {}) {
     const Spread spread = spreadOf(frames);
     report(fmt::format("frames: {}", what),
-           fmt::format("p99 {:.1f}, max {:.1f} ms ({})", milliseconds(spread.p99), milliseconds(spread.max),
-                       spread.count),
+           fmt::format("p99 {:.1f}, max {:.1f} ms, {} frames{}", milliseconds(spread.p99),
+                       milliseconds(spread.max), spread.count,
+                       painted ? fmt::format(", {:.0f}% painted", *painted * 100) : ""),
            "p99 < 8 ms", spread.count > 0 && spread.p99 < kFrameTarget);
 }
 
@@ -59,27 +61,38 @@ std::tuple<const Scene*, std::size_t, std::size_t> stageShape() {
             theDirector->overlay().children().size()};
 }
 
-/// The client's own work from the lift of the finger to the first frame on which the screen is painted:
-/// the tap's handling and the frames up to that one, not the waits for the centre's answers.
+/// Whether a scene came, or a layer was added, since the stage had that shape.
+bool hasOpened(const std::tuple<const Scene*, std::size_t, std::size_t>& before) {
+    const auto [scene, layers, overlays] = stageShape();
+    return scene != std::get<0>(before) || layers > std::get<1>(before) || overlays > std::get<2>(before);
+}
+
+/// Seconds that the call takes.
+double timed(const std::function<void()>& call) {
+    const auto started = std::chrono::steady_clock::now();
+    call();
+    return secondsSince(started);
+}
+
+/// The client's own work from the touch to the first frame on which the screen is painted: the touch's
+/// handling and the frames up to that one, not the waits for the centre's answers.
 std::optional<double> timeOpening(TimedStage& stage, std::string_view button, std::vector<double>& popIn) {
     auto& driver = stage.driver();
     const Vec2 at = driver.shown(button).worldBox().centre();
     const auto before = stageShape();
-    theDirector->input().touchBegan(at);
-    driver.wait(testing::Driver::kFrameSeconds);
     stage.takeFrames();
-
-    const auto lifted = std::chrono::steady_clock::now();
-    theDirector->input().touchEnded(at);
-    double work = secondsSince(lifted);
+    double work = 0;
     std::optional<double> opened;
     stage.afterEachFrame([&] {
         if (opened)
             return;
         work += stage.lastFrame();
-        if (stageShape() != before && stage.lastPainted() > 0)
+        if (hasOpened(before) && stage.lastPainted() > 0)
             opened = work;
     });
+    work += timed([&] { theDirector->input().touchBegan(at); });
+    driver.wait(testing::Driver::kFrameSeconds);
+    work += timed([&] { theDirector->input().touchEnded(at); });
     driver.wait(0.6);
     stage.afterEachFrame({});
     auto frames = stage.takeFrames();
@@ -108,7 +121,8 @@ void benchOpenings() {
     const auto hall = stageShape();
     stage.takeFrames();
     driver.wait(3);
-    reportFrames("the hall", stage.takeFrames());
+    const double hallPainted = stage.paintedShare();
+    reportFrames("the hall", stage.takeFrames(), hallPainted);
 
     std::map<std::string_view, std::vector<double>> openings;
     std::vector<double> popIn;
@@ -160,7 +174,8 @@ void benchScroll() {
             stage.driver()
                 .drag(middle - reach, middle + reach, 0.25)
                 .drag(middle + reach, middle - reach, 0.25);
-        return reportFrames(fmt::format("a list scroll ({})", page), stage.takeFrames());
+        const double painted = stage.paintedShare();
+        return reportFrames(fmt::format("a list scroll ({})", page), stage.takeFrames(), painted);
     }
     report("frames: a list scroll", "no long list found", "", false);
 }
@@ -192,7 +207,8 @@ void benchWheel() {
     openPage(stage.driver(), "lottery/wheel");
     stage.takeFrames();
     stage.driver().tap("lottery_btn").wait(7);
-    reportFrames("the wheel", stage.takeFrames());
+    const double painted = stage.paintedShare();
+    reportFrames("the wheel", stage.takeFrames(), painted);
 }
 
 /// How many frames the window runs in that time on a screen left alone: it runs one when the stage
@@ -224,13 +240,16 @@ void benchStillScreens() {
 
 } // namespace
 
-void benchFrames() {
+void benchFrames(std::string_view part) {
     heading("frames: a frame's step and painting, 1364 x 768, software painting");
-    benchOpenings();
-    benchScroll();
-    benchDeal();
-    benchWheel();
-    benchStillScreens();
+    const std::array<std::pair<std::string_view, void (*)()>, 5> parts{{{"openings", benchOpenings},
+                                                                        {"scroll", benchScroll},
+                                                                        {"deal", benchDeal},
+                                                                        {"wheel", benchWheel},
+                                                                        {"still", benchStillScreens}}};
+    for (const auto& [name, run] : parts)
+        if (part.empty() || part == name)
+            run();
 }
 
 } // namespace veruvu::bench

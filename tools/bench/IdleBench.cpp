@@ -49,15 +49,10 @@ void measure(std::string_view what, const std::function<std::optional<double>()>
 void benchIdle(const Programs& programs) {
     heading(fmt::format("idle: processor time over {:.0f} s left alone, in a window of 1364 x 768",
                         kMeasureSeconds));
-    std::optional<Child> server;
-    const auto display = startVirtualDisplay(server);
-    std::vector<std::string> environment{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy"};
-    if (display)
-        environment.push_back("DISPLAY=" + *display);
-    else
-        environment.back() = "QT_QPA_PLATFORM=offscreen";
+    const WindowScreen screen;
+    const auto& environment = screen.environment;
     fmt::print("  (median of {} runs, {} s after the screen is reached, on {})\n", kRuns, kSettleSeconds,
-               display ? "a virtual X server" : "Qt's offscreen screen");
+               screen.description);
 
     const ScratchFolder data;
     const auto child = [&](std::vector<std::string> words) {

@@ -146,6 +146,15 @@ std::optional<std::string> startVirtualDisplay(std::optional<Child>& server) {
     return std::nullopt;
 }
 
+WindowScreen::WindowScreen() {
+    const auto display = startVirtualDisplay(server);
+    environment = {"WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy"};
+    environment.push_back(display ? "QT_QPA_PLATFORM" : "QT_QPA_PLATFORM=offscreen");
+    if (display)
+        environment.push_back("DISPLAY=" + *display);
+    description = display ? "a virtual X server" : "Qt's offscreen screen";
+}
+
 ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))

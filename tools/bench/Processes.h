@@ -41,6 +41,16 @@ std::int64_t residentBytes(pid_t pid);
 /// gives its name. None when there is no X server to start.
 std::optional<std::string> startVirtualDisplay(std::optional<Child>& server);
 
+/// Where the bench's windows are shown: a virtual X server if there is one to start, else Qt's offscreen
+/// screen. Its environment puts a program's windows there, and its sound nowhere.
+struct WindowScreen {
+    WindowScreen();
+
+    std::optional<Child> server;
+    std::vector<std::string> environment;
+    std::string description;
+};
+
 /// A fresh folder under the temporary one, taken away with what it holds when dropped.
 class ScratchFolder {
 public:

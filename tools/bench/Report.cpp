@@ -27,7 +27,7 @@ void heading(std::string_view section) {
 }
 
 void report(std::string_view figure, std::string_view value, std::string_view target, bool met) {
-    fmt::print("  {:<44} {:>22}   target {:<16} {}\n", figure, value, target, met ? "ok" : "FALLS SHORT");
+    fmt::print("  {:<44} {:>40}   target {:<16} {}\n", figure, value, target, met ? "ok" : "FALLS SHORT");
     std::fflush(stdout);
 }
 

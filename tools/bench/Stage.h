@@ -16,7 +16,12 @@ public:
 
     testing::Driver& driver() { return *_driver; }
     /// Frame times in seconds, since the last take.
-    std::vector<double> takeFrames() { return std::exchange(_frames, {}); }
+    std::vector<double> takeFrames() {
+        _paintedSince = 0;
+        return std::exchange(_frames, {});
+    }
+    /// Of the frames since the last take, how much of the screen each painted again, on average.
+    double paintedShare() const;
     /// The last frame's time in seconds.
     double lastFrame() const { return _frames.empty() ? 0 : _frames.back(); }
     /// Device pixels painted by the last frame.
@@ -30,6 +35,7 @@ private:
     FrameCanvas _canvas;
     std::vector<double> _frames;
     std::int64_t _lastPainted = 0;
+    double _paintedSince = 0;
     std::function<void()> _afterFrame;
     std::unique_ptr<testing::Driver> _driver;
 };

@@ -39,15 +39,9 @@ std::string shown(const std::vector<double>& seconds, int runs) {
 
 void benchStart(const Programs& programs, int runs) {
     heading("start: process start to the first painted frame, 1364 x 768, software painting");
-    std::optional<Child> server;
-    const auto display = startVirtualDisplay(server);
-    std::vector<std::string> environment{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy"};
-    if (display)
-        environment.push_back("DISPLAY=" + *display);
-    else
-        environment.back() = "QT_QPA_PLATFORM=offscreen";
-    fmt::print("  (median of {} runs each, on {})\n", runs,
-               display ? "a virtual X server" : "Qt's offscreen screen");
+    const WindowScreen screen;
+    const auto& environment = screen.environment;
+    fmt::print("  (median of {} runs each, on {})\n", runs, screen.description);
 
     const ScratchFolder kept;
     const std::vector<std::string> again{programs.app, "--data-dir", kept.path(), "--quit-after-first-frame"};

@@ -24,6 +24,7 @@ constexpr std::string_view kUsage =
     "              and how long screens take to open\n"
     "  --idle      processor time on a still screen and in the hall, in real windows\n"
     "  --memory    resident memory at the table, and its growth over many hands and dialogs\n"
+    "  --part NAME only that part of the frames: openings, scroll, deal, wheel or still\n"
     "  --runs N    starts of each kind to take the median of (default 7)\n"
     "  --hands N   hands to play for the memory growth (default 200)\n"
     "  --dialogs N dialogs to open and close for the memory growth (default 1000)\n";
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
     const int runs = std::max(numberAfter(words, "--runs", 7), 1);
     const int hands = numberAfter(words, "--hands", 200);
     const int dialogs = numberAfter(words, "--dialogs", 1000);
+    std::string part;
+    if (const auto at = std::ranges::find(words, "--part"); at != words.end() && at + 1 != words.end()) {
+        part = *(at + 1);
+        words.erase(at, at + 2);
+    }
     std::set<std::string> chosen;
     std::vector<char*> benchmarkArguments{argv[0]};
     for (auto& word : words) {
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
     if (wanted("--start"))
         benchStart(programs, runs);
     if (wanted("--frames"))
-        benchFrames();
+        benchFrames(part);
     if (wanted("--idle"))
         benchIdle(programs);
     if (wanted("--memory"))

@@ -41,6 +41,7 @@ private:
     };
 
     QRect deviceBox(const DrawOp& op) const;
+    static void addDamage(std::vector<QRect>& damage, const QRect& box);
     void paintOp(QPainter& painter, const DrawOp& op);
     const Sprite& spriteFor(const DrawOp& op, double density);
     void trimCache();
