@@ -7,6 +7,9 @@
 #include "engine/scene/Director.h"
 #include "vaz/VazMain.h"
 
+#include <fmt/core.h>
+
+#include <cstdio>
 #include <random>
 
 namespace veruvu {
@@ -51,8 +54,14 @@ void App::startServices(const Desktop& desktop, const AppLent& lent) {
 }
 
 int App::runWindow(Desktop& desktop) {
-    return desktop.runWindow("Veruvu",
-                             {.minimisedChanged = [](bool) {}, .closing = [] { theShell->quit(0); }});
+    Desktop::WindowEvents events{.minimisedChanged = [](bool) {}, .closing = [] { theShell->quit(0); }};
+    if (_options.quitAfterFirstFrame)
+        events.firstFrameShown = [] {
+            fmt::print("first frame shown\n");
+            std::fflush(stdout);
+            theShell->quit(0);
+        };
+    return desktop.runWindow("Veruvu", events);
 }
 
 } // namespace veruvu

@@ -26,6 +26,8 @@ std::string usage(std::string_view program, std::string_view extraUsage) {
                        "  --platform NAME        behave as android (the default), ios, windows or other\n"
                        "  --config FILE          read deployment settings from an ini file\n"
                        "  --seed N               fix chance with a whole number, to play a session again\n"
+                       "  --quit-after-first-frame\n"
+                       "                         quit once the first frame is shown, to time the start\n"
                        "{}",
                        program, defaultDataFolder().string(), extraUsage);
 }
@@ -81,6 +83,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     Options options{.dataFolder = defaultDataFolder()};
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string& option = arguments[at];
+        if (option == "--quit-after-first-frame") {
+            options.quitAfterFirstFrame = true;
+            continue;
+        }
 
         const bool takesValue =
             option == "--data-dir" || option == "--platform" || option == "--config" || option == "--seed";

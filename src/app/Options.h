@@ -19,6 +19,8 @@ struct Options {
     std::optional<Path> configFile;
     /// Fixes chance, so that a session can be played again.
     std::optional<std::uint64_t> seed;
+    /// Quits once the first frame is on the screen, saying so on standard output: for timing the start.
+    bool quitAfterFirstFrame = false;
     /// Searched before the app's own files; for tools that bring files of their own.
     std::vector<Path> extraResourceFolders;
 };

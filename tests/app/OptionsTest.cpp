@@ -33,14 +33,15 @@ struct OptionsTest : ::testing::Test {
 } // namespace
 
 TEST_F(OptionsTest, ReadsEveryOption) {
-    const auto parsed =
-        parse({"--data-dir", "@data", "--platform", "ios", "--config", "@settings.ini", "--seed", "42"});
+    const auto parsed = parse({"--data-dir", "@data", "--platform", "ios", "--quit-after-first-frame",
+                               "--config", "@settings.ini", "--seed", "42"});
     ASSERT_TRUE(parsed.options) << parsed.message;
     EXPECT_EQ(parsed.options->dataFolder, folder / "data");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "data"));
     EXPECT_EQ(parsed.options->platform, Platform::Ios);
     EXPECT_EQ(parsed.options->configFile, settings);
     EXPECT_EQ(parsed.options->seed, 42u);
+    EXPECT_TRUE(parsed.options->quitAfterFirstFrame);
 }
 
 TEST_F(OptionsTest, DefaultsToTheXdgDataFolderAndAndroid) {
@@ -52,6 +53,7 @@ TEST_F(OptionsTest, DefaultsToTheXdgDataFolderAndAndroid) {
     EXPECT_EQ(parsed.options->platform, Platform::Android);
     EXPECT_FALSE(parsed.options->configFile);
     EXPECT_FALSE(parsed.options->seed);
+    EXPECT_FALSE(parsed.options->quitAfterFirstFrame);
 }
 
 TEST_F(OptionsTest, AnswersHelpAndVersionWithoutRunning) {

@@ -100,7 +100,11 @@ void Driver::frame() {
     app();
     Desktop::processEvents();
     settleNetwork();
-    theDirector->advance(kFrameSeconds);
+    const auto step = [] { theDirector->advance(kFrameSeconds); };
+    if (_settings.aroundFrame)
+        _settings.aroundFrame(step);
+    else
+        step();
     Desktop::processEvents();
 }
 

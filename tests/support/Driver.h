@@ -24,6 +24,8 @@ struct DriverSettings {
     /// The stage, in design units: 768 high, and as wide as the window's shape makes it.
     Size screen = kDesignSize;
     std::vector<Path> extraResourceFolders;
+    /// Wraps each frame's step of the stage, for a tool that paints and times frames as the window would.
+    std::function<void(const std::function<void()>& step)> aroundFrame;
 };
 
 /// Runs the real app without a display on a virtual clock, and acts on it as a player does: by touches at

@@ -55,5 +55,3 @@ BENCHMARK(hintList);
 
 } // namespace
 } // namespace veruvu::vaz
-
-BENCHMARK_MAIN();

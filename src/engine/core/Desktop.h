@@ -13,6 +13,8 @@ public:
     struct WindowEvents {
         std::function<void(bool minimised)> minimisedChanged;
         Callback closing;
+        /// Once, after the first frame that ran the stage has been shown.
+        Callback firstFrameShown;
     };
 
     /// Without a display everything works but `runWindow`.

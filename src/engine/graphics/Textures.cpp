@@ -5,11 +5,14 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 
+#include <thread>
+
 namespace veruvu {
 
 namespace {
 
 constexpr double kUnusedPixelBudget = 3'000'000;
+constexpr std::size_t kDecodingThreads = 4;
 
 double pixelCount(const Image& image) {
     const Size size = image.naturalSize();
@@ -34,6 +37,11 @@ Rect parseFrameBox(std::string_view text, double density) {
 
 } // namespace
 
+Textures::~Textures() {
+    for (const auto& [path, decoding] : _decoding)
+        decoding.wait();
+}
+
 ImagePtr Textures::get(std::string_view path) {
     auto image = find(path);
     if (!image)
@@ -48,8 +56,13 @@ ImagePtr Textures::find(std::string_view path) {
 
     auto found = _files.find(path);
     if (found == _files.end()) {
-        const auto bytes = theResources->read(path);
-        auto image = bytes ? Image::decode(*bytes) : nullptr;
+        ImagePtr image;
+        if (const auto decoding = _decoding.find(path); decoding != _decoding.end()) {
+            image = decoding->second.get();
+            _decoding.erase(decoding);
+        } else if (const auto bytes = theResources->read(path)) {
+            image = Image::decode(*bytes);
+        }
         if (!image)
             return nullptr;
         evictUnused();
@@ -57,6 +70,49 @@ ImagePtr Textures::find(std::string_view path) {
     }
     found->second.lastUse = ++_uses;
     return found->second.image;
+}
+
+void Textures::prefetch(const std::vector<std::string>& paths) {
+    // The files are read here, where the resources may be used; only the decoding moves to the threads.
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& path : paths)
+        if (!_files.contains(path) && !_decoding.contains(path) && !isSheetFrame(path))
+            if (auto bytes = theResources->read(path))
+                files.emplace_back(path, std::move(*bytes));
+    // One alone is decoded when it is asked for, as soon as a thread would do it.
+    if (files.size() < 2)
+        return;
+    // The largest first, each to the thread with the least to do so far.
+    std::ranges::sort(files, std::greater{}, [](const auto& file) { return file.second.size(); });
+    const std::size_t threads = std::min<std::size_t>(files.size(), kDecodingThreads);
+    std::vector<std::vector<std::pair<std::string, std::string>>> shares(threads);
+    std::vector<std::size_t> loads(threads, 0);
+    for (auto& file : files) {
+        const auto least = std::ranges::min_element(loads) - loads.begin();
+        loads[least] += file.second.size();
+        shares[least].push_back(std::move(file));
+    }
+    for (auto& share : shares) {
+        auto batch = std::make_shared<std::vector<std::pair<std::string, std::string>>>(std::move(share));
+        auto decoded = std::make_shared<std::vector<std::promise<ImagePtr>>>(batch->size());
+        for (std::size_t at = 0; at < batch->size(); ++at)
+            _decoding.emplace((*batch)[at].first, (*decoded)[at].get_future().share());
+        std::thread([batch, decoded] {
+            for (std::size_t at = 0; at < batch->size(); ++at) {
+                ImagePtr image;
+                try {
+                    image = Image::decode((*batch)[at].second);
+                } catch (...) {
+                    // Left null, as a picture that does not decode is.
+                }
+                (*decoded)[at].set_value(std::move(image));
+            }
+        }).detach();
+    }
+}
+
+bool Textures::isSheetFrame(std::string_view path) const {
+    return std::ranges::any_of(_sheets, [&](const auto& sheet) { return sheet.second.contains(path); });
 }
 
 void Textures::loadSheet(std::string_view frameList) {

@@ -3,18 +3,29 @@
 #include "base/Service.h"
 #include "engine/graphics/Image.h"
 
+#include <future>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace veruvu {
 
 /// Loads pictures by resource path and keeps the recently used ones, along with the frames of sprite sheets.
 class Textures {
 public:
+    Textures() = default;
+    /// Waits for the pictures still being decoded, which hold on to the toolkit.
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+
     /// A frame of a loaded sheet, else a picture file. A missing one is logged as an error and gives null.
     ImagePtr get(std::string_view path);
     /// The same for a picture that may be absent.
     ImagePtr find(std::string_view path);
+    /// Starts decoding, on threads of their own, the pictures that are not loaded yet, so that a screen
+    /// that is about to ask for all of them waits for the largest alone.
+    void prefetch(const std::vector<std::string>& paths);
 
     /// Makes the frames of a sheet available by name; `frameList` is the ".plist" beside the sheet's ".png".
     void loadSheet(std::string_view frameList);
@@ -27,8 +38,10 @@ private:
     };
 
     void evictUnused();
+    bool isSheetFrame(std::string_view path) const;
 
     std::map<std::string, Entry, std::less<>> _files;
+    std::map<std::string, std::shared_future<ImagePtr>, std::less<>> _decoding;
     std::map<std::string, std::map<std::string, ImagePtr, std::less<>>, std::less<>> _sheets;
     std::uint64_t _uses = 0;
 };

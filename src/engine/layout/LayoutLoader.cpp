@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace veruvu {
 
@@ -51,6 +52,20 @@ XmlElement readLayoutFile(std::string_view path) {
     throw std::runtime_error(error);
 }
 
+void collectPictures(const XmlElement& element, std::set<std::string>& pictures) {
+    for (const auto& [key, value] : element.attributes)
+        if (value.ends_with(".png"))
+            pictures.insert(value);
+    for (const auto& child : element.children)
+        collectPictures(child, pictures);
+}
+
+std::vector<std::string> picturesNamedIn(const XmlElement& root) {
+    std::set<std::string> pictures;
+    collectPictures(root, pictures);
+    return {pictures.begin(), pictures.end()};
+}
+
 /// The <Skin> that an element spells out in its own attributes.
 XmlElement inlineSkin(Attributes& attributes) {
     XmlElement shape;
@@ -80,6 +95,7 @@ LayoutLoader::LayoutLoader() {
 
 std::shared_ptr<Layout> LayoutLoader::load(std::string_view path) {
     const Document& file = document(path);
+    theTextures->prefetch(file.pictures);
     return build(file, file.root);
 }
 
@@ -103,6 +119,7 @@ const LayoutLoader::Document& LayoutLoader::document(std::string_view path) {
         }
         expandChildren(file.root, file.definitions);
         file.definitions.takeFrom(file.root); // those that a loop made
+        file.pictures = picturesNamedIn(file.root);
     });
     return _documents.emplace(path, std::move(file)).first->second;
 }

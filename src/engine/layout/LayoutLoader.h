@@ -15,6 +15,8 @@ public:
         std::string path;
         XmlElement root;
         Definitions definitions;
+        /// Every picture file that its elements name.
+        std::vector<std::string> pictures;
     };
 
     /// An element while its widget is being made.

@@ -37,6 +37,11 @@ double rasterScale(double scale, Size size) {
 
 } // namespace
 
+void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage) {
+    painter.fillRect(area, Qt::black);
+    paint(painter, area & stage);
+}
+
 QRegion Renderer::update(DisplayList list, const Transform& view) {
     ++_frame;
     const DisplayList former = std::exchange(_list, std::move(list));
@@ -45,12 +50,8 @@ QRegion Renderer::update(DisplayList list, const Transform& view) {
 
     // Walks both lists in step. Entries with no match a little further on have come, gone or changed.
     constexpr std::ptrdiff_t kLookAhead = 48;
-    QRegion damage;
-    const auto spoil = [&](const DrawOp& op) {
-        damage += deviceBox(op);
-        if (damage.rectCount() > kMostDamageRects)
-            damage = damage.boundingRect();
-    };
+    std::vector<QRect> damage;
+    const auto spoil = [&](const DrawOp& op) { addDamage(damage, deviceBox(op)); };
     auto old = former.begin();
     for (const auto& op : _list) {
         const auto horizon = old + std::min(kLookAhead, former.end() - old);
@@ -62,7 +63,28 @@ QRegion Renderer::update(DisplayList list, const Transform& view) {
         }
     }
     std::for_each(old, former.end(), spoil);
-    return damage;
+    QRegion region;
+    for (const QRect& box : damage)
+        region += box;
+    return region;
+}
+
+void Renderer::addDamage(std::vector<QRect>& damage, const QRect& box) {
+    if (box.isEmpty())
+        return;
+    // Past a few boxes, each new one joins the box that it grows least, so that changes far apart, such as
+    // two loops in opposite corners, do not make the whole screen between them be painted again.
+    const auto growth = [&](const QRect& into) {
+        const QRect joined = into.united(box);
+        return static_cast<qint64>(joined.width()) * joined.height() -
+               static_cast<qint64>(into.width()) * into.height();
+    };
+    const auto nearest = std::ranges::min_element(damage, {}, growth);
+    if (nearest != damage.end() &&
+        (nearest->contains(box) || std::ssize(damage) >= kMostDamageRects || nearest->intersects(box)))
+        *nearest = nearest->united(box);
+    else
+        damage.push_back(box);
 }
 
 QRect Renderer::deviceBox(const DrawOp& op) const {

@@ -17,6 +17,8 @@ public:
     QRegion update(DisplayList list, const Transform& view);
     /// Paints the part of the present frame that lies in `area`; the painter works in device pixels.
     void paint(QPainter& painter, const QRect& area);
+    /// Paints `area` afresh: black where it lies outside the stage, the present frame within.
+    void repaint(QPainter& painter, const QRect& area, const QRect& stage);
 
 private:
     struct Key {
@@ -39,6 +41,7 @@ private:
     };
 
     QRect deviceBox(const DrawOp& op) const;
+    static void addDamage(std::vector<QRect>& damage, const QRect& box);
     void paintOp(QPainter& painter, const DrawOp& op);
     const Sprite& spriteFor(const DrawOp& op, double density);
     void trimCache();

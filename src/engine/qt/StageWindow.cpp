@@ -177,8 +177,10 @@ void StageWindow::runFrame() {
     _inFrame = true;
     catchUp();
     _lastFrameAt = _advancedTo;
-    present({});
+    const bool painted = present({});
     _inFrame = false;
+    if (painted && !std::exchange(_frameShown, true) && _events.firstFrameShown)
+        guarded("first frame", _events.firstFrameShown);
 
     const TextInput* focus = theDirector->input().focus();
     const auto composingAt =
@@ -190,14 +192,14 @@ void StageWindow::runFrame() {
         requestFrame(idle);
 }
 
-void StageWindow::present(QRegion damage) {
+bool StageWindow::present(QRegion damage) {
     if (!isExposed())
-        return;
+        return false;
     const double ratio = devicePixelRatio();
     const QRect stage = toQt(_view(Rect::of(theDirector->screenSize()))).toRect();
     damage += _renderer.update(theDirector->drawOrder().displayList(), _view) & stage;
     if (damage.isEmpty())
-        return;
+        return false;
 
     QRegion inWindow;
     for (const QRect& rect : damage)
@@ -208,12 +210,12 @@ void StageWindow::present(QRegion damage) {
         painter.scale(1 / ratio, 1 / ratio);
         for (const QRect& rect : inWindow) {
             const QRect area = QTransform::fromScale(ratio, ratio).mapRect(QRectF(rect)).toAlignedRect();
-            painter.fillRect(area, Qt::black);
-            _renderer.paint(painter, area & stage);
+            _renderer.repaint(painter, area, stage);
         }
     }
     _store.endPaint();
     _store.flush(inWindow);
+    return true;
 }
 
 void StageWindow::requestFrame(double afterSeconds) {

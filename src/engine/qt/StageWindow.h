@@ -26,7 +26,8 @@ private:
     Vec2 toStage(QPointF point) const;
     void catchUp();
     void runFrame();
-    void present(QRegion damage);
+    /// True when something was painted.
+    bool present(QRegion damage);
     void requestFrame(double afterSeconds = 0);
 
     Desktop::WindowEvents _events;
@@ -40,6 +41,7 @@ private:
     double _lastFrameAt = 0;
     bool _minimised = false;
     bool _inFrame = false;
+    bool _frameShown = false;
     /// Where the caret is, while an input method may be used.
     std::optional<Rect> _composingAt;
 };

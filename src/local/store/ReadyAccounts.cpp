@@ -3,9 +3,11 @@
 #include "base/Json.h"
 #include "engine/storage/Codecs.h"
 #include "engine/storage/Resources.h"
+#include "local/store/Crypto.h"
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 
+#include <future>
 #include <stdexcept>
 
 namespace veruvu::local {
@@ -35,13 +37,20 @@ void addReadyAccounts(Store& store, Users& users) {
     if (!accounts)
         throw std::runtime_error(fmt::format("the centre's content {} is malformed", kContent));
     store.transact([&](Transaction& transaction) {
-        for (const auto& ready : *accounts) {
+        // On a first start the slow hashes are most of the time before the first frame, so the missing
+        // accounts' hashes are made side by side.
+        std::vector<std::pair<const ReadyAccount*, std::future<std::string>>> hashing;
+        for (const auto& ready : *accounts)
+            if (!ready.account.empty() && !users.hasAccount(transaction, ready.account))
+                hashing.emplace_back(&ready,
+                                     std::async(std::launch::async, hashPassword, MD5String(ready.password)));
+        for (auto& [ready, hash] : hashing) {
             const auto user =
-                users.createAccount(transaction, ready.account, MD5String(ready.password), ready.nickname);
+                users.createHashedAccount(transaction, ready->account, hash.get(), ready->nickname);
             if (!user)
                 continue;
-            users.setMobile(transaction, *user, ready.mobile);
-            users.setLoginRight(transaction, *user, ready.loginRight);
+            users.setMobile(transaction, *user, ready->mobile);
+            users.setLoginRight(transaction, *user, ready->loginRight);
         }
     });
 }

@@ -36,10 +36,21 @@ std::optional<UserRow> Users::find(Transaction& transaction, UserId user) const 
 
 std::optional<UserId> Users::createAccount(Transaction& transaction, std::string_view account,
                                            std::string_view storedPassword, std::string_view nickname) {
-    if (account.empty() || transaction.row("SELECT 1 FROM users WHERE account = ?", {std::string(account)}))
+    if (account.empty() || hasAccount(transaction, account))
         return std::nullopt;
-    return insertUser(transaction, std::string(account), std::nullopt, hashPassword(storedPassword), nickname,
+    return createHashedAccount(transaction, account, hashPassword(storedPassword), nickname);
+}
+
+std::optional<UserId> Users::createHashedAccount(Transaction& transaction, std::string_view account,
+                                                 std::string passwordHash, std::string_view nickname) {
+    if (account.empty() || hasAccount(transaction, account))
+        return std::nullopt;
+    return insertUser(transaction, std::string(account), std::nullopt, std::move(passwordHash), nickname,
                       kNormalType);
+}
+
+bool Users::hasAccount(Transaction& transaction, std::string_view account) const {
+    return transaction.row("SELECT 1 FROM users WHERE account = ?", {std::string(account)}).has_value();
 }
 
 std::optional<UserId> Users::findGuest(Transaction& transaction, std::string_view serial) const {

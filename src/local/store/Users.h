@@ -63,6 +63,10 @@ public:
     /// Nothing when the name is taken. The password is in the form the client stores.
     std::optional<UserId> createAccount(Transaction& transaction, std::string_view account,
                                         std::string_view storedPassword, std::string_view nickname);
+    /// The same with the password's slow hash made beforehand, so that several can be made side by side.
+    std::optional<UserId> createHashedAccount(Transaction& transaction, std::string_view account,
+                                              std::string passwordHash, std::string_view nickname);
+    bool hasAccount(Transaction& transaction, std::string_view account) const;
     /// The guest of that device serial, made on its first visit.
     UserId guest(Transaction& transaction, std::string_view serial);
     /// The guest of that device serial, if it has visited.

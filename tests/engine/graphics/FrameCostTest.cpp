@@ -1,0 +1,90 @@
+#include "engine/Stage.h"
+#include "engine/graphics/FrameCanvas.h"
+#include "engine/graphics/Textures.h"
+#include "engine/widget/Widget.h"
+
+namespace veruvu::testing {
+
+namespace {
+
+constexpr Color kRed = Color::rgb(0xff0000);
+constexpr Color kBlue = Color::rgb(0x0000ff);
+
+} // namespace
+
+using FrameCost = Stage;
+
+TEST_F(FrameCost, AStillStagePaintsNothingAndAMovePaintsLittleMoreThanWhatMoved) {
+    auto& backdrop = scene().add<Widget>();
+    backdrop.setAnchor({0, 0});
+    backdrop.setSize(theDirector->screenSize());
+    backdrop.setBackground(makeSkin({{.fill = {kBlue}}}));
+    auto& box = scene().add<Widget>();
+    box.setAnchor({0, 0});
+    box.setPosition({100, 100});
+    box.setSize({40, 20});
+    box.setBackground(makeSkin({{.fill = {kRed}}}));
+
+    FrameCanvas canvas;
+    frame();
+    const Size screen = theDirector->screenSize();
+    EXPECT_EQ(canvas.paint(), static_cast<std::int64_t>(screen.width * screen.height))
+        << "the first is whole";
+    frame();
+    EXPECT_EQ(canvas.paint(), 0) << "nothing changed";
+
+    box.setPosition({300, 100});
+    frame();
+    const std::int64_t painted = canvas.paint();
+    EXPECT_GT(painted, 2 * 40 * 20) << "where it was and where it is";
+    EXPECT_LT(painted, 4 * 44 * 24) << "within a few pixels of both";
+    frame();
+    EXPECT_EQ(canvas.paint(), 0);
+}
+
+TEST_F(FrameCost, ManyChangesFarApartPaintAboutTheirOwnBoxesNotTheScreenBetweenThem) {
+    // Loops along the top and bottom edges, as a hall's lights and badges are.
+    std::vector<Widget*> lights;
+    for (int at = 0; at < 16; ++at) {
+        auto& light = scene().add<Widget>();
+        light.setAnchor({0, 0});
+        light.setPosition({20.0 + 80 * (at / 2), at % 2 == 0 ? 10.0 : 730.0});
+        light.setSize({24, 24});
+        light.setBackground(makeSkin({{.fill = {kRed}}}));
+        lights.push_back(&light);
+    }
+    FrameCanvas canvas;
+    frame();
+    canvas.paint();
+    for (Widget* light : lights)
+        light->setPosition(light->position() + Vec2{4, 0});
+    frame();
+    const Size screen = theDirector->screenSize();
+    EXPECT_LT(static_cast<double>(canvas.paint()), 0.25 * screen.width * screen.height);
+}
+
+TEST_F(FrameCost, PrefetchedPicturesAreTheOnesThatLoadingGivesAndAMissingOneStaysMissing) {
+    const Path pictures = folder / "files" / "prefetch";
+    std::filesystem::create_directories(pictures);
+    const std::vector<std::pair<std::string, Color>> made{{"a", kRed}, {"b", kBlue}, {"c", kWhite}};
+    std::vector<std::string> paths;
+    for (const auto& [name, color] : made) {
+        ASSERT_TRUE(boxesPicture({30, 20}, {{{0, 0, 30, 20}, color}}, 2)->save(pictures / (name + ".png")));
+        paths.push_back("prefetch/" + name + ".png");
+    }
+    paths.push_back("prefetch/none.png");
+
+    theTextures->prefetch(paths);
+    theTextures->prefetch(paths); // asked again while still decoding
+    for (std::size_t at = 0; at < made.size(); ++at) {
+        const auto image = theTextures->find(paths[at]);
+        ASSERT_TRUE(image) << paths[at];
+        EXPECT_EQ(image->naturalSize(), (Size{30, 20}));
+        EXPECT_EQ(image->density(), 2);
+        EXPECT_EQ(image->colorAt({15, 10}), made[at].second);
+        EXPECT_EQ(theTextures->find(paths[at]), image) << "kept, not decoded again";
+    }
+    EXPECT_FALSE(theTextures->find("prefetch/none.png"));
+}
+
+} // namespace veruvu::testing

@@ -1,0 +1,84 @@
+// The app in a real window, brought by touches of its own to the screen whose idle cost is measured; it
+// says "ready" on standard output once there, and then is left alone.
+#include "Bench.h"
+#include "app/App.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "host/Plaza.h"
+
+#include <cstdio>
+
+namespace veruvu::bench {
+
+namespace {
+
+constexpr double kTouchInterval = 0.5;
+constexpr int kMostTouches = 40;
+
+Node* shownNode(std::string_view name) {
+    for (Node* root :
+         {static_cast<Node*>(&theDirector->overlay()), static_cast<Node*>(&theDirector->runningScene())})
+        if (Node* node = root->seek(name); node && node->isShown())
+            return node;
+    return nullptr;
+}
+
+void touch(Node& node) {
+    const Vec2 at = node.worldBox().centre();
+    theDirector->input().touchBegan(at);
+    theScheduler->post([at] { theDirector->input().touchEnded(at); });
+}
+
+/// One step towards the screen: closes the hall's welcomes as a player does, then taps the button.
+/// True once there.
+bool stepTowards(std::string_view button) {
+    for (const auto* welcome : {"signin_bg_img", "quest_bg_img"})
+        if (shownNode(welcome) && shownNode("back_btn"))
+            return touch(*shownNode("back_btn")), false;
+    if (Node* close = shownNode("close_btn"))
+        return touch(*close), false;
+    for (int page = 1; page <= 3; ++page)
+        if (shownNode(fmt::format("guide_page_{}", page)))
+            if (Node* next = shownNode(fmt::format("guide_btn_{}_{}", page, page == 1 ? 1 : page)))
+                return touch(*next), false;
+    if (!shownNode("hall_scene"))
+        return false;
+    if (button.empty())
+        return true;
+    if (Node* opener = shownNode(button))
+        touch(*opener);
+    return true;
+}
+
+} // namespace
+
+/// Arguments: the data folder, "login" or "hall", and in the hall, optionally, the button of a screen.
+int runWindowChild(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2)
+        return 2;
+    const std::string where = arguments[1];
+    const std::string button = arguments.size() > 2 ? arguments[2] : "";
+    Desktop desktop(true);
+    App app(desktop, Options{.dataFolder = arguments[0], .seed = 1});
+    Timer steps;
+    const auto ready = [&steps] {
+        std::puts("ready");
+        std::fflush(stdout);
+        // Not from inside the timer's own call.
+        theScheduler->post([&steps] { steps.cancel(); });
+    };
+    if (where == "login") {
+        steps = theScheduler->after(1, ready);
+    } else {
+        thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
+        thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:01"));
+        thePlazaController->connectPlaza();
+        steps = theScheduler->every(kTouchInterval, [&, touches = 0]() mutable {
+            if (stepTowards(button) || ++touches > kMostTouches)
+                ready();
+        });
+    }
+    return app.runWindow(desktop);
+}
+
+} // namespace veruvu::bench
