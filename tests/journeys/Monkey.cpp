@@ -83,20 +83,37 @@ Monkey::Monkey(MonkeySettings settings) : _settings(settings), _chance(settings.
 
 MonkeyReport Monkey::run() {
     for (_action = 0; _action < _settings.actions; ++_action) {
-        if (_action % _settings.actionsPerInstall == 0)
-            install();
         try {
-            act();
-            check();
-        } catch (const MonkeyFailure&) {
-            throw;
-        } catch (const std::exception& error) {
-            fail(fmt::format("an exception: {}", error.what()));
+            step();
+        } catch (const MonkeyFailure& failure) {
+            if (!_settings.keepGoing)
+                throw;
+            // On to a fresh install.
+            fmt::print(stderr, "{}\n", failure.what());
+            _report.failures.emplace_back(failure.what());
+            _action += _settings.actionsPerInstall - 1 - _action % _settings.actionsPerInstall;
+            continue;
         }
         ++_report.actions;
+        if (_report.actions % 1000 == 0)
+            fmt::print(stderr, "{}: {} actions, {} screens, {} failures\n", platformName(_settings.platform),
+                       _report.actions, _report.screens.size(), _report.failures.size());
     }
     _driver.reset();
     return _report;
+}
+
+void Monkey::step() {
+    if (_action % _settings.actionsPerInstall == 0)
+        install();
+    try {
+        act();
+        check();
+    } catch (const MonkeyFailure&) {
+        throw;
+    } catch (const std::exception& error) {
+        fail(fmt::format("an exception: {}", error.what()));
+    }
 }
 
 void Monkey::install() {
@@ -412,11 +429,11 @@ void Monkey::fail(std::string_view what) const {
         trace += "  " + line + "\n";
     throw MonkeyFailure(fmt::format(
         "the monkey found a fault on {} with seed {} at action {}: {}\n"
-        "Run it again with VERUVU_MONKEY_PLATFORM={} VERUVU_MONKEY_SEED={} VERUVU_MONKEY_ACTIONS={}\n"
+        "Run it again with VERUVU_MONKEY_PLATFORM={} VERUVU_MONKEY_SEED={} VERUVU_MONKEY_ACTIONS={}{}\n"
         "Screen: {}\nLast actions:\n{}Ways out shown:\n{}Shown:\n{}",
         platformName(_settings.platform), _settings.seed, _action, what, platformName(_settings.platform),
-        _settings.seed, _action + 1, _driver ? screenKey() : "-", trace, blocked,
-        _driver ? _driver->tree() : ""));
+        _settings.seed, _action + 1, _settings.keepGoing ? " VERUVU_MONKEY_KEEP_GOING=1" : "",
+        _driver ? screenKey() : "-", trace, blocked, _driver ? _driver->tree() : ""));
 }
 
 } // namespace veruvu::testing

@@ -18,6 +18,8 @@ struct MonkeySettings {
     int actionsPerInstall = 400;
     /// Whether the centre spoils its answers at random.
     bool badNetwork = true;
+    /// Whether a failure ends the run, or is kept and the run goes on with a fresh install.
+    bool keepGoing = false;
 };
 
 /// What a run did and saw.
@@ -31,6 +33,8 @@ struct MonkeyReport {
     int restarts = 0;
     /// The first line of each error that the app logged, and how often.
     std::map<std::string, int> loggedErrors;
+    /// What went wrong, when the run kept going.
+    std::vector<std::string> failures;
 };
 
 /// What the monkey found: the text says where, and how to run it again.
@@ -51,6 +55,7 @@ public:
     MonkeyReport run();
 
 private:
+    void step();
     void install();
     void act();
     void check();

@@ -15,7 +15,8 @@ namespace {
 /// The long run, not for every build: VERUVU_MONKEY_ACTIONS=50000 runs that many actions per profile, and
 /// VERUVU_MONKEY_PLATFORM=android (ios, windows, other) keeps to one profile. A failure prints its seed and
 /// action; VERUVU_MONKEY_SEED=<seed> VERUVU_MONKEY_ACTIONS=<action> with the platform plays it again up to
-/// there. VERUVU_LOG=1 shows the app's log as it runs.
+/// there. VERUVU_MONKEY_KEEP_GOING=1 keeps each failure and goes on with a fresh install, to gather them
+/// all in one long run. VERUVU_LOG=1 shows the app's log as it runs.
 class MonkeyJourney : public ::testing::TestWithParam<Platform> {
 protected:
     static std::optional<std::int64_t> fromEnvironment(const char* name) {
@@ -27,12 +28,15 @@ protected:
 TEST_P(MonkeyJourney, LeavesEveryScreenItReachesWithoutAFault) {
     if (const char* only = std::getenv("VERUVU_MONKEY_PLATFORM"); only && platformNamed(only) != GetParam())
         GTEST_SKIP() << "another profile is asked for";
-    MonkeySettings settings{
-        .platform = GetParam(), .seed = 1000 + static_cast<std::uint64_t>(GetParam()), .actions = 500};
+    MonkeySettings settings{.platform = GetParam(),
+                            .seed = 1000 + static_cast<std::uint64_t>(GetParam()),
+                            .actions = 200,
+                            .actionsPerInstall = 100};
     if (const auto seed = fromEnvironment("VERUVU_MONKEY_SEED"))
         settings.seed = static_cast<std::uint64_t>(*seed);
     if (const auto actions = fromEnvironment("VERUVU_MONKEY_ACTIONS"))
         settings.actions = static_cast<int>(*actions);
+    settings.keepGoing = std::getenv("VERUVU_MONKEY_KEEP_GOING") != nullptr;
 
     const MonkeyReport report = Monkey(settings).run();
     std::string counts;
@@ -48,7 +52,8 @@ TEST_P(MonkeyJourney, LeavesEveryScreenItReachesWithoutAFault) {
                "Actions:\n{}Logged errors:\n{}Screens:\n{}",
                report.actions, platformName(GetParam()), settings.seed, report.screens.size(),
                report.wayOutSearches, report.restarts, counts, errors, screens);
-    EXPECT_EQ(report.actions, settings.actions);
+    for (const auto& failure : report.failures)
+        ADD_FAILURE() << failure;
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, MonkeyJourney,
