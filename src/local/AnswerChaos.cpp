@@ -11,40 +11,36 @@ void AnswerChaos::switchOn(std::uint64_t seed, ChaosOdds odds) {
     _odds = odds;
 }
 
+double AnswerChaos::oddsOf(Kind kind) const {
+    switch (kind) {
+    case Kind::Delay:
+        return _odds.delay;
+    case Kind::Drop:
+        return _odds.drop;
+    case Kind::Repeat:
+        return _odds.repeat;
+    case Kind::Refuse:
+        return _odds.refuse;
+    case Kind::Garble:
+        return _odds.garble;
+    case Kind::Status:
+        return _odds.status;
+    }
+    return 0;
+}
+
 std::optional<WebFaults::Rule> AnswerChaos::webRule(std::initializer_list<Kind> kinds) {
-    if (!_random)
-        return std::nullopt;
     for (const Kind kind : kinds) {
+        if (!roll(oddsOf(kind)))
+            continue;
         WebFaults::Rule rule{.kind = kind, .path = {}, .times = 1};
-        switch (kind) {
-        case Kind::Delay:
+        if (kind == Kind::Delay)
             rule.seconds = _random->real(0.1, _odds.longestDelay);
-            if (roll(_odds.delay))
-                return rule;
-            break;
-        case Kind::Drop:
-            if (roll(_odds.drop))
-                return rule;
-            break;
-        case Kind::Repeat:
-            if (roll(_odds.repeat))
-                return rule;
-            break;
-        case Kind::Refuse:
+        else if (kind == Kind::Refuse)
             rule.message = kBusy;
-            if (roll(_odds.refuse))
-                return rule;
-            break;
-        case Kind::Garble:
-            if (roll(_odds.garble))
-                return rule;
-            break;
-        case Kind::Status:
+        else if (kind == Kind::Status)
             rule.status = _random->chance(0.5) ? 500 : 503;
-            if (roll(_odds.status))
-                return rule;
-            break;
-        }
+        return rule;
     }
     return std::nullopt;
 }

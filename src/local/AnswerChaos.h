@@ -46,6 +46,7 @@ public:
 
 private:
     bool roll(double odds) { return _random && _random->chance(odds); }
+    double oddsOf(WebFaults::Kind kind) const;
 
     std::optional<Random> _random;
     ChaosOdds _odds;
