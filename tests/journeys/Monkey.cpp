@@ -52,9 +52,10 @@ const std::vector<std::string>& oddTexts() {
     return texts;
 }
 
-/// Whether a button of that name leads out of what it is on.
+/// Whether a button of that name leads out of what it is on; a hand's result closes by its continue button.
 bool leadsOut(std::string_view name) {
-    static const std::regex pattern(R"((^|_)(close|back|goback|cancel|exit|quit|return|ok|hall)(_|$))");
+    static const std::regex pattern(
+        R"((^|_)(close|back|goback|cancel|exit|quit|return|ok|hall|continue)(_|$))");
     return std::regex_search(name.begin(), name.end(), pattern);
 }
 
@@ -335,13 +336,14 @@ bool Monkey::atRoot() const {
            reachable("guest_login_btn");
 }
 
-Widget* Monkey::wayOutButton(const std::string& screen, std::set<std::string>& tried) const {
+std::vector<Widget*> Monkey::wayOutButtons() const {
     const auto widgets = tappableWidgets();
+    std::vector<Widget*> buttons;
     for (const auto& wanted : {leadsOut, opensWayOut})
         for (Widget* widget : widgets)
-            if (wanted(widget->name()) && tried.insert(screen + " #" + widget->name()).second)
-                return widget;
-    return nullptr;
+            if (wanted(widget->name()) && std::ranges::find(buttons, widget) == buttons.end())
+                buttons.push_back(widget);
+    return buttons;
 }
 
 void Monkey::check() {
@@ -377,9 +379,9 @@ void Monkey::check() {
 bool Monkey::findWayOut() {
     ++_report.wayOutSearches;
     note("look for a way out");
-    // Each way out is tried once from each screen: the back key first, then the buttons that lead out. A
-    // game is left between hands only, so the search may wait for one to end.
-    std::set<std::string> tried;
+    // Each visit to a screen takes the next of its ways out in turn: the back key, then the buttons that lead
+    // out. A game is left between hands only, so the search may wait for one to end.
+    std::map<std::string, std::size_t> visits;
     const double giveUp = theScheduler->now() + kWayOutPatience;
     while (theScheduler->now() < giveUp) {
         if (_driver->shell().exitCode || atRoot())
@@ -388,18 +390,24 @@ bool Monkey::findWayOut() {
             _driver->wait(5);
             continue;
         }
-        const std::string key = screenKey();
-        if (tried.insert(key + " #back").second) {
+        const auto buttons = wayOutButtons();
+        const std::size_t visit = visits[screenKey()]++;
+        // The last way: a tap beside whatever is in front, which closes a panel that closes so.
+        const std::size_t choice = visit % (buttons.size() + 2);
+        if (choice == 0 && visit > 0) {
+            // All tried once more: perhaps an answer is on its way, or the hand has to end first.
+            note("wait for a way out");
+            _driver->wait(10);
+        }
+        if (choice == 0) {
             note("back key, for a way out");
             _driver->back();
-        } else if (Widget* button = wayOutButton(key, tried)) {
-            note(fmt::format("tap the way out {}", button->name()));
-            _driver->tapAt(button->worldBox().centre());
+        } else if (choice <= buttons.size()) {
+            note(fmt::format("tap the way out {}", buttons[choice - 1]->name()));
+            _driver->tapAt(buttons[choice - 1]->worldBox().centre());
         } else {
-            // Nothing left to try here but waiting for an answer on its way, or for the hand to end.
-            note("wait for a way out");
-            tried.clear();
-            _driver->wait(10);
+            note("tap beside what is in front, for a way out");
+            _driver->tapAt({4, 4});
         }
         _driver->wait(1).settle();
     }

@@ -68,8 +68,8 @@ private:
     std::vector<Widget*> tappableWidgets() const;
     /// A widget that a touch reaches, at random, buttons more often; null when there is none.
     Widget* pickTappable();
-    /// A button that leads out, of those not `tried` yet on the screen; it counts as tried.
-    Widget* wayOutButton(const std::string& screen, std::set<std::string>& tried) const;
+    /// The buttons that lead out, then those that open a way out.
+    std::vector<Widget*> wayOutButtons() const;
     void logInOnce();
 
     void tapSomething();
