@@ -4,6 +4,7 @@
 #include "engine/storage/Config.h"
 #include "engine/storage/Resources.h"
 #include "host/Popups.h"
+#include "local/AnswerChaos.h"
 #include "local/device/LocalDevice.h"
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
@@ -126,6 +127,8 @@ void LocalCentre::startWebApi() {
     const auto& settings = _config->settings();
     _guard = std::make_unique<CentreGuard>(*_store, *_users, _config->GetSetting("reliefWealthSignSalt"));
     _web = std::make_unique<LocalWebApi>(*_guard);
+    _chaos = std::make_unique<AnswerChaos>();
+    _web->faults().fallBackOn(_chaos.get());
     _config->setOwnApiUrl(_web->baseUrl());
     const Centre centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself};
     auto& router = _web->router();
@@ -200,6 +203,7 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theSessionMgr, objects.matchSessions);
     scope.bind(thePluginAgent, _device->plugins());
     scope.bind(thePhoneBridge, _device->phone());
+    scope.bind(theAnswerChaos, *_chaos);
     _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());
     scope.bind(theHttpClient, *_network);
 }

@@ -34,6 +34,7 @@ class LoginServices;
 class LocalDevice;
 class MatchHouse;
 class LocalSessionMgr;
+class AnswerChaos;
 
 /// Where the centre keeps its state, and the operator's settings.
 struct CentreSetup {
@@ -65,6 +66,8 @@ public:
     LocalPlazaController& plazaController() { return *_controller; }
     LocalAppDelegate& appDelegate() { return *_appDelegate; }
     LocalWebApi& web() { return *_web; }
+    /// Spoils web and room answers at random once switched on; for tests and the monkey.
+    AnswerChaos& chaos() { return *_chaos; }
     AccountServices& accounts() { return *_accounts; }
     MatchHouse& matches();
     LocalSessionMgr& matchSessions();
@@ -96,6 +99,8 @@ private:
     std::unique_ptr<LocalDevice> _device;
     std::unique_ptr<CentreGuard> _guard;
     std::unique_ptr<LoginServices> _login;
+    /// Outlives the web API, whose faults fall back on it.
+    std::unique_ptr<AnswerChaos> _chaos;
     std::unique_ptr<LocalWebApi> _web;
     std::unique_ptr<FaultyNetwork> _network;
     std::unique_ptr<AccountServices> _accounts;

@@ -94,6 +94,20 @@ TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBack
     driver.checkLog();
 }
 
+TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) {
+    Driver driver;
+    enterHall(driver);
+    for (const double width : {1792.0, 2400.0}) {
+        SCOPED_TRACE(width);
+        driver.resize({width, kDesignSize.height});
+        driver.tap("game_node_40").wait(1).settle();
+        driver.checkScreen();
+        driver.tap("back_btn").wait(1).settle();
+        EXPECT_TRUE(driver.isShown(kBlackFive));
+        driver.checkScreen();
+    }
+}
+
 TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
     Driver driver;
     enterHall(driver);

@@ -27,8 +27,13 @@ Path makeTemporaryFolder() {
     return pattern;
 }
 
-/// The class's own name, without its namespaces: "Button".
-std::string kindOf(const Node& node) {
+std::string describe(const Node& node) {
+    return node.name().empty() ? Driver::kindOf(node) : fmt::format("\"{}\"", node.name());
+}
+
+} // namespace
+
+std::string Driver::kindOf(const Node& node) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> full(
         abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
@@ -36,12 +41,6 @@ std::string kindOf(const Node& node) {
     const auto last = name.rfind("::");
     return std::string(last == name.npos ? name : name.substr(last + 2));
 }
-
-std::string describe(const Node& node) {
-    return node.name().empty() ? kindOf(node) : fmt::format("\"{}\"", node.name());
-}
-
-} // namespace
 
 const Desktop& Driver::desktop() {
     static const Desktop toolkit(false);

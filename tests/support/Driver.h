@@ -39,6 +39,9 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
+    /// The class's own name, without its namespaces: "Button".
+    static std::string kindOf(const Node& node);
+
     /// The toolkit, made once for the whole process.
     static const Desktop& desktop();
 

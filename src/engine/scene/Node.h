@@ -107,6 +107,9 @@ public:
     const Placement& placement() const { return _placement; }
     /// Takes effect at once, or when the node is added to a parent, and whenever the parent's size changes.
     void setPlacement(const Placement& placement);
+    /// Where the placement puts the node in its parent as the parent's size stands now; on an axis that the
+    /// placement leaves free, the coordinate of `free`.
+    Vec2 placedPosition(Vec2 free) const;
 
     /// Runs before each frame is collected, children first: the place to line children up.
     virtual void arrange() {}

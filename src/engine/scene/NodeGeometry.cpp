@@ -28,6 +28,14 @@ void Node::setPlacement(const Placement& placement) {
         place(std::nullopt);
 }
 
+Vec2 Node::placedPosition(Vec2 free) const {
+    if (!parent())
+        return free;
+    const Size room = parent()->size();
+    return {_placement.horizontal.positionIn(room.width, _size.width, _anchor.x).value_or(free.x),
+            _placement.vertical.positionIn(room.height, _size.height, _anchor.y).value_or(free.y)};
+}
+
 void Node::place(std::optional<Size> formerParentSize) {
     const Size room = parent()->size();
     const Size formerSize = _size;

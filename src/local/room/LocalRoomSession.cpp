@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "local/AnswerChaos.h"
 
 namespace veruvu::local {
 
@@ -21,6 +22,8 @@ LocalRoomSession::LocalRoomSession(GameRoom room, int roomId, TableRules rules, 
     : _room(std::move(room)), _roomId(roomId), _table(rules, std::move(me), std::move(referee)) {}
 
 void LocalRoomSession::later(std::function<void()> work) {
+    if (theAnswerChaos && theAnswerChaos->isOn())
+        return theAnswerChaos->passRoomReport(whileAlive(std::move(work)), false);
     theScheduler->post(whileAlive(std::move(work)));
 }
 
@@ -48,7 +51,7 @@ void LocalRoomSession::SendSitdown(int tableId, int chairId, std::string_view) {
     // The room has one table for the local player; any table and any chair are all it takes.
     if (tableId != GameTable::INVALID_TABLE_ID || chairId != GameTable::INVALID_CHAIR_ID)
         logWarning("a sit-down at a given place is seated anywhere");
-    const bool seated = _table.sitDown();
+    const bool seated = !(theAnswerChaos && theAnswerChaos->refusesSitDown()) && _table.sitDown();
     later([this, seated] {
         raise(Room::USER_SITDOWN, seated ? kSitDownSuccess : kSitDownNoChair);
         if (seated)

@@ -1,6 +1,7 @@
 #include "local/room/RoomTable.h"
 
 #include "base/Log.h"
+#include "local/AnswerChaos.h"
 #include "local/room/ComputerPeople.h"
 
 namespace veruvu::local {
@@ -19,7 +20,9 @@ RoomTable::RoomTable(TableRules rules, RoomUser me, std::unique_ptr<TableReferee
     _me.status = RoomUser::Status::Free;
 }
 
-void RoomTable::later(std::function<void()> work) {
+void RoomTable::later(std::function<void()> work, bool onlyTells) {
+    if (theAnswerChaos && theAnswerChaos->isOn())
+        return theAnswerChaos->passRoomReport(whileAlive(std::move(work)), onlyTells);
     theScheduler->post(whileAlive(std::move(work)));
 }
 

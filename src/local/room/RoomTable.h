@@ -131,7 +131,9 @@ private:
         Timer voting;
     };
 
-    void later(std::function<void()> work);
+    /// Reports to the player on a later frame. One that `onlyTells` changes nothing at the table, so a bad
+    /// network may lose it.
+    void later(std::function<void()> work, bool onlyTells = false);
     void sendScene();
     void unseat(std::optional<int> kickReason);
     void startReadyClock();

@@ -2,6 +2,7 @@
 // a hand.
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "local/AnswerChaos.h"
 #include "local/room/RoomTable.h"
 
 #include <cmath>
@@ -49,17 +50,21 @@ void RoomTable::afterReferee() {
         }
         if (!_seated || message.chair != _me.chairId)
             continue;
-        later([this, message = std::move(message)] {
-            if (!_seated)
-                return;
-            if (message.scene)
-                _phase = message.phase;
-            raise(message.scene ? Frame::EVENT_GAME_SCENE_OPCODE : Frame::EVENT_GAME_OPCODE,
-                  GamePacket{.subOpcode = message.subOpcode, .body = message.body});
-            // As after every scene message of the frame.
-            if (message.scene)
-                raise(Frame::FRAME_INIT_COMPLETE);
-        });
+        if (theAnswerChaos)
+            message.body = theAnswerChaos->roomBody(std::move(message.body));
+        later(
+            [this, message = std::move(message)] {
+                if (!_seated)
+                    return;
+                if (message.scene)
+                    _phase = message.phase;
+                raise(message.scene ? Frame::EVENT_GAME_SCENE_OPCODE : Frame::EVENT_GAME_OPCODE,
+                      GamePacket{.subOpcode = message.subOpcode, .body = message.body});
+                // As after every scene message of the frame.
+                if (message.scene)
+                    raise(Frame::FRAME_INIT_COMPLETE);
+            },
+            true);
     }
     if (_handRunning && !_referee->handInProgress())
         return endOfHand();

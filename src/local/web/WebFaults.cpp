@@ -1,6 +1,7 @@
 #include "local/web/WebFaults.h"
 
 #include "base/Text.h"
+#include "local/AnswerChaos.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ std::optional<WebFaults::Rule> WebFaults::take(std::string_view path, std::initi
                lowerPath.starts_with(toLower(rule.path));
     });
     if (found == _rules.end())
-        return std::nullopt;
+        return _chaos ? _chaos->webRule(kinds) : std::nullopt;
     Rule rule = *found;
     if (--found->times == 0)
         _rules.erase(found);

@@ -8,6 +8,8 @@
 
 namespace veruvu::local {
 
+class AnswerChaos;
+
 /// What tests can make go wrong with the answers of the web API. A rule serves the next `times` requests
 /// whose path begins with `path` (any case; "" for every path), then it is spent.
 class WebFaults {
@@ -27,6 +29,8 @@ public:
     /// The next `count` answers are held back and arrive in reverse order once the last of them has come.
     void reorder(int count);
     void clear();
+    /// Where no rule matches, answers are spoilt at random by that, while it is switched on.
+    void fallBackOn(AnswerChaos* chaos) { _chaos = chaos; }
 
     // For the server side and the network of the centre.
 
@@ -50,6 +54,7 @@ private:
     void add(Rule rule);
 
     std::deque<Rule> _rules;
+    AnswerChaos* _chaos = nullptr;
     int _reorderLeft = 0;
     int _reorderBatch = 0;
 };

@@ -145,8 +145,11 @@ void GameBoxHallScene::onExit() {
 
 void GameBoxHallScene::runEntrySlide() {
     _gamePanel->setOpacity(0);
-    const Vec2 upAway{_upperRest.x, _upperRest.y + _upperPanel->size().height};
-    const Vec2 downAway{_belowRest.x, _belowRest.y - _belowPanel->size().height};
+    // Where the panels rest in the window's shape of now, which may have changed since they were built.
+    const Vec2 upRest = _upperPanel->placedPosition(_upperRest);
+    const Vec2 downRest = _belowPanel->placedPosition(_belowRest);
+    const Vec2 upAway{upRest.x, upRest.y + _upperPanel->size().height};
+    const Vec2 downAway{downRest.x, downRest.y - _belowPanel->size().height};
     auto reveal = [this] {
         _belowPanel->setVisible(true);
         _head->setVisible(true);
@@ -158,8 +161,8 @@ void GameBoxHallScene::runEntrySlide() {
     runAction(act::sequence({act::parallel({act::on(*_upperPanel, act::moveTo(kSlideSeconds, upAway)),
                                             act::on(*_belowPanel, act::moveTo(kSlideSeconds, downAway))}),
                              act::call(reveal),
-                             act::parallel({act::on(*_upperPanel, act::moveTo(kSlideSeconds, _upperRest)),
-                                            act::on(*_belowPanel, act::moveTo(kSlideSeconds, _belowRest))}),
+                             act::parallel({act::on(*_upperPanel, act::moveTo(kSlideSeconds, upRest)),
+                                            act::on(*_belowPanel, act::moveTo(kSlideSeconds, downRest))}),
                              act::call([this] { onAniPlayFinish(); })}));
 }
 

@@ -227,7 +227,9 @@ void HallScene::runUpDownAniAndAddChild(const std::vector<Node*>& show, const st
                                         Node* fadeOut, Node* fadeIn, Callback then) {
     if (fadeIn)
         fadeIn->setOpacity(0);
-    const Vec2 upRest = _origUpPanelPos, downRest = _origBelowPanelPos;
+    // Where the panels rest in the window's shape of now, which may have changed since they were built.
+    const Vec2 upRest = _upperPanel->placedPosition(_origUpPanelPos);
+    const Vec2 downRest = _belowPanel->placedPosition(_origBelowPanelPos);
     const Vec2 upAway{upRest.x, upRest.y + _upperPanel->size().height};
     const Vec2 downAway{downRest.x, downRest.y - _belowPanel->size().height};
     std::vector<Action> out{act::on(*_upperPanel, act::moveTo(kSlideSeconds, upAway)),

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Random.h"
+#include "engine/core/Scheduler.h"
+#include "local/web/WebFaults.h"
+
+#include <optional>
+#include <vector>
+
+namespace veruvu::local {
+
+/// How often each spoil happens, per answer.
+struct ChaosOdds {
+    double delay = 0.06;
+    double drop = 0.02;
+    double repeat = 0.02;
+    double refuse = 0.03;
+    double garble = 0.03;
+    double status = 0.02;
+    /// The longest delay, in seconds.
+    double longestDelay = 4;
+};
+
+/// Spoils the centre's answers at random, from a seed, so that a long run meets every kind of bad
+/// network: web answers come late, never, twice, refused, with a failed status or damaged; room answers
+/// come late (in their order), game messages now and then never or damaged, and a sit-down is now and then
+/// refused. Off until switched on; the centre's own rules for tests win over it.
+class AnswerChaos {
+public:
+    static constexpr std::string_view kBusy = "服务器繁忙，请稍后再试";
+
+    void switchOn(std::uint64_t seed, ChaosOdds odds = {});
+    void switchOff() { _random.reset(); }
+    bool isOn() const { return _random.has_value(); }
+
+    /// A rule for one web answer, of one of the kinds asked; none for most.
+    std::optional<WebFaults::Rule> webRule(std::initializer_list<WebFaults::Kind> kinds);
+
+    /// Hands on a report of a room on a later frame, or later still; reports never overtake each other. A
+    /// report that only tells the player something (`mayDrop`) may be lost.
+    void passRoomReport(Callback deliver, bool mayDrop);
+    /// The bytes of a game message, now and then damaged: cut short, or with a byte changed.
+    std::vector<std::uint8_t> roomBody(std::vector<std::uint8_t> body);
+    /// True now and then: the room refuses a sit-down, as a full room does.
+    bool refusesSitDown();
+
+private:
+    bool roll(double odds) { return _random && _random->chance(odds); }
+    double oddsOf(WebFaults::Kind kind) const;
+
+    std::optional<Random> _random;
+    ChaosOdds _odds;
+    /// When the last held report falls due on the frame clock.
+    double _heldUntil = 0;
+    std::vector<Timer> _held;
+};
+
+/// Bound by the centre while it runs.
+inline Service<AnswerChaos> theAnswerChaos;
+
+} // namespace veruvu::local

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "base/Random.h"
+#include "engine/widget/Widget.h"
+#include "support/Driver.h"
+
+#include <deque>
+#include <map>
+#include <set>
+
+namespace veruvu::testing {
+
+struct MonkeySettings {
+    Platform platform = Platform::Android;
+    std::uint64_t seed = 1;
+    int actions = 1000;
+    /// Each run of this many actions starts on a fresh install.
+    int actionsPerInstall = 400;
+    /// Whether the centre spoils its answers at random.
+    bool badNetwork = true;
+    /// Whether a failure ends the run, or is kept and the run goes on with a fresh install.
+    bool keepGoing = false;
+};
+
+/// What a run did and saw.
+struct MonkeyReport {
+    int actions = 0;
+    /// The scenes and the layers in front of them, by name or kind.
+    std::set<std::string> screens;
+    std::map<std::string, int> actionCounts;
+    /// Searches for a way out from the screen in front, and app restarts (the player quit, or came back).
+    int wayOutSearches = 0;
+    int restarts = 0;
+    /// The first line of each error that the app logged, and how often.
+    std::map<std::string, int> loggedErrors;
+    /// What went wrong, when the run kept going.
+    std::vector<std::string> failures;
+};
+
+/// What the monkey found: the text says where, and how to run it again.
+class MonkeyFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A player who does anything at random: taps (mostly buttons), drags, the back key, odd texts, going to the
+/// background, other window shapes and the clock moving by seconds, hours and over midnight, while the
+/// centre's answers come late, never, refused or damaged. After each action the screen in front must leave
+/// a way out: to the hall, or to the login before one. The same settings give the same run.
+class Monkey {
+public:
+    explicit Monkey(MonkeySettings settings);
+
+    /// Throws `MonkeyFailure` at the first crash-free fault: an exception, or a screen with no way out.
+    MonkeyReport run();
+
+private:
+    void step();
+    void install();
+    void act();
+    void check();
+    /// Leads the player out of what is in front as a player would; false when nothing does.
+    bool findWayOut();
+    /// In the hall with nothing in front, or at the login with nothing in front.
+    bool atRoot() const;
+    /// The running scene and the layers in front of it.
+    std::string screenKey() const;
+    std::vector<Widget*> tappableWidgets() const;
+    /// A widget that a touch reaches, at random, buttons more often; null when there is none.
+    Widget* pickTappable();
+    /// The buttons that lead out, then those that open a way out.
+    std::vector<Widget*> wayOutButtons() const;
+    void logInOnce();
+
+    void tapSomething();
+    void typeSomething();
+    void dragSomewhere();
+    void moveTheClock();
+    void resizeTheWindow();
+    void visitTheBackground();
+
+    [[noreturn]] void fail(std::string_view what) const;
+    void note(std::string action);
+
+    MonkeySettings _settings;
+    Random _chance;
+    std::unique_ptr<Driver> _driver;
+    MonkeyReport _report;
+    int _action = 0;
+    std::deque<std::string> _lastActions;
+    /// Screens that a search led out of before.
+    std::set<std::string> _knownWayOut;
+    /// Virtual seconds that the screen has taken no touches, in a row.
+    double _blockedFor = 0;
+};
+
+} // namespace veruvu::testing
