@@ -181,8 +181,4 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theHttpClient, *_network);
 }
 
-bool LocalCentre::checkSession(std::int64_t user, std::string_view key) {
-    return local::checkSession(*_store, *_users, user, key);
-}
-
 } // namespace veruvu::local

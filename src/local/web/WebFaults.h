@@ -26,7 +26,6 @@ public:
     void failWith(std::string path, int status, int times = 1);
     /// The next `count` answers are held back and arrive in reverse order once the last of them has come.
     void reorder(int count);
-    void clear();
 
     // For the server side and the network of the centre.
 
