@@ -28,6 +28,8 @@
 #include "local/web/ReliefServices.h"
 #include "local/web/UpdateServices.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace veruvu::local {

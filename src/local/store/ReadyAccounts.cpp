@@ -6,6 +6,8 @@
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace veruvu::local {

@@ -6,6 +6,8 @@
 #include "local/store/Store.h"
 #include "local/web/QuestBook.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
