@@ -191,7 +191,7 @@ void endHand(testing::Driver& driver, std::vector<std::int32_t> scores, std::vec
         .baseScore = 100, .banker = banker, .cards = {}, .counts = std::vector<std::uint16_t>(seats, 0)});
     vaz::GameEndMessage end{.chair = 0,
                             .scores = scores,
-                            .totals = scores,
+                            .totals = std::move(scores),
                             .cardsLeft = std::move(cardsLeft),
                             .ranks = std::move(ranks),
                             .black5 = black5};
