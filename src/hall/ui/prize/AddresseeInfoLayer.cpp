@@ -103,7 +103,9 @@ void AddresseeInfoLayer::wirePickers() {
         {"provinces", &*_provinces}, {"cities", &*_cities}, {"districts", &*_districts}};
     for (const auto& [prefix, picker] : toggles)
         for (const auto* suffix : {"_img", "_btn"})
-            find<Widget>(std::string(prefix) + suffix).onTap([this, picker] { togglePicker(*picker); });
+            find<Widget>(std::string(prefix) + suffix).onTap([this, picker = picker] {
+                togglePicker(*picker);
+            });
 }
 
 void AddresseeInfoLayer::showChoiceHints() {
