@@ -5,7 +5,6 @@
 #include "host/AppShell.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace veruvu {
 
@@ -89,8 +88,8 @@ void VqApiRequest::requestBoxRecordList(std::string_view encodedGameIds) {
                                  if (answer.data->TimeStamp)
                                      theHallDataMgr->lastRoundLog = answer.data->TimeStamp;
                                  // Each batch is stored newest first.
-                                 std::ranges::copy(answer.data->Data | std::views::reverse,
-                                                   std::back_inserter(theHallDataMgr->gameBoxRecordList));
+                                 std::copy(answer.data->Data.rbegin(), answer.data->Data.rend(),
+                                           std::back_inserter(theHallDataMgr->gameBoxRecordList));
                              }
                              theAnswerBus->publish(EVENT_BOX_RECORD_LIST, answer.ok);
                          });
@@ -107,7 +106,7 @@ void VqApiRequest::requestCheckAppUpdate() {
     if (contains(url, "$percentile$"))
         url = replaceAll(url, "$percentile$",
                          std::to_string(theRandom->between(kLowestPercentile, kHighestPercentile)));
-    theVqApiClient->getDataFromUrl(std::move(url), whileAlive([](bool ok, const std::optional<Json>& data) {
+    theVqApiClient->getDataFromUrl(url, whileAlive([](bool ok, const std::optional<Json>& data) {
                                        theAnswerBus->publish(
                                            EVENT_CHECK_UPDATE,
                                            decode<UpdateCheckAnswer>(ok, data, "the update check"));

@@ -26,6 +26,7 @@ constexpr double kPhoneLift = 30;
 template <class Place>
 std::vector<std::string> namesOf(const std::vector<Place>& places) {
     std::vector<std::string> names;
+    names.reserve(places.size());
     for (const auto& place : places)
         names.push_back(place.Name);
     return names;
