@@ -115,7 +115,7 @@ local::LocalGameAppRuntime& runtime() {
     return dynamic_cast<local::LocalGameAppRuntime&>(*theGameAppRuntime);
 }
 
-void openResult(testing::Driver& driver, int seats, std::vector<std::int32_t> scores) {
+void openResult(testing::Driver& driver, int seats, const std::vector<std::int32_t>& scores) {
     startPopupTable(driver, seats);
     std::vector<vaz::Cards> left(seats);
     std::vector<std::uint8_t> ranks(seats, 0);
