@@ -48,7 +48,7 @@ private:
 inline std::string recipeOf(const XmlElement& element) {
     std::string recipe = "<" + element.name;
     for (const auto& [key, value] : element.attributes)
-        recipe += " " + key + "=" + value;
+        recipe.append(" ").append(key).append("=").append(value);
     for (const auto& child : element.children)
         recipe += recipeOf(child);
     return recipe + ">";

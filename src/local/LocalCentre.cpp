@@ -31,6 +31,8 @@
 #include "local/web/ReliefServices.h"
 #include "local/web/UpdateServices.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace veruvu::local {
@@ -206,10 +208,6 @@ void LocalCentre::bindHandles(ServiceScope& scope) {
     scope.bind(theAnswerChaos, *_chaos);
     _network = std::make_unique<FaultyNetwork>(*theHttpClient, _web->faults());
     scope.bind(theHttpClient, *_network);
-}
-
-bool LocalCentre::checkSession(std::int64_t user, std::string_view key) {
-    return local::checkSession(*_store, *_users, user, key);
 }
 
 } // namespace veruvu::local

@@ -76,8 +76,6 @@ public:
     void showSmsWith(SmsSink sink) { _smsShown = std::move(sink); }
     LocalDevice& device() { return *_device; }
     const LoginServices& login() const { return *_login; }
-    /// What the web API asks of each request of a logged-in user.
-    bool checkSession(std::int64_t user, std::string_view key);
 
 private:
     struct Objects;

@@ -38,7 +38,7 @@ const Samples& samples() {
 void recognition(benchmark::State& state) {
     GameLogic logic;
     std::size_t i = 0;
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         benchmark::DoNotOptimize(logic.getCardType(samples().cards[i++ % samples().cards.size()]));
 }
 BENCHMARK(recognition);
@@ -46,7 +46,7 @@ BENCHMARK(recognition);
 void hintList(benchmark::State& state) {
     GameLogic logic;
     std::size_t i = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         std::size_t at = i++ % samples().hands.size();
         benchmark::DoNotOptimize(logic.promptOutCard(samples().hands[at], samples().tricks[at]));
     }

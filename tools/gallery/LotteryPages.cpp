@@ -12,7 +12,7 @@ constexpr int kCollection = 1;
 
 /// A wheel of that kind, its winners on the way, then `then` done to it.
 std::function<void(testing::Driver&)> wheel(int type, std::function<void(testing::Driver&)> then = {}) {
-    return [type, then](testing::Driver& driver) {
+    return [type, then = std::move(then)](testing::Driver& driver) {
         logInWithAccount(driver);
         addToRunningScene(theScreenOpeners->lotteryLayer(type));
         driver.wait(1.5);

@@ -20,9 +20,9 @@ void openMessageCentre(testing::Driver& driver) {
     driver.settle();
 }
 
-void broadcast(int type, std::string text) {
+void broadcast(int type, const std::string& text) {
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_PLAZA_MESSAGE, type, int{MSG_FLAG_SHOW_SCROLLER},
-                                   std::move(text));
+                                   text);
 }
 
 /// A hall whose ticker has carried a few lines, which the horn lists.

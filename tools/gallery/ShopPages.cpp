@@ -22,7 +22,7 @@ void logInAsGuest(testing::Driver& driver) {
 }
 
 std::function<void(testing::Driver&)> shown(std::function<NodePtr()> screen) {
-    return [screen](testing::Driver& driver) {
+    return [screen = std::move(screen)](testing::Driver& driver) {
         logInAsGuest(driver);
         addToRunningScene(screen());
         driver.settle();

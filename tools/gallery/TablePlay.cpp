@@ -67,7 +67,7 @@ bool TablePlay::dealWhereBlackFive(bool held, int seats, std::uint64_t seed) {
 }
 
 bool TablePlay::waitUntil(const std::function<bool()>& condition, double limitSeconds) {
-    for (double waited = 0; waited < limitSeconds; waited += kStep) {
+    for (int steps = 0; steps * kStep < limitSeconds; ++steps) {
         if (condition())
             return true;
         _driver.wait(kStep);
@@ -93,7 +93,7 @@ void TablePlay::playMyTurn() {
 }
 
 bool TablePlay::playUntilMyTurn(const std::function<bool()>& condition, double limitSeconds) {
-    for (double waited = 0; waited < limitSeconds; waited += kStep) {
+    for (int steps = 0; steps * kStep < limitSeconds; ++steps) {
         if (!handInPlay())
             return false;
         if (client().frame().GetGameScene() == GAME_SCENE_LIANG_5)

@@ -115,7 +115,7 @@ local::LocalGameAppRuntime& runtime() {
     return dynamic_cast<local::LocalGameAppRuntime&>(*theGameAppRuntime);
 }
 
-void openResult(testing::Driver& driver, int seats, std::vector<std::int32_t> scores) {
+void openResult(testing::Driver& driver, int seats, const std::vector<std::int32_t>& scores) {
     startPopupTable(driver, seats);
     std::vector<vaz::Cards> left(seats);
     std::vector<std::uint8_t> ranks(seats, 0);
@@ -125,7 +125,7 @@ void openResult(testing::Driver& driver, int seats, std::vector<std::int32_t> sc
         left[chair] = hands[chair];
     ranks[0] = 1;
     ranks[3 % seats] = 2;
-    endHand(driver, std::move(scores), std::move(left), std::move(ranks), 0, 1);
+    endHand(driver, scores, std::move(left), std::move(ranks), 0, 1);
     driver.wait(vaz::GameResultLayer::kShowDelay + 0.5).settle();
 }
 
@@ -184,8 +184,9 @@ void sendToGame(const vaz::ServerMessage& message) {
         GamePacket{.subOpcode = vaz::subOpcodeOf(message), .body = vaz::encode(message)});
 }
 
-void endHand(testing::Driver& driver, std::vector<std::int32_t> scores, std::vector<vaz::Cards> cardsLeft,
-             std::vector<std::uint8_t> ranks, std::uint16_t banker, std::uint16_t black5) {
+void endHand(testing::Driver& driver, const std::vector<std::int32_t>& scores,
+             std::vector<vaz::Cards> cardsLeft, std::vector<std::uint8_t> ranks, std::uint16_t banker,
+             std::uint16_t black5) {
     const auto seats = scores.size();
     sendToGame(vaz::GameStartMessage{
         .baseScore = 100, .banker = banker, .cards = {}, .counts = std::vector<std::uint16_t>(seats, 0)});

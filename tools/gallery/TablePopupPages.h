@@ -11,8 +11,9 @@ void startPopupTable(testing::Driver& driver, int seats, bool privateTable = fal
 /// The room's game frame hands the message to the game, as from the referee.
 void sendToGame(const vaz::ServerMessage& message);
 /// A hand ends: the scores per chair, the cards left per chair and the places per chair.
-void endHand(testing::Driver& driver, std::vector<std::int32_t> scores, std::vector<vaz::Cards> cardsLeft,
-             std::vector<std::uint8_t> ranks, std::uint16_t banker, std::uint16_t black5);
+void endHand(testing::Driver& driver, const std::vector<std::int32_t>& scores,
+             std::vector<vaz::Cards> cardsLeft, std::vector<std::uint8_t> ranks, std::uint16_t banker,
+             std::uint16_t black5);
 
 void addTablePopupPages(std::vector<Page>& pages);
 

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 
 namespace veruvu {

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 namespace veruvu {

@@ -2,6 +2,12 @@
 
 #include "base/Text.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 namespace veruvu {
 
 namespace {
@@ -114,7 +120,7 @@ void substitute(XmlElement& element, const XmlElement::Attributes& values) {
     for (auto& [name, text] : element.attributes)
         for (const auto& [key, value] : values)
             if (contains(text, "{"))
-                text = replaceAll(text, "{" + key + "}", value);
+                text = replaceAll(text, fmt::format("{{{}}}", key), value);
     for (auto& child : element.children)
         substitute(child, values);
 }

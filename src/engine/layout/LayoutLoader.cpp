@@ -6,6 +6,8 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Resources.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -209,7 +211,7 @@ DrawablePtr LayoutLoader::skin(const XmlElement& definition) {
     std::string key;
     for (const auto& shape : definition.children) {
         for (const auto& [name, value] : shape.attributes)
-            key += name + "=" + value + " ";
+            key.append(name).append("=").append(value).append(" ");
         key += ";";
     }
     DrawablePtr& skin = _skins[key];

@@ -29,7 +29,7 @@ private:
         QRgb tint;
         bool greyed;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr): misreads the default
     };
 
     struct Sprite {

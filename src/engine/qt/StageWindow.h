@@ -5,6 +5,7 @@
 
 #include <QBackingStore>
 #include <QElapsedTimer>
+#include <QInputMethodQueryEvent>
 #include <QTimer>
 #include <QWindow>
 

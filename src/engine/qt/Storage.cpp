@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QXmlStreamReader>
+#include <fmt/core.h>
 
 namespace veruvu {
 

@@ -65,6 +65,8 @@ void Label::onSizeChanged() {
 }
 
 void Label::refresh() {
+    // From the constructor this lays out the plain text, which is right: a kind with its own spans starts
+    // empty. NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
     _block = TextBlock::make(spans(), _style, _wrapWidth.value_or(0));
     const Size text = textSize();
     setSize({_wrapWidth.value_or(std::min(text.width, _maxWidth.value_or(text.width))),

@@ -32,17 +32,6 @@ void ScrollView::jumpToEnd() {
     jumpTo(scrollRange());
 }
 
-void ScrollView::reveal(const Node& descendant) {
-    arrange();
-    const Rect box = toWorld().inverted()(descendant.worldBox());
-    const double before = _axis == Axis::Vertical ? box.top() - size().height : -box.x;
-    const double beyond = _axis == Axis::Vertical ? -box.y : box.right() - size().width;
-    if (before > 0)
-        jumpTo(scrolled() - before);
-    else if (beyond > 0)
-        jumpTo(scrolled() + std::min(beyond, -before));
-}
-
 Vec2 ScrollView::contentOffset() const {
     const double topAligned = size().height - innerSize().height;
     return _axis == Axis::Vertical ? Vec2{0, topAligned + scrolled()} : Vec2{-scrolled(), topAligned};

@@ -25,8 +25,6 @@ public:
     void jumpTo(double distance);
     void jumpToStart() { jumpTo(0); }
     void jumpToEnd();
-    /// Scrolls as little as brings a descendant into view.
-    void reveal(const Node& descendant);
 
     /// Called when the player scrolls to the bottom or right end, once per gesture.
     void onScrolledToEnd(Callback handler) { _onScrolledToEnd = std::move(handler); }

@@ -83,7 +83,7 @@ void SceneBase::addBlurredBackdrop() {
     backdrop.setPosition(screen.centre());
 }
 
-void SceneBase::runCloseAnimationAndRemove(Node&, Callback done) {
+void SceneBase::runCloseAnimationAndRemove(Node&, const Callback& done) {
     removeFromParent();
     if (done)
         done();

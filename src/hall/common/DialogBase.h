@@ -39,12 +39,12 @@ public:
 
 protected:
     /// Pages have no pop-in.
-    void showEnterAnimation(Node&, Callback done = {}) {
+    void showEnterAnimation(Node&, const Callback& done = {}) {
         if (done)
             done();
     }
     /// Takes the page off at once, then calls `done`.
-    void runCloseAnimationAndRemove(Node&, Callback done = {});
+    void runCloseAnimationAndRemove(Node&, const Callback& done = {});
 
     void onKeyBack(KeyEvent& event) override;
     virtual void onClose() { removeFromParent(); }

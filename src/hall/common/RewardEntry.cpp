@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace veruvu {
 
 namespace {
@@ -44,7 +46,7 @@ void mailRewardConfig(RewardList& list, std::int64_t amount, std::string img, st
                     .id = itemId});
 }
 
-RewardLook getRewardIconPathAndName(RewardType type, int itemId, std::optional<std::string> caption) {
+RewardLook getRewardIconPathAndName(RewardType type, int itemId, const std::optional<std::string>& caption) {
     switch (type) {
     case RewardType::Diamond:
         return {"images/Task3/diamond.png", std::string(ClientString::STRING_SCORE_TYPE_DIAMOND)};

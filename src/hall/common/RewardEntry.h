@@ -47,6 +47,7 @@ struct RewardLook {
 };
 
 /// The picture and caption of a reward; an item's own picture falls back to the package default.
-RewardLook getRewardIconPathAndName(RewardType type, int itemId, std::optional<std::string> caption = {});
+RewardLook getRewardIconPathAndName(RewardType type, int itemId,
+                                    const std::optional<std::string>& caption = {});
 
 } // namespace veruvu

@@ -37,18 +37,4 @@ bool readJson(const Json& json, ChannelRule& target) {
     return true;
 }
 
-void to_json(Json& json, const ChannelRule& rule) {
-    switch (rule.kind) {
-    case ChannelRule::Kind::Unsaid:
-        json = nullptr;
-        break;
-    case ChannelRule::Kind::All:
-        json = kAllChannels;
-        break;
-    case ChannelRule::Kind::Listed:
-        json = rule.names;
-        break;
-    }
-}
-
 } // namespace veruvu

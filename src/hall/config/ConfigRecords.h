@@ -25,7 +25,6 @@ private:
     bool listsPartOf(std::string_view channel) const;
 };
 bool readJson(const Json& json, ChannelRule& target);
-void to_json(Json& json, const ChannelRule& rule);
 
 struct SignInSlot {
     std::string day, reward, image;

@@ -7,7 +7,7 @@ namespace veruvu {
 
 namespace {
 
-bool switchTo(NodePtr scene, std::string_view what) {
+bool switchTo(const NodePtr& scene, std::string_view what) {
     auto asScene = std::dynamic_pointer_cast<Scene>(scene);
     if (!asScene) {
         logWarning("no {} is registered", what);

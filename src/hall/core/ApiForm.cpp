@@ -27,7 +27,7 @@ std::string ApiForm::text() const {
     for (const auto& [key, value] : _pairs) {
         if (!form.empty())
             form += '&';
-        form += key + '=' + value;
+        form.append(key).append("=").append(value);
     }
     return form;
 }

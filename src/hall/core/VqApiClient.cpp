@@ -17,7 +17,7 @@ bool isSuccessStatus(int status) {
 
 } // namespace
 
-void VqApiClient::getDataFromUrl(std::string url, JsonAnswer done) {
+void VqApiClient::getDataFromUrl(const std::string& url, JsonAnswer done) {
     send("GET", url, {}, [done = std::move(done), url](bool ok, const std::optional<std::string>& body) {
         decodeInto(done, "GET", url, ok, body);
     });
@@ -27,14 +27,14 @@ void VqApiClient::getTextFromUrl(std::string url, TextAnswer done) {
     send("GET", std::move(url), {}, std::move(done));
 }
 
-void VqApiClient::postDataFromUrl(std::string url, JsonAnswer done, std::string body) {
+void VqApiClient::postDataFromUrl(const std::string& url, JsonAnswer done, std::string body) {
     send("POST", url, std::move(body),
          [done = std::move(done), url](bool ok, const std::optional<std::string>& answer) {
              decodeInto(done, "POST", url, ok, answer);
          });
 }
 
-void VqApiClient::deleteDataFromUrl(std::string url, JsonAnswer done) {
+void VqApiClient::deleteDataFromUrl(const std::string& url, JsonAnswer done) {
     send("DELETE", url, {}, [done = std::move(done), url](bool ok, const std::optional<std::string>& body) {
         decodeInto(done, "DELETE", url, ok, body);
     });

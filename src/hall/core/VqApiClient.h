@@ -21,12 +21,12 @@ public:
     /// `text` is the body as it came, or nothing when `ok` is false.
     using TextAnswer = std::function<void(bool ok, std::optional<std::string> text)>;
 
-    void getDataFromUrl(std::string url, JsonAnswer done);
+    void getDataFromUrl(const std::string& url, JsonAnswer done);
     /// The same, for an answer that is plain text.
     void getTextFromUrl(std::string url, TextAnswer done);
     /// Sends `body`, a form text, exactly as given.
-    void postDataFromUrl(std::string url, JsonAnswer done, std::string body);
-    void deleteDataFromUrl(std::string url, JsonAnswer done);
+    void postDataFromUrl(const std::string& url, JsonAnswer done, std::string body);
+    void deleteDataFromUrl(const std::string& url, JsonAnswer done);
 
 private:
     void send(std::string method, std::string url, std::string body, TextAnswer done);

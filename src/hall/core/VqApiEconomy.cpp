@@ -52,7 +52,7 @@ void VqApiRequest::requestUserPurchaseCountCheck(int rechargeId) {
 
 void VqApiRequest::requestIsRecharged() {
     send<IsRechargedAnswer>(Method::Get, "/v2/recharge/isrecharged", common(),
-                            [this](const ApiAnswer<IsRechargedAnswer>& answer) {
+                            [](const ApiAnswer<IsRechargedAnswer>& answer) {
                                 if (answer.succeeded())
                                     theHallDataMgr->IsRecharged = answer.data->IsRecharged;
                                 theAnswerBus->publish(EVENT_CHECK_IS_RECHARGED, answer);
@@ -64,7 +64,7 @@ void VqApiRequest::requestIsRecharged() {
 void VqApiRequest::requestAwardTicketList(int pageIndex, int pageSize) {
     sendPaged<PrizeTemplate>(Method::Get, "/v2/Prize/PrizeTemplateList", pageIndex, pageSize,
                              EVENT_AWARD_TICKET_LIST, EVENT_AWARD_TICKET_NEXT_LIST,
-                             [this](const ApiAnswer<PagedAnswer<PrizeTemplate>>& answer) {
+                             [](const ApiAnswer<PagedAnswer<PrizeTemplate>>& answer) {
                                  if (answer.succeeded())
                                      theHallDataMgr->awards = answer.data->Items;
                              });

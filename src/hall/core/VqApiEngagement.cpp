@@ -22,29 +22,28 @@ void VqApiRequest::requestTaskInfo(std::optional<int> categoryId) {
     ApiForm form = common();
     if (categoryId)
         form.add("CategoryId", *categoryId);
-    send<QuestList>(Method::Get, "/v2/UserTasks", form,
-                    [this, categoryId](const ApiAnswer<QuestList>& answer) {
-                        if (categoryId) {
-                            if (answer.succeeded())
-                                theHallDataMgr->taskInfo[*categoryId] = *answer.data;
-                            else
-                                theHallDataMgr->taskInfo.erase(*categoryId);
-                        }
-                        theAnswerBus->publish(EVENT_TASK, answer, categoryId);
-                        // The share button reports a finished share under the id of the last share task of
-                        // the first list.
-                        if (theHallDataMgr->shareTeskId || !answer.data)
-                            return;
-                        for (const auto& quest : *answer.data)
-                            if (contains(quest.DoQuestUrl, kShareLink) && quest.TaskId)
-                                theHallDataMgr->shareTeskId = quest.TaskId;
-                    });
+    send<QuestList>(Method::Get, "/v2/UserTasks", form, [categoryId](const ApiAnswer<QuestList>& answer) {
+        if (categoryId) {
+            if (answer.succeeded())
+                theHallDataMgr->taskInfo[*categoryId] = *answer.data;
+            else
+                theHallDataMgr->taskInfo.erase(*categoryId);
+        }
+        theAnswerBus->publish(EVENT_TASK, answer, categoryId);
+        // The share button reports a finished share under the id of the last share task of
+        // the first list.
+        if (theHallDataMgr->shareTeskId || !answer.data)
+            return;
+        for (const auto& quest : *answer.data)
+            if (contains(quest.DoQuestUrl, kShareLink) && quest.TaskId)
+                theHallDataMgr->shareTeskId = quest.TaskId;
+    });
 }
 
 void VqApiRequest::requestActiveTaskInfo() {
     ApiForm form = common();
     form.add("Type", kActiveTaskType);
-    send<QuestList>(Method::Get, "/v2/UserTasks", form, [this](const ApiAnswer<QuestList>& answer) {
+    send<QuestList>(Method::Get, "/v2/UserTasks", form, [](const ApiAnswer<QuestList>& answer) {
         theHallDataMgr->activeTaskInfo = answer.data;
         theAnswerBus->publish(EVENT_TASK_ACITVE, answer);
     });
@@ -53,7 +52,7 @@ void VqApiRequest::requestActiveTaskInfo() {
 void VqApiRequest::requestGiftTaskInfo(int questId) {
     ApiForm form = common();
     form.add("QuestId", questId);
-    send<QuestRecord>(Method::Get, "/v2/UserQuest", form, [this](const ApiAnswer<QuestRecord>& answer) {
+    send<QuestRecord>(Method::Get, "/v2/UserQuest", form, [](const ApiAnswer<QuestRecord>& answer) {
         theHallDataMgr->giftTaskInfo = answer.data;
         theAnswerBus->publish(EVENT_TASK_GIFT, answer);
     });
@@ -61,7 +60,7 @@ void VqApiRequest::requestGiftTaskInfo(int questId) {
 
 void VqApiRequest::requestTaskReward(int questId, TaskRewardContext context) {
     send<TaskRewardAnswer>(Method::Post, "/v2/TaskReward/" + std::to_string(questId), common(),
-                           [this, context = std::move(context)](const ApiAnswer<TaskRewardAnswer>& answer) {
+                           [context = std::move(context)](const ApiAnswer<TaskRewardAnswer>& answer) {
                                theAnswerBus->publish(EVENT_TASK_REWARD, answer, context);
                                if (!answer.succeeded())
                                    return;
@@ -84,7 +83,7 @@ void VqApiRequest::requestSignInInfo(ApiCallback<SignInInfo> done) {
     send<SignInInfo>(Method::Get,
                      "/v2/SignIn/ClassId/" + std::to_string(*classId) + "/UserId/" +
                          std::to_string(theMyself->GetId()),
-                     form, [this, deliver = std::move(deliver)](const ApiAnswer<SignInInfo>& answer) {
+                     form, [deliver = std::move(deliver)](const ApiAnswer<SignInInfo>& answer) {
                          if (answer.succeeded())
                              theHallDataMgr->signInInfo = answer.data;
                          deliver(answer);
@@ -103,7 +102,7 @@ void VqApiRequest::requestSingInDo2(int classId, std::string_view pictureCode) {
 
 void VqApiRequest::requestGetReliefWealthInfo() {
     send<ReliefWealthInfo>(Method::Get, "/v2/Game/ReliefWealth", signedCommon(),
-                           [this](const ApiAnswer<ReliefWealthInfo>& answer) {
+                           [](const ApiAnswer<ReliefWealthInfo>& answer) {
                                // The screens work from the stored state when the server says nothing new.
                                if (!answer.succeeded())
                                    return;
@@ -114,7 +113,7 @@ void VqApiRequest::requestGetReliefWealthInfo() {
 
 void VqApiRequest::requestGetReliefWealth() {
     send<ReliefWealthInfo>(Method::Post, "/v2/Game/ReliefWealth", signedCommon(),
-                           [this](const ApiAnswer<ReliefWealthInfo>& answer) {
+                           [](const ApiAnswer<ReliefWealthInfo>& answer) {
                                if (answer.succeeded())
                                    theHallDataMgr->reliefWealthInfo = answer.data;
                                theAnswerBus->publish(EVENT_GET_RELIEF_WEALTH, answer);

@@ -127,7 +127,7 @@ void VqApiRequest::requestRandomNickName() {
     form.add("AppId", appId());
     theVqApiClient->getTextFromUrl(
         _apiBase + "/v2/User/RandomNick?" + form.text(),
-        whileAlive([this](bool ok, const std::optional<std::string>& name) {
+        whileAlive([](bool ok, const std::optional<std::string>& name) {
             theAnswerBus->publish(EVENT_RANDOM_NICK_NAME, ApiAnswer<std::string>{ok, name});
         }));
 }
@@ -151,7 +151,7 @@ void VqApiRequest::requestGetBindMobile() {
     ApiForm form = uidKey();
     form.add("AppId", appId());
     send<BoundMobileAnswer>(Method::Get, "/v2/User/UserBindMobile", form,
-                            [this](const ApiAnswer<BoundMobileAnswer>& answer) {
+                            [](const ApiAnswer<BoundMobileAnswer>& answer) {
                                 if (answer.data)
                                     theHallDataMgr->mobilePhone = answer.data->MobileNum;
                                 theAnswerBus->publish(EVENT_GET_BIND_MOBILE, answer);

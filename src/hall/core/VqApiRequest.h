@@ -161,12 +161,11 @@ private:
         const auto event = pageIndex == 1 ? firstPage : laterPage;
         ApiForm form = uidKey();
         form.add("PageIndex", pageIndex).add("PageSize", pageSize).add("AppId", appId());
-        send<PagedAnswer<T>>(method, path, form,
-                             [this, event, store](const ApiAnswer<PagedAnswer<T>>& answer) {
-                                 if (store)
-                                     store(answer);
-                                 theAnswerBus->publish(event, answer);
-                             });
+        send<PagedAnswer<T>>(method, path, form, [event, store](const ApiAnswer<PagedAnswer<T>>& answer) {
+            if (store)
+                store(answer);
+            theAnswerBus->publish(event, answer);
+        });
     }
 
     /// `Uid`, `Key`.

@@ -4,7 +4,7 @@
 #include "hall/mgrs/HallEventType.h"
 #include "host/AppShell.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace veruvu {
 
@@ -83,13 +83,13 @@ void VqApiRequest::requestBoxRecordList(std::string_view encodedGameIds) {
     form.addEncoded("gameId", encodedGameIds).add("appId", appId());
     form.add("TimeStamp", theHallDataMgr->lastRoundLog.value_or(0));
     send<RoundLogAnswer>(Method::Get, "/v2/GameBox/RoundLogs", form,
-                         [this](const ApiAnswer<RoundLogAnswer>& answer) {
+                         [](const ApiAnswer<RoundLogAnswer>& answer) {
                              if (answer.succeeded()) {
                                  if (answer.data->TimeStamp)
                                      theHallDataMgr->lastRoundLog = answer.data->TimeStamp;
                                  // Each batch is stored newest first.
-                                 std::ranges::copy(answer.data->Data | std::views::reverse,
-                                                   std::back_inserter(theHallDataMgr->gameBoxRecordList));
+                                 std::copy(answer.data->Data.rbegin(), answer.data->Data.rend(),
+                                           std::back_inserter(theHallDataMgr->gameBoxRecordList));
                              }
                              theAnswerBus->publish(EVENT_BOX_RECORD_LIST, answer.ok);
                          });
@@ -106,11 +106,11 @@ void VqApiRequest::requestCheckAppUpdate() {
     if (contains(url, "$percentile$"))
         url = replaceAll(url, "$percentile$",
                          std::to_string(theRandom->between(kLowestPercentile, kHighestPercentile)));
-    theVqApiClient->getDataFromUrl(
-        std::move(url), whileAlive([this](bool ok, const std::optional<Json>& data) {
-            theAnswerBus->publish(EVENT_CHECK_UPDATE,
-                                  decode<UpdateCheckAnswer>(ok, data, "the update check"));
-        }));
+    theVqApiClient->getDataFromUrl(url, whileAlive([](bool ok, const std::optional<Json>& data) {
+                                       theAnswerBus->publish(
+                                           EVENT_CHECK_UPDATE,
+                                           decode<UpdateCheckAnswer>(ok, data, "the update check"));
+                                   }));
 }
 
 } // namespace veruvu

@@ -164,9 +164,7 @@ std::optional<RechargePack> VqClientLogic::checkRightVbRechargePay(Amount vbNeed
             continue;
         const double vb = pack.price * kVbPerMoneyUnit;
         const double needed = static_cast<double>(need);
-        if (!choice && vb >= needed)
-            choice = &pack;
-        else if (choice && vb > needed && pack.price < choice->price)
+        if ((!choice && vb >= needed) || (choice && vb > needed && pack.price < choice->price))
             choice = &pack;
         else if (!dearest || pack.price > dearest->price)
             dearest = &pack;

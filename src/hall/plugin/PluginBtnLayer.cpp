@@ -82,8 +82,4 @@ void PluginBtnLayer::showBadge(bool shown, std::optional<int> count) {
         _count->setNumber(*count);
 }
 
-bool PluginBtnLayer::isBadgeShown() const {
-    return _badge && _badge->isVisible();
-}
-
 } // namespace veruvu

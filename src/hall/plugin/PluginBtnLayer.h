@@ -68,7 +68,6 @@ protected:
     void playAnimation();
     /// The red dot, with the count beside it when one is given and above 0.
     void showBadge(bool shown, std::optional<int> count = {});
-    bool isBadgeShown() const;
 
 private:
     const PluginTraits& _traits;

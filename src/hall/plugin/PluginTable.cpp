@@ -4,6 +4,8 @@
 #include "hall/plugin/PluginBtnLayer.h"
 #include "hall/plugin/PluginSwitches.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <stdexcept>
 

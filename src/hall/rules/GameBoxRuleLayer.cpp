@@ -33,6 +33,7 @@ bool isOneOf(const auto& allowed, int value) {
 
 std::vector<CheckBox*> boxesNamed(Node& setting, const std::vector<std::string>& names) {
     std::vector<CheckBox*> boxes;
+    boxes.reserve(names.size());
     for (const auto& name : names)
         boxes.push_back(&setting.find<CheckBox>(name));
     return boxes;

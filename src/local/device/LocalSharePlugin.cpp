@@ -2,6 +2,8 @@
 
 #include "local/device/DeviceSheet.h"
 
+#include <fmt/core.h>
+
 namespace veruvu::local {
 
 namespace {

@@ -38,8 +38,8 @@ Path LocalAppDelegate::facesFolder() {
 }
 
 void LocalAppDelegate::callAll(const Connections<Callback>& callbacks) {
-    // A callback may drop connections, its own included.
-    const auto bound = callbacks;
+    // A callback may drop connections, its own included, so the loop runs over a copy.
+    const auto bound = callbacks; // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& [name, callback] : bound)
         callback();
 }

@@ -5,6 +5,8 @@
 #include "host/Records.h"
 #include "local/store/Users.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <stdexcept>
 #include <vector>

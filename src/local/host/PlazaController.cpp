@@ -218,7 +218,7 @@ PlazaAppInfo LocalPlazaController::getPlazaAppInfo() const {
     return {_centre.config.settings().GetStringDefault("App.ResourceVersion")};
 }
 
-void LocalPlazaController::setSessionStarter(SessionStarter start) {
+void LocalPlazaController::setSessionStarter(const SessionStarter& start) {
     for (auto& [id, app] : _apps)
         app.StartAppOnSession = [start, gameId = id](RoomSession& session) { start(gameId, session); };
 }

@@ -50,7 +50,7 @@ public:
 
     /// How the games' packages start on a room session that the hall keeps, such as a match room's.
     using SessionStarter = std::function<void(int gameId, RoomSession& session)>;
-    void setSessionStarter(SessionStarter start);
+    void setSessionStarter(const SessionStarter& start);
     /// Which match rooms the user is signed up for, as the login tells the hall.
     void setSignedRooms(std::function<std::vector<int>(UserId)> signedRooms) {
         _signedRooms = std::move(signedRooms);

@@ -82,8 +82,8 @@ void LocalRoomController::EnterRoom(const RoomInfo& asked) {
     });
 }
 
-void LocalRoomController::toast(std::string text) {
-    thePlazaController->raise(PlazaController::EventType::EVENT_SHOW_TOAST_LAYER, std::move(text),
+void LocalRoomController::toast(const std::string& text) {
+    thePlazaController->raise(PlazaController::EventType::EVENT_SHOW_TOAST_LAYER, text,
                               std::optional<double>(kToastSeconds));
 }
 

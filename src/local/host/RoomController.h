@@ -44,7 +44,7 @@ private:
     const RoomInfo* pickRoom(int gameId, Amount wealth) const;
     void later(Callback callback);
     void startGame(const RoomInfo& room);
-    void toast(std::string text);
+    void toast(const std::string& text);
     /// A private table that has ended or was dismissed leaves the store and its owner's list.
     void removeGameBox(int boxCode);
 

@@ -34,8 +34,9 @@ bool LocalGameAppRuntime::startGame(std::string_view folder, GameRoom room, int 
     if (_started)
         endGame(false);
     _retired = std::move(_session);
-    _session =
-        std::make_unique<LocalRoomSession>(std::move(room), roomId, rules, std::move(me), makeReferee(rules));
+    auto referee = makeReferee(rules);
+    _session = std::make_unique<LocalRoomSession>(std::move(room), roomId, std::move(rules), std::move(me),
+                                                  std::move(referee));
     _session->table().setWallet(std::move(wallet));
     _external = nullptr;
     return runEntry(folder, roomId);

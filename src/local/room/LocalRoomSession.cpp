@@ -19,7 +19,7 @@ constexpr double kMaxLongitude = 180;
 
 LocalRoomSession::LocalRoomSession(GameRoom room, int roomId, TableRules rules, RoomUser me,
                                    std::unique_ptr<TableReferee> referee)
-    : _room(std::move(room)), _roomId(roomId), _table(rules, std::move(me), std::move(referee)) {}
+    : _room(std::move(room)), _roomId(roomId), _table(std::move(rules), std::move(me), std::move(referee)) {}
 
 void LocalRoomSession::later(std::function<void()> work) {
     if (theAnswerChaos && theAnswerChaos->isOn())

@@ -96,6 +96,7 @@ std::vector<std::int32_t> Referee::settle(bool bankerSideWon) {
 
     constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
     std::vector<std::int32_t> result;
+    result.reserve(scores.size());
     for (auto score : scores)
         result.push_back(static_cast<std::int32_t>(std::clamp(score, -limit, limit)));
     return result;

@@ -14,7 +14,7 @@ constexpr int kFrameInit = 1000;
 } // namespace
 
 RoomTable::RoomTable(TableRules rules, RoomUser me, std::unique_ptr<TableReferee> referee)
-    : _rules(rules), _me(std::move(me)), _referee(std::move(referee)), _random(rules.seed) {
+    : _rules(std::move(rules)), _me(std::move(me)), _referee(std::move(referee)), _random(_rules.seed) {
     _rules.seats = std::clamp(_rules.seats, 1, static_cast<int>(_table.chairs.size()));
     _me.chairId = GameTable::INVALID_CHAIR_ID;
     _me.status = RoomUser::Status::Free;

@@ -77,6 +77,7 @@ void RoomTable::dissolve() {
         _rules.onDissolved();
     if (_rules.onFinished && !_playedRounds.empty()) {
         std::vector<std::string> players;
+        players.reserve(_rules.seats);
         for (int chair = 0; chair < _rules.seats; ++chair)
             players.push_back(_table.chairs[chair] ? _table.chairs[chair]->nickName : std::string());
         _rules.onFinished(players, std::exchange(_playedRounds, {}));

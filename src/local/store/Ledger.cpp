@@ -2,6 +2,8 @@
 
 #include "base/Clock.h"
 
+#include <map>
+
 namespace veruvu::local {
 
 using ServiceString::UpdateDefine::UserField;

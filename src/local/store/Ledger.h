@@ -4,6 +4,7 @@
 #include "local/store/Store.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string_view>
 

@@ -7,6 +7,8 @@
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 
+#include <fmt/core.h>
+
 #include <future>
 #include <stdexcept>
 

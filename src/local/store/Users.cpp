@@ -2,6 +2,10 @@
 
 #include "local/store/Crypto.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace veruvu::local {
 
 namespace {
@@ -70,9 +74,10 @@ UserId Users::guest(Transaction& transaction, std::string_view serial) {
                       fmt::format("游客{}", std::max(next, kFirstUserId) % kShownDigits), kGuestType);
 }
 
-UserId Users::insertUser(Transaction& transaction, std::optional<std::string> account,
-                         std::optional<std::string> serial, std::optional<std::string> passwordHash,
-                         std::string_view nickname, int userType) {
+UserId Users::insertUser(Transaction& transaction, const std::optional<std::string>& account,
+                         const std::optional<std::string>& serial,
+                         const std::optional<std::string>& passwordHash, std::string_view nickname,
+                         int userType) {
     const auto next = transaction.row("SELECT COALESCE(MAX(id), 0) + 1 FROM users")->integer(0);
     const UserId id = std::max(next, kFirstUserId);
     const auto optionalText = [](const std::optional<std::string>& text) -> SqlValue {
@@ -138,7 +143,7 @@ bool Users::bindMobile(Transaction& transaction, UserId user, std::string_view m
 }
 
 std::string Users::openSession(Transaction& transaction, UserId user) {
-    const auto key = randomHex(kSessionKeyBytes);
+    auto key = randomHex(kSessionKeyBytes);
     transaction.run("DELETE FROM sessions WHERE user_id = ?", {user});
     transaction.run("INSERT INTO sessions (key_hash, user_id, created) VALUES (?, ?, ?)",
                     {digestHex(key), user, theClock ? theClock->now() : UnixTime{0}});
@@ -154,7 +159,7 @@ bool Users::checkSession(Transaction& transaction, UserId user, std::string_view
 }
 
 std::string Users::issueToken(Transaction& transaction, UserId user, UnixTime expires) {
-    const auto token = randomHex(kSessionKeyBytes);
+    auto token = randomHex(kSessionKeyBytes);
     transaction.run("INSERT INTO tokens (token_hash, user_id, expires) VALUES (?, ?, ?)",
                     {digestHex(token), user, expires});
     return token;
@@ -170,7 +175,7 @@ bool Users::checkToken(Transaction& transaction, UserId user, std::string_view t
 }
 
 std::string Users::issuePhoneToken(Transaction& transaction, std::string_view mobile, UnixTime expires) {
-    const auto token = randomHex(kSessionKeyBytes);
+    auto token = randomHex(kSessionKeyBytes);
     transaction.run("INSERT INTO phone_tokens (token_hash, mobile, expires) VALUES (?, ?, ?)",
                     {digestHex(token), std::string(mobile), expires});
     return token;

@@ -111,9 +111,10 @@ public:
     void setBankPassword(Transaction& transaction, UserId user, std::string_view password);
 
 private:
-    UserId insertUser(Transaction& transaction, std::optional<std::string> account,
-                      std::optional<std::string> serial, std::optional<std::string> passwordHash,
-                      std::string_view nickname, int userType);
+    UserId insertUser(Transaction& transaction, const std::optional<std::string>& account,
+                      const std::optional<std::string>& serial,
+                      const std::optional<std::string>& passwordHash, std::string_view nickname,
+                      int userType);
 
     Ledger& _ledger;
     StarterKit _starter;

@@ -113,7 +113,8 @@ void AccountServices::sendCode(UserId user, const std::string& number, std::stri
     _codes.insert_or_assign(user, std::pair(number, std::move(code)));
 }
 
-bool AccountServices::takeCode(UserId user, const std::string& number, std::optional<std::string> typed) {
+bool AccountServices::takeCode(UserId user, const std::string& number,
+                               const std::optional<std::string>& typed) {
     const auto found = _codes.find(user);
     if (found == _codes.end() || found->second.first != number)
         return false;

@@ -49,7 +49,7 @@ private:
     /// Sends a fresh code for the user to that number.
     void sendCode(UserId user, const std::string& number, std::string_view purpose);
     /// True once per code sent: the code is spent whether it was right or not.
-    bool takeCode(UserId user, const std::string& number, std::optional<std::string> typed);
+    bool takeCode(UserId user, const std::string& number, const std::optional<std::string>& typed);
     bool isInviteCode(Transaction& transaction, UserId user, std::string_view code) const;
     /// Brings the changed account to the logged-in user, when it is this user.
     void reloadMyself(Transaction& transaction, UserId user);

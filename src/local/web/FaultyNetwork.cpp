@@ -2,8 +2,6 @@
 
 #include "base/Text.h"
 
-#include <ranges>
-
 namespace veruvu::local {
 
 using Kind = WebFaults::Kind;
@@ -38,8 +36,8 @@ void FaultyNetwork::hold(HttpResponse response, Completion done) {
         return;
     auto batch = std::move(_held);
     _held.clear();
-    for (auto& [answer, deliver] : batch | std::views::reverse)
-        deliver(answer);
+    for (auto held = batch.rbegin(); held != batch.rend(); ++held)
+        held->second(held->first);
 }
 
 void FaultyNetwork::later(double seconds, Callback deliver) {

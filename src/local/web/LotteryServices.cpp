@@ -7,6 +7,8 @@
 #include "local/web/LotteryChances.h"
 #include "local/web/QuestBook.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>

@@ -1,12 +1,12 @@
 #include "local/web/PrizeServices.h"
 
 #include "base/Json.h"
-#include "engine/storage/Resources.h"
+#include "local/host/Catalogue.h"
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 #include "local/web/AwardTicketServices.h"
 
-#include <stdexcept>
+#include <fmt/core.h>
 
 namespace veruvu::local {
 
@@ -159,14 +159,8 @@ std::optional<Receiver> Receiver::of(const WebCall& call) {
 }
 
 std::map<int, PrizeTemplate> loadPrizeTemplates() {
-    constexpr std::string_view kFile = "local/prizes.json";
-    const auto text = theResources->read(kFile);
-    const auto json = text ? parseJson(*text) : std::nullopt;
-    PrizeFile file;
-    if (!json || !readJson(*json, file))
-        throw std::runtime_error(fmt::format("the centre's content {} is missing or malformed", kFile));
     std::map<int, PrizeTemplate> templates;
-    for (auto& kind : file.templates)
+    for (auto& kind : readContent<PrizeFile>("prizes.json").templates)
         templates.emplace(kind.templateId, std::move(kind));
     return templates;
 }

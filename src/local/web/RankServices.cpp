@@ -5,6 +5,8 @@
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 
+#include <fmt/core.h>
+
 #include <ctime>
 
 namespace veruvu::local {

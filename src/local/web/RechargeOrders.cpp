@@ -6,6 +6,8 @@
 #include "local/store/Crypto.h"
 #include "local/store/Users.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>

@@ -35,11 +35,6 @@ void WebFaults::reorder(int count) {
     _reorderLeft = _reorderBatch = std::max(count, 0);
 }
 
-void WebFaults::clear() {
-    _rules.clear();
-    _reorderLeft = _reorderBatch = 0;
-}
-
 void WebFaults::add(Rule rule) {
     if (rule.times > 0)
         _rules.push_back(std::move(rule));

@@ -28,7 +28,6 @@ public:
     void failWith(std::string path, int status, int times = 1);
     /// The next `count` answers are held back and arrive in reverse order once the last of them has come.
     void reorder(int count);
-    void clear();
     /// Where no rule matches, answers are spoilt at random by that, while it is switched on.
     void fallBackOn(AnswerChaos* chaos) { _chaos = chaos; }
 

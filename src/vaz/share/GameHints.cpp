@@ -203,6 +203,7 @@ std::vector<Cards> GameLogic::beatingRuns(const Cards& sortedHand, const Trick& 
         });
     std::stable_sort(found.begin(), found.end(), [](const Play& a, const Play& b) { return a.key < b.key; });
     std::vector<Cards> out;
+    out.reserve(found.size());
     for (auto& play : found)
         out.push_back(std::move(play.cards));
     return out;

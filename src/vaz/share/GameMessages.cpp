@@ -6,7 +6,6 @@ namespace veruvu::vaz {
 
 using namespace GameShare;
 
-using detail::Overload;
 using detail::Parser;
 using detail::writeCards;
 using detail::writeEach;

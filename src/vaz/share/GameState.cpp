@@ -8,8 +8,6 @@ namespace veruvu::vaz {
 
 using namespace GameShare;
 
-using detail::Overload;
-
 void GameState::reset() {
     _banker = _black5 = _current = _trickWinner = INVALID_CHAIR_ID;
     _black5Shown = false;

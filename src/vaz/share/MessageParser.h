@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Log.h"
+#include "base/Overload.h"
 #include "vaz/share/ByteArchive.h"
 #include "vaz/share/Card.h"
 #include "vaz/share/GameShare.h"
@@ -8,12 +9,6 @@
 namespace veruvu::vaz::detail {
 
 using namespace GameShare;
-
-/// Visits a variant with one lambda per alternative.
-template <class... Ts>
-struct Overload : Ts... {
-    using Ts::operator()...;
-};
 
 inline void writeCards(ByteWriter& out, const Cards& cards) {
     out.u16(static_cast<std::uint16_t>(cards.size()));

@@ -125,7 +125,7 @@ void BindMobileLayer::save() {
         });
 }
 
-void BindMobileLayer::onBound(std::string number, bool exchange, std::weak_ptr<Node> dialog) {
+void BindMobileLayer::onBound(std::string number, bool exchange, const std::weak_ptr<Node>& dialog) {
     using namespace HallEventType;
     theHallDataMgr->mobilePhone = number;
     theHallEventMgr->sendUiHandler(EVENT_BINDED_MOBILE);

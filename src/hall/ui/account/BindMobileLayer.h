@@ -30,7 +30,7 @@ private:
     void askForCode(Button& tapped);
     void save();
     /// Runs also when the dialog has gone: the bound number is kept and announced.
-    static void onBound(std::string number, bool exchange, std::weak_ptr<Node> dialog);
+    static void onBound(std::string number, bool exchange, const std::weak_ptr<Node>& dialog);
 
     Node* _panel = nullptr;
     EditBox* _number = nullptr;

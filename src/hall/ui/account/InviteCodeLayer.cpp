@@ -49,7 +49,8 @@ void InvateCodeLayer::submit() {
                                            });
 }
 
-void InvateCodeLayer::handleBindInviteCode(const ApiAnswer<Envelope>& answer, std::weak_ptr<Node> dialog) {
+void InvateCodeLayer::handleBindInviteCode(const ApiAnswer<Envelope>& answer,
+                                           const std::weak_ptr<Node>& dialog) {
     if (!answer.data)
         return ToastLayer::show(ClientString::STRING_BIND_INVITE_CODE_FAILD);
     if (!answer.data->IsSuccess)

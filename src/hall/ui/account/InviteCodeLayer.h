@@ -21,7 +21,7 @@ private:
 
     void submit();
     /// Runs also when the dialog has gone: what the answer says is kept for the recommend button.
-    static void handleBindInviteCode(const ApiAnswer<Envelope>& answer, std::weak_ptr<Node> dialog);
+    static void handleBindInviteCode(const ApiAnswer<Envelope>& answer, const std::weak_ptr<Node>& dialog);
 
     Node* _panel = nullptr;
     EditBox* _code = nullptr;

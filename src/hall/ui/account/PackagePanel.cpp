@@ -29,7 +29,7 @@ constexpr std::string_view kTimesSign = "×";
 constexpr int kGoods = 0;
 constexpr int kPhoneCredit = 5;
 
-std::string existingOr(std::string path) {
+std::string existingOr(const std::string& path) {
     return theResources->exists(path) ? path : std::string(kDefaultPicture);
 }
 

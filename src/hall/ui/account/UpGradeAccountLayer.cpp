@@ -134,8 +134,8 @@ void UpGradeAccountLayer::onSaveBtnClickEvent() {
 }
 
 void UpGradeAccountLayer::onRegisterInfoCallback(const ApiAnswer<GuestUpgradeAnswer>& answer,
-                                                 std::string number, std::string storedPassword,
-                                                 std::weak_ptr<Node> dialog) {
+                                                 const std::string& number, const std::string& storedPassword,
+                                                 const std::weak_ptr<Node>& dialog) {
     theWaitingLayer->show(false);
     if (!answer.succeeded())
         return ToastLayer::show(

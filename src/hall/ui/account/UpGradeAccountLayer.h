@@ -31,8 +31,8 @@ private:
     void onGetVerifyBtnClick();
     void onSaveBtnClickEvent();
     /// Runs also when the dialog has gone: the user and the saved account take the upgrade.
-    static void onRegisterInfoCallback(const ApiAnswer<GuestUpgradeAnswer>& answer, std::string number,
-                                       std::string storedPassword, std::weak_ptr<Node> dialog);
+    static void onRegisterInfoCallback(const ApiAnswer<GuestUpgradeAnswer>& answer, const std::string& number,
+                                       const std::string& storedPassword, const std::weak_ptr<Node>& dialog);
     void onAgreementClick();
     void onChangeAccountClick();
 

@@ -32,7 +32,7 @@ void AuctionSellSuccessLayer::onCreate() {
     _panel = &ui.find("bg_img");
     ui.find<Button>("close_btn").onTap([this] { onClose(); });
     ui.find<Button>("exit_btn").onTap([this] { onClose(); });
-    ui.find<Button>("copy_order_btn").onTap([this] { copy(); });
+    ui.find<Button>("copy_order_btn").onTap([this] { copyCode(); });
     ui.find<Label>("order_text").setText(_code);
 }
 
@@ -49,7 +49,7 @@ void AuctionSellSuccessLayer::onClose() {
     runCloseAnimationAndRemove(*_panel);
 }
 
-void AuctionSellSuccessLayer::copy() {
+void AuctionSellSuccessLayer::copyCode() {
     theAppDelegateBase->copyToClipboard(
         auctionShareText(_code, theShell->is(Platform::Windows), ownGameName()));
     ToastLayer::show(ClientString::STRING_COPY_RIGHT);

@@ -17,7 +17,7 @@ private:
     void onEnter() override;
     /// Every way out refreshes the auction house's package.
     void onClose() override;
-    void copy();
+    void copyCode();
 
     std::string _code;
     Node* _panel = nullptr;

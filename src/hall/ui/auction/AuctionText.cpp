@@ -4,6 +4,8 @@
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 
+#include <fmt/core.h>
+
 namespace veruvu {
 
 namespace {

@@ -23,7 +23,7 @@ private:
     void onClose() override;
 
     /// Logs in at once with a remembered password, without waiting to hear whether one is set.
-    void onEnterTransitionFinish();
+    void onEnterTransitionFinish() override;
     void login();
     void onLoginBank(int result);
 

@@ -15,7 +15,7 @@ ImagePtr decodeCaptcha(std::string_view base64) {
     return base64.empty() ? nullptr : Image::fromBase64(base64);
 }
 
-void showCaptchaPicture(ImagePtr image, const Node& mark, Size base, Node& panel, NodePtr& shown) {
+void showCaptchaPicture(const ImagePtr& image, const Node& mark, Size base, Node& panel, NodePtr& shown) {
     if (shown)
         shown->removeFromParent();
     auto picture = make<ImageView>(image);

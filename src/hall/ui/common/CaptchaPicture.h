@@ -11,6 +11,6 @@ ImagePtr decodeCaptcha(std::string_view base64);
 /// The drawn captcha of a verification dialog, which is no picture of the layout: it stands where its mark
 /// stands, stretched to twice the width and 2.4 times the height of `base`, and replaces the one `shown`
 /// before.
-void showCaptchaPicture(ImagePtr image, const Node& mark, Size base, Node& panel, NodePtr& shown);
+void showCaptchaPicture(const ImagePtr& image, const Node& mark, Size base, Node& panel, NodePtr& shown);
 
 } // namespace veruvu

@@ -4,6 +4,8 @@
 #include "hall/controller/Openers.h"
 #include "hall/core/VqClientLogic.h"
 
+#include <fmt/core.h>
+
 namespace veruvu {
 
 namespace {

@@ -96,6 +96,7 @@ std::optional<std::vector<Vec2>> centredColumns(int count, Size column, Size str
     const double left = std::floor((strip.width - taken) / 2);
     const double bottom = std::floor((strip.height - column.height) / 2);
     std::vector<Vec2> corners;
+    corners.reserve(count);
     for (int index = 0; index < count; ++index)
         corners.push_back({left + index * (column.width + kColumnGap), bottom});
     return corners;

@@ -142,7 +142,8 @@ void HallScene::onEnter() {
                             [this] { onAniPlayFinish(); });
 }
 
-void HallScene::openRoomList(int gameId, const GameTreeNode& game, std::vector<Node*> hide, bool entering) {
+void HallScene::openRoomList(int gameId, const GameTreeNode& game, const std::vector<Node*>& hide,
+                             bool entering) {
     _gamePanel->setVisible(false);
     auto list = make<RoomScene>();
     list->setGameTreeNodeInfo(gameId, game);

@@ -62,7 +62,7 @@ private:
     void gameBoxAction();
     void rechargeAction();
     /// Opens the room list of a game; `entering` for the hall's own entry, which ends under the mask.
-    void openRoomList(int gameId, const GameTreeNode& game, std::vector<Node*> hide, bool entering);
+    void openRoomList(int gameId, const GameTreeNode& game, const std::vector<Node*>& hide, bool entering);
 
     // The game page.
     void initGameList();

@@ -146,6 +146,7 @@ void LotteryLayer::getEaseAngle(const LotteryItem& item) {
     const auto landing = lotteryLanding(_wheel->rotation(), lotterySlotAngle(lotterySlotNumber(item), slots));
     _won = Won{item.ItemName, item.ItemType};
     std::vector<Action> eased;
+    eased.reserve(kEasedSteps);
     for (int step = 0; step < kEasedSteps; ++step)
         eased.push_back(act::rotateBy(kEasedStepSeconds, landing.step));
     _wheel->runAction(act::sequence({act::repeat(act::rotateBy(kQuickTurnSeconds, kFullTurn), kQuickTurns),

@@ -13,6 +13,8 @@
 #include "hall/ui/lottery/LotteryLayer.h"
 #include "host/Myself.h"
 
+#include <fmt/core.h>
+
 namespace veruvu {
 
 namespace {

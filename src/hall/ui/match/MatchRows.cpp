@@ -5,6 +5,8 @@
 #include "hall/controller/MatchRoomDaemon.h"
 #include "host/Plaza.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <regex>
 

@@ -3,6 +3,8 @@
 #include "engine/widget/Widgets.h"
 #include "hall/common/GameClientLibUtil.h"
 
+#include <fmt/core.h>
+
 namespace veruvu {
 
 AddressPicker::AddressPicker(ScrollView& list, Chosen chosen)

@@ -26,6 +26,7 @@ constexpr double kPhoneLift = 30;
 template <class Place>
 std::vector<std::string> namesOf(const std::vector<Place>& places) {
     std::vector<std::string> names;
+    names.reserve(places.size());
     for (const auto& place : places)
         names.push_back(place.Name);
     return names;
@@ -105,7 +106,9 @@ void AddresseeInfoLayer::wirePickers() {
         {"provinces", &*_provinces}, {"cities", &*_cities}, {"districts", &*_districts}};
     for (const auto& [prefix, picker] : toggles)
         for (const auto* suffix : {"_img", "_btn"})
-            find<Widget>(std::string(prefix) + suffix).onTap([this, picker] { togglePicker(*picker); });
+            find<Widget>(std::string(prefix) + suffix).onTap([this, picker = picker] {
+                togglePicker(*picker);
+            });
 }
 
 void AddresseeInfoLayer::showChoiceHints() {

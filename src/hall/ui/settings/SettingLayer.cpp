@@ -18,6 +18,8 @@
 #include "host/Plaza.h"
 #include "host/Popups.h"
 
+#include <fmt/core.h>
+
 namespace veruvu {
 
 namespace {
@@ -88,7 +90,7 @@ void SettingLayer::onCreate() {
     initUserInfo();
 }
 
-SettingLayer::SwitchRow SettingLayer::bindSwitchRow(Node& row, std::function<void(bool)> changed) {
+SettingLayer::SwitchRow SettingLayer::bindSwitchRow(Node& row, const std::function<void(bool)>& changed) {
     SwitchRow bound{&row.find("on_img"), &row.find("off_img"), &row.find<Button>("on_btn"),
                     &row.find<Button>("off_btn")};
     bound.onBtn->onTap([changed] { changed(false); });
@@ -179,7 +181,7 @@ void SettingLayer::onHelpBtnClick() {
                          encodeUrl("=" + helpPageGameList(games))));
 }
 
-void SettingLayer::openPage(std::string_view analyticsId, std::string url) {
+void SettingLayer::openPage(std::string_view analyticsId, const std::string& url) {
     theAudioMgr->playClick();
     logClick(analyticsId);
     addWebViewLayer(url);

@@ -34,7 +34,7 @@ private:
     void onClose() override;
     void onTouchEnded(const Touch& touch) override;
 
-    SwitchRow bindSwitchRow(Node& row, std::function<void(bool)> changed);
+    SwitchRow bindSwitchRow(Node& row, const std::function<void(bool)>& changed);
     void applyVisibility();
     void initUserInfo();
     void musicChanged(bool on);
@@ -43,7 +43,7 @@ private:
     void onHelpBtnClick();
     void onCheckVerBtnClick();
     void onOnlineServiceBtnClick();
-    void openPage(std::string_view analyticsId, std::string url);
+    void openPage(std::string_view analyticsId, const std::string& url);
     void onRepairClientBtnClick();
     void addWebViewLayer(const std::string& url);
 

@@ -8,6 +8,8 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/ui/shop/PackTexts.h"
 
+#include <fmt/core.h>
+
 namespace veruvu {
 
 std::string exchangeTip(std::string_view text, const RechargePack& pack) {

@@ -96,7 +96,7 @@ void QuickRechargeLayer::onIsRecharged() {
         if (auto pack = choosePackage(shortfall(), theConfigMgr->vbFirstRecharges(), firstPackWorth)) {
             _isEnough = false;
             _rechargeWealth.reset();
-            return draw(pack);
+            return showOffer(pack);
         }
     }
     chooseByNormalRule();
@@ -107,14 +107,14 @@ void QuickRechargeLayer::chooseByNormalRule() {
     if (wealthPack && wealthPack->vb && *wealthPack->vb > theMyself->GetGold()) {
         _rechargeWealth = wealthPack;
         _isEnough = false;
-        return draw(theVqClientLogic->checkRightVbRechargePay(*wealthPack->vb));
+        return showOffer(theVqClientLogic->checkRightVbRechargePay(*wealthPack->vb));
     }
     _isEnough = true;
     _rechargeWealth.reset();
-    draw(wealthPack);
+    showOffer(wealthPack);
 }
 
-void QuickRechargeLayer::draw(const std::optional<RechargePack>& pack) {
+void QuickRechargeLayer::showOffer(const std::optional<RechargePack>& pack) {
     _offer = pack;
     if (!pack) {
         ToastLayer::show(ClientString::STRING_FAILED_TO_GET_DATA);

@@ -28,7 +28,7 @@ private:
     Amount shortfall() const;
     void onIsRecharged();
     void chooseByNormalRule();
-    void draw(const std::optional<RechargePack>& pack);
+    void showOffer(const std::optional<RechargePack>& pack);
     void exchange(const RechargePack& wealthPack);
     void onPayResult(int code, const std::optional<std::string>& message);
     void onExchangeResult(int result);

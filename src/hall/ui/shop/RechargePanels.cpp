@@ -33,9 +33,9 @@ void RechargeListPanel::onExit() {
     _template.reset();
 }
 
-Node& RechargeListPanel::addCell(std::string name) {
+Node& RechargeListPanel::addCell(std::string_view name) {
     auto cell = _template->clone<Node>();
-    cell->setName(std::move(name));
+    cell->setName(name);
     return _list->addChild(cell);
 }
 

@@ -28,7 +28,7 @@ protected:
 
     virtual void fill() = 0;
     /// A cell from the template, named `name`, added to the grid.
-    Node& addCell(std::string name);
+    Node& addCell(std::string_view name);
     void layOut();
 
     Node& ui() { return *_ui; }

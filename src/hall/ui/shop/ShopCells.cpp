@@ -9,6 +9,8 @@
 #include "host/Phone.h"
 #include "host/Plaza.h"
 
+#include <fmt/core.h>
+
 namespace veruvu {
 
 namespace {

@@ -21,11 +21,7 @@ void registerShopScreens() {
         return dialog;
     };
     // The hall's ads name the recharge dialog.
-    openers.registerLayer("RechargeLayer", [] {
-        auto dialog = make<RechargeLayer>();
-        dialog->showWithRecharge();
-        return dialog;
-    });
+    openers.registerLayer("RechargeLayer", [] { return RechargeLayer::create(); });
     openers.rechargeScene = [](ShopTab tab) { return makeShop(tab); };
     openers.firstRechargeLayer = [] { return make<FirstRechargeLayer>(); };
     openers.quickRechargeLayer = [](Amount roomMinimum) {

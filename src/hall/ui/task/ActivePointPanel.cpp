@@ -18,7 +18,6 @@ namespace veruvu {
 
 namespace {
 
-using ServiceString::QuestDefine::QUEST_STATUS_SUCCESS;
 using ServiceString::UpdateDefine::UserField;
 
 constexpr int kDaily = 1;

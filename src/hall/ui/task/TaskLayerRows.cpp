@@ -7,6 +7,8 @@
 #include "hall/ui/task/TaskRules.h"
 #include "host/Myself.h"
 
+#include <fmt/core.h>
+
 // The rows of the daily task dialog: open and finished tasks, and the sign-in and relief rows.
 
 namespace veruvu {

@@ -8,7 +8,7 @@ namespace veruvu {
 
 void registerWebScreens() {
     auto& openers = *theScreenOpeners;
-    openers.webViewLayer = [](std::string url, std::string title) {
+    openers.webViewLayer = [](const std::string& url, const std::string& title) {
         auto view = make<WebViewLayer>();
         view->loadURL(url, title);
         return view;
@@ -19,7 +19,7 @@ void registerWebScreens() {
     openers.shareSelectLayer = [](ShareInfo friendShare, ShareInfo momentsShare, PluginCallback done) {
         auto chooser = make<ShareSelectLayer>();
         chooser->setWechatShareInfo(std::move(friendShare), done);
-        chooser->setWCMomentsShareInfo(std::move(momentsShare), done);
+        chooser->setWCMomentsShareInfo(std::move(momentsShare), std::move(done));
         return chooser;
     };
 }

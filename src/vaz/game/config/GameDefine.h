@@ -99,6 +99,21 @@ inline constexpr std::string_view AnimChangeTable = "vaz/anim/AnimChangeTable/An
 inline constexpr std::string_view AnimRocording = "vaz/anim/AnimRecording/AnimRecording";
 } // namespace AnimPath
 
+/// The table's fixed sound files.
+namespace Sound {
+inline constexpr std::string_view Click = "vaz/sound/click.mp3";
+inline constexpr std::string_view GAME_READY = "vaz/sound/get_ready.mp3";
+inline constexpr std::string_view GAME_START = "vaz/sound/game_start.mp3";
+inline constexpr std::string_view GAME_OUT_CARD = "vaz/sound/outed_card.mp3";
+inline constexpr std::string_view BLACK_5 = "vaz/sound/black5.mp3";
+inline constexpr std::string_view Alert = "vaz/sound/alert.mp3";
+inline constexpr std::string_view Pass = "vaz/sound/pass.mp3";
+inline constexpr std::string_view GAME_WIN = "vaz/sound/game_win.mp3";
+inline constexpr std::string_view GAME_END = "vaz/sound/game_end.mp3";
+inline constexpr std::string_view GAME_CLOSE = "vaz/sound/game_lost.mp3";
+inline constexpr std::string_view BGM = "vaz/sound/bgm.mp3";
+} // namespace Sound
+
 /// The player's texts; "{}" takes the number or the name that the text names.
 namespace String {
 /// The minutes an empty private table stays open.

@@ -1,15 +1,11 @@
 #include "vaz/game/control/GameClient.h"
 
 #include "base/Log.h"
+#include "base/Overload.h"
 
 namespace veruvu::vaz {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 GamePacket packetOf(const ClientMessage& message) {
     return GamePacket{.subOpcode = subOpcodeOf(message), .body = encode(message)};
@@ -69,7 +65,7 @@ void GameClient::raiseGameEvent(const ServerMessage& message) {
     using E = GameEvent;
     guarded("a game event handler", [&] {
         std::visit(
-            Overloaded{
+            Overload{
                 [&](const GameStartMessage&) { _gameEvents.raise(E::GAME_EVENT_GAME_START); },
                 [&](const TuoGuanMessage& m) { _gameEvents.raise(E::GAME_EVENT_TUO_GUAN, m.chair, m.on); },
                 [&](const ShortMsgMessage& m) {

@@ -2,6 +2,7 @@
 
 #include "host/Records.h"
 #include "vaz/core/module/AudioModule.h"
+#include "vaz/game/config/GameDefine.h"
 #include "vaz/share/Card.h"
 
 #include <string>
@@ -9,19 +10,7 @@
 
 namespace veruvu::vaz {
 
-/// The table's fixed sound files.
-namespace Sound {
-inline constexpr std::string_view Click = "vaz/sound/click.mp3";
-inline constexpr std::string_view GAME_READY = "vaz/sound/get_ready.mp3";
-inline constexpr std::string_view GAME_START = "vaz/sound/game_start.mp3";
-inline constexpr std::string_view GAME_OUT_CARD = "vaz/sound/outed_card.mp3";
-inline constexpr std::string_view BLACK_5 = "vaz/sound/black5.mp3";
-inline constexpr std::string_view Alert = "vaz/sound/alert.mp3";
-inline constexpr std::string_view GAME_WIN = "vaz/sound/game_win.mp3";
-inline constexpr std::string_view GAME_END = "vaz/sound/game_end.mp3";
-inline constexpr std::string_view GAME_CLOSE = "vaz/sound/game_lost.mp3";
-inline constexpr std::string_view BGM = "vaz/sound/bgm.mp3";
-} // namespace Sound
+namespace Sound = GameDefine::Sound;
 
 /// Which voice speaks: the plain Mandarin one, or the local dialect's in the speaker's gender.
 enum class VoiceLanguage { Mandarin, Dialect };

@@ -19,7 +19,7 @@ RootLayer::RootLayer() {
 
 void RootLayer::onInit() {
     _data = &TableView::data();
-    TableView::playMusic(TableView::Sound::Bgm);
+    TableView::playMusic(TableView::Sound::BGM);
 }
 
 void RootLayer::onMemberAsigned() {
@@ -56,7 +56,7 @@ void RootLayer::registEvent() {
     EventModule::addEvent(E_FRAME_INIT, this, &RootLayer::onFrameInit);
     EventModule::addEvent(E_FRAME_REINIT, this, &RootLayer::onFrameReinit);
     EventModule::addEvent(E_APP_WILL_ENTER_FOREGROUND, this,
-                          [] { TableView::playMusic(TableView::Sound::Bgm); });
+                          [] { TableView::playMusic(TableView::Sound::BGM); });
     EventModule::addEvent(E_USER_READY, this, [this](const RoomUser& user) {
         if (user.GetChairId() == _data->getMyChairId())
             closeClock();

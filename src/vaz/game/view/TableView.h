@@ -20,17 +20,7 @@ namespace TableView {
 
 inline constexpr int kNoChair = GameShare::INVALID_CHAIR_ID;
 
-/// The sounds that the table's own layers play.
-namespace Sound {
-inline constexpr std::string_view Click = "vaz/sound/click.mp3";
-inline constexpr std::string_view GAME_READY = "vaz/sound/get_ready.mp3";
-inline constexpr std::string_view GAME_START = "vaz/sound/game_start.mp3";
-inline constexpr std::string_view GAME_OUT_CARD = "vaz/sound/outed_card.mp3";
-inline constexpr std::string_view BLACK_5 = "vaz/sound/black5.mp3";
-inline constexpr std::string_view Alert = "vaz/sound/alert.mp3";
-inline constexpr std::string_view Pass = "vaz/sound/pass.mp3";
-inline constexpr std::string_view Bgm = "vaz/sound/bgm.mp3";
-} // namespace Sound
+namespace Sound = GameDefine::Sound;
 
 /// The data centre of the running game; throws when none runs, which only a broken start allows.
 GameDataCenter& data();

@@ -93,6 +93,7 @@ void MjFallCards::cleanCards() {
 
 double MjFallCards::lineUp(const std::vector<MjSprite*>& inRow) {
     std::vector<double> extents;
+    extents.reserve(inRow.size());
     for (const auto* tile : inRow)
         extents.push_back(extentAlongRow(_side, tile->size()));
     const auto centres = meldCentres(extents, _space);

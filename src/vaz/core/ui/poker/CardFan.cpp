@@ -63,7 +63,8 @@ FanSpot fanSpot(const FanShape& shape, int index) {
 std::optional<OpenedRow> openRowAround(int tapped, int count, Size card, const FanSettings& settings) {
     constexpr int kOpenedCards = 3;
     const FanShape shape = fanShape(count, card, settings);
-    if (tapped < 0 || tapped >= count || shape.perRow * settings.openedStep + card.width < settings.maxWidth)
+    if (tapped < 0 || tapped >= count || shape.perRow <= 0 ||
+        shape.perRow * settings.openedStep + card.width < settings.maxWidth)
         return std::nullopt;
     const int perRow = shape.perRow;
     const int row = tapped / perRow;

@@ -50,16 +50,16 @@ void BoxMainLayer::onInit() {
 
 void BoxMainLayer::onMemberAsigned() {
     auto& centre = m_rootNode->find("Node_Center");
-    _Button_RoomId = &centre.find<Button>("Button_RoomId");
-    _Button_Share = &centre.find<Button>("Button_Share");
+    _roomIdButton = &centre.find<Button>("Button_RoomId");
+    _shareButton = &centre.find<Button>("Button_Share");
     _btn_dismiss = &m_rootNode->find<Button>("btn_dismiss");
     _btn_location = &m_rootNode->find<Button>("btn_location");
     _btn_voice = &m_rootNode->find<Button>("btn_voice");
 }
 
 void BoxMainLayer::onLinkBtnCallBack() {
-    _Button_RoomId->onTap([this] { copyInvitation(); });
-    _Button_Share->onTap([this] { shareInvitation(); });
+    _roomIdButton->onTap([this] { copyInvitation(); });
+    _shareButton->onTap([this] { shareInvitation(); });
     _btn_dismiss->onTap([this] { askDismiss(); });
     _btn_location->onTap([] {
         TableView::playClick();
@@ -94,7 +94,7 @@ bool BoxMainLayer::beforeFirstRound() const {
 }
 
 void BoxMainLayer::hideInvitation() {
-    for (auto* button : {_Button_RoomId, _Button_Share, _btn_dismiss})
+    for (auto* button : {_roomIdButton, _shareButton, _btn_dismiss})
         button->setVisible(false);
 }
 
@@ -102,8 +102,8 @@ void BoxMainLayer::onFrameInit() {
     hideInvitation();
     if (!beforeFirstRound())
         return;
-    _Button_RoomId->setVisible(true);
-    _Button_Share->setVisible(true);
+    _roomIdButton->setVisible(true);
+    _shareButton->setVisible(true);
     updateDismissButton();
     checkNearPlayers();
 }

@@ -52,8 +52,8 @@ private:
     bool beforeFirstRound() const;
 
     GameDataCenter* _data = nullptr;
-    Button* _Button_RoomId = nullptr;
-    Button* _Button_Share = nullptr;
+    Button* _roomIdButton = nullptr;
+    Button* _shareButton = nullptr;
     Button* _btn_dismiss = nullptr;
     Button* _btn_location = nullptr;
     Button* _btn_voice = nullptr;

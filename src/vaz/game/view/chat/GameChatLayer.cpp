@@ -43,10 +43,10 @@ void GameChatLayer::onMemberAsigned() {
     }
     _btn_records = &centre.find<Button>("btn_records");
     _btn_send = &centre.find<Button>("btn_send");
-    _ListView_records = &centre.find<ListView>("ListView_records");
-    _TextField_input = &centre.find<EditBox>("TextField_input");
-    _TextField_input->setMaxLength(ChatConfig::kMaxInputLength);
-    _TextField_input->setText("");
+    _recordList = &centre.find<ListView>("ListView_records");
+    _input = &centre.find<EditBox>("TextField_input");
+    _input->setMaxLength(ChatConfig::kMaxInputLength);
+    _input->setText("");
 }
 
 void GameChatLayer::onLinkBtnCallBack() {
@@ -71,7 +71,7 @@ void GameChatLayer::onLinkBtnCallBack() {
         GameSound::click();
         sendTyped();
     });
-    _TextField_input->onEdit([this](EditEvent event) {
+    _input->onEdit([this](EditEvent event) {
         if (event == EditEvent::Began || event == EditEvent::Return)
             onEditing(event == EditEvent::Began);
     });
@@ -80,8 +80,8 @@ void GameChatLayer::onLinkBtnCallBack() {
 void GameChatLayer::onNodeLoaded() {
     fillPhrases(*_tabs[0].list, true);
     fillPhrases(*_tabs[1].list, false);
-    _ListView_records->setItemModel(_ListView_records->find("records_model"));
-    _ListView_records->removeAllChildren();
+    _recordList->setItemModel(_recordList->find("records_model"));
+    _recordList->removeAllChildren();
     fillEmoji();
     selectTab(Tab::Common);
 }
@@ -132,23 +132,23 @@ void GameChatLayer::selectTab(Tab tab) {
         _tabs[index].selected->setVisible(chosen);
         _tabs[index].list->setVisible(chosen);
     }
-    _ListView_records->setVisible(false);
+    _recordList->setVisible(false);
 }
 
 void GameChatLayer::showRecords() {
     for (auto& widgets : _tabs)
         widgets.list->setVisible(false);
-    _ListView_records->setVisible(true);
+    _recordList->setVisible(true);
     _btn_records->setEnabled(false);
     const auto* config = ChatConfig::find();
     if (!config)
         return;
     const auto& lines = config->recordsStr;
-    while (_ListView_records->itemCount() < std::ssize(lines))
-        _ListView_records->pushBackDefaultItem();
+    while (_recordList->itemCount() < std::ssize(lines))
+        _recordList->pushBackDefaultItem();
     for (int index = 0; index < std::ssize(lines); ++index)
-        _ListView_records->item(index).find<Label>("Text_str").setText(lines[index]);
-    _ListView_records->jumpToItem(std::ssize(lines) - 1);
+        _recordList->item(index).find<Label>("Text_str").setText(lines[index]);
+    _recordList->jumpToItem(std::ssize(lines) - 1);
 }
 
 void GameChatLayer::sendAndClose(const std::string& line) {
@@ -161,11 +161,11 @@ void GameChatLayer::sendAndClose(const std::string& line) {
 }
 
 void GameChatLayer::sendTyped() {
-    const auto text = _TextField_input->text();
+    const auto text = _input->text();
     if (text.empty())
         return;
     send(text);
-    _TextField_input->setText("");
+    _input->setText("");
     close();
 }
 

@@ -46,8 +46,8 @@ private:
     Button* _btn_records = nullptr;
     Button* _btn_send = nullptr;
     Button* _btn_close = nullptr;
-    ListView* _ListView_records = nullptr;
-    EditBox* _TextField_input = nullptr;
+    ListView* _recordList = nullptr;
+    EditBox* _input = nullptr;
     Node* _node_center = nullptr;
     Node* _panel_touch = nullptr;
     bool _sent = false;
