@@ -78,10 +78,11 @@ std::optional<Sum> AccountServices::pictureShownTo(UserId user) const {
 
 bool AccountServices::takeRightAnswer(UserId user, const std::optional<std::string>& typed) {
     const auto found = _sums.find(user);
-    if (found == _sums.end() || typed != std::to_string(found->second.answer()))
+    if (found == _sums.end())
         return false;
-    _sums.erase(found);
-    return true;
+    const bool right = typed == std::to_string(found->second.answer());
+    _sums.erase(found); // one answer per picture, so that guessing needs a new picture each time
+    return right;
 }
 
 HttpResponse AccountServices::drawPicture(const WebCall& call) {

@@ -32,7 +32,8 @@ public:
 
     /// What the last captcha picture drawn for a user asks, as the player reads it off the picture.
     std::optional<Sum> pictureShownTo(UserId user) const;
-    /// True when the typed text answers that picture, which it then spends; a wrong answer spends nothing.
+    /// True when the typed text answers that picture. Any answer spends the picture; what it was answered for
+    /// (a sign-in, say) is not spent by a wrong one.
     bool takeRightAnswer(UserId user, const std::optional<std::string>& typed);
 
 private:

@@ -189,7 +189,7 @@ TEST_F(CaptchaSignInTest, AWrongCodeSpendsNothingAndTheRightOneOfANewPictureSign
     driver->settle();
     EXPECT_EQ(signIns(), 0);
     EXPECT_EQ(wallet(), before);
-    EXPECT_EQ(answerShown(), first) << "a wrong answer leaves the picture's code unspent";
+    EXPECT_EQ(answerShown(), "") << "one answer per picture: a guess needs a new one";
     EXPECT_TRUE(driver->shown<Button>("signin_btn").isEnabled()) << "the player may try again";
 
     driver->tap("signin_btn").wait(1).settle();
