@@ -14,10 +14,9 @@ namespace {
 struct GalleryTest : ::testing::TestWithParam<std::tuple<std::string, double>> {};
 
 /// Buttons that may show without an answer of their own: the selected twin of a chat tab, which by design
-/// ignores a tap, and the marks of the weekly activity bar, which the layout draws as buttons while the box
-/// above each answers.
+/// ignores a tap.
 bool mayStayIdle(const std::string& button) {
-    static const std::regex idle(R"re("(btn_(chat|short|emoji)_1|process_point_\d+)".*)re");
+    static const std::regex idle(R"re("btn_(chat|short|emoji)_1".*)re");
     return std::regex_match(button, idle);
 }
 
