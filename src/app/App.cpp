@@ -5,6 +5,8 @@
 #include "app/Wiring.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "local/LocalCentre.h"
+#include "local/host/AppDelegate.h"
 #include "vaz/VazMain.h"
 
 #include <fmt/core.h>
@@ -54,7 +56,15 @@ void App::startServices(const Desktop& desktop, const AppLent& lent) {
 }
 
 int App::runWindow(Desktop& desktop) {
-    Desktop::WindowEvents events{.minimisedChanged = [](bool) {}, .closing = [] { theShell->quit(0); }};
+    // A minimised window is the desktop's way of leaving the app, as going to the background is a phone's.
+    const auto minimisedChanged = [this](bool minimised) {
+        auto& device = localCentre().appDelegate();
+        if (minimised)
+            device.appDidEnterBackground();
+        else
+            device.appWillEnterForeground();
+    };
+    Desktop::WindowEvents events{.minimisedChanged = minimisedChanged, .closing = [] { theShell->quit(0); }};
     if (_options.quitAfterFirstFrame)
         events.firstFrameShown = [] {
             fmt::print("first frame shown\n");
