@@ -361,7 +361,11 @@ void MatchHouse::fillWithComputers(Room& room) {
     // A fill-up run takes one more each time; a timed run that starts takes them all at once.
     const bool all = !room.fillUp() || current(room).GetMatchStageRemainSeconds() <= 0;
     while (std::ssize(room.entrants) < room.seats) {
-        auto user = computerOpponent(random(), static_cast<int>(room.entrants.size()), 0);
+        // Players at one table are told apart by their names.
+        std::vector<std::string> taken;
+        for (const auto& one : room.entrants)
+            taken.push_back(one.user.nickName);
+        auto user = computerOpponent(random(), static_cast<int>(room.entrants.size()), 0, taken);
         user.wealth = kStartChips;
         room.entrants.push_back({.user = std::move(user), .computer = true});
         if (!all)

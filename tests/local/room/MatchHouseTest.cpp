@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace veruvu::testing {
 
 namespace {
@@ -90,8 +92,13 @@ TEST_F(MatchHouseTest, AFillUpRunFillsWithComputerPlayersAndStartsWhenFull) {
     const auto* table = house().tableOf(kFillUp, me);
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->GetTable(), nullptr);
-    for (int chair = 0; chair < 5; ++chair)
-        EXPECT_NE(table->GetTable()->GetChair(chair), nullptr) << chair;
+    std::set<std::string> names;
+    for (int chair = 0; chair < 5; ++chair) {
+        const auto* seated = table->GetTable()->GetChair(chair);
+        ASSERT_NE(seated, nullptr) << chair;
+        names.insert(seated->GetNickName());
+    }
+    EXPECT_EQ(names.size(), 5u) << "each player at the table has a name of their own";
 }
 
 TEST_F(MatchHouseTest, AMatchRoomAdmitsThePlazasUserOnlyOnTheProofThePlazaTook) {
