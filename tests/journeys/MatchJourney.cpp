@@ -17,6 +17,9 @@
 #include "local/store/Ledger.h"
 #include "support/Driver.h"
 #include "support/PlayerLedger.h"
+#include "vaz/GameApp.h"
+#include "vaz/core/ModuleRegist.h"
+#include "vaz/core/control/DataCenter.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -144,6 +147,26 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     signUp(kTimed);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
     EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
+}
+
+TEST_F(MatchJourney, AHandDealtWhileTheResultIsOpenKeepsItsCardsAndOffersNoReadyOnceTheResultCloses) {
+    signUp(kFillUp);
+    driver.waitFor("button_ready", 120);
+    driver.tap("button_ready").wait(1).settle();
+    driver.waitFor("hand_cards", 20);
+    driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
+    driver.waitFor("button_continue", kHandLimit);
+    // The player lingers on the result; the match readies them and deals the next hand meanwhile.
+    const auto me = []() -> const RoomUser& {
+        return vaz::theVq->gameInstance->getDataInstance()->getMyself();
+    };
+    for (double waited = 0; waited < 60 && !me().InPlay(); waited += 1)
+        driver.wait(1);
+    ASSERT_TRUE(me().InPlay());
+    driver.tap("button_continue").wait(1).settle();
+    EXPECT_FALSE(driver.isShown("button_ready")) << "the hand has begun";
+    EXPECT_FALSE(driver.isShown("button_changetable"));
+    EXPECT_TRUE(driver.isShown("hand_cards")) << "the running hand is drawn again";
 }
 
 TEST_F(MatchJourney, TheListFollowsATimedMatchFromBeforeItsHoursThroughARunToTheNextOne) {

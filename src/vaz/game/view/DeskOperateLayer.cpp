@@ -127,11 +127,17 @@ void DeskOperateLayer::registEvent() {
                 setTrusteeEnabled(false);
         });
     EventModule::addEvent(E_GAME_END, this, [this] { setTrusteeEnabled(false); });
-    for (const auto event : {E_GAME_RESET, E_GAME_CONTINUE})
-        EventModule::addEvent(event, this, [this] {
-            waitReady();
-            setTrusteeEnabled(false);
-        });
+    EventModule::addEvent(E_GAME_RESET, this, [this] {
+        waitReady();
+        setTrusteeEnabled(false);
+    });
+    EventModule::addEvent(E_GAME_CONTINUE, this, [this] {
+        // Only between hands: a hand that already began keeps its desk.
+        if (_data->getMyself().InPlay())
+            return;
+        waitReady();
+        setTrusteeEnabled(false);
+    });
 }
 
 void DeskOperateLayer::waitReady() {

@@ -170,9 +170,14 @@ void GameResultLayer::close() {
     GameSound::click();
     if (auto* sound = GameSound::find())
         sound->resumeMusic();
-    if (auto* data = tableData(); data && std::exchange(_counted, false))
+    auto* data = tableData();
+    if (data && std::exchange(_counted, false))
         data->exitResultLayer();
     EventModule::postEventEx(GameEvent::E_GAME_CONTINUE);
+    // A hand may have begun while the result was open (a match readies a player who is slow to): the views
+    // have just made way for a new hand, so the running one is asked for again.
+    if (data && data->getMyself().InPlay())
+        data->sendInitGame();
     removeFromParent();
 }
 
