@@ -210,6 +210,22 @@ TEST_F(MatchJourney, TwoMatchesKeepTheirCountdownsApart) {
     EXPECT_FALSE(daemon(kTimed).getMatchTimer());
 }
 
+TEST_F(MatchJourney, TheDetailTakesSignUpNewsOnlyFromItsOwnMatch) {
+    driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
+    ASSERT_TRUE(driver.isShown("MatchInfoLayer"));
+    ASSERT_TRUE(driver.shown<Button>("sign_btn").isEnabled());
+    // Every room tells whether it takes sign-ups without naming itself; the other match's word is not this
+    // one's.
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_MATCH_CAN_SIGN, false);
+    driver.settle();
+    EXPECT_TRUE(driver.shown<Button>("sign_btn").isEnabled());
+    driver.app().localCentre().matches().dropSessions(kTimed);
+    driver.settle();
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_MATCH_CAN_SIGN, true);
+    driver.settle();
+    EXPECT_FALSE(driver.shown<Button>("sign_btn").isEnabled()) << "its own room was lost";
+}
+
 TEST_F(MatchJourney, ADroppedConnectionReconnectsAndTheSignUpStands) {
     signUp(kTimed);
     driver.app().localCentre().matches().dropSessions(kTimed);
