@@ -191,6 +191,24 @@ TEST_F(MatchJourney, TheListFollowsATimedMatchFromBeforeItsHoursThroughARunToThe
     driver.checkLog();
 }
 
+TEST_F(MatchJourney, ACountdownDialogTappedTwiceAsItClosesStillGoes) {
+    signUp(kTimed);
+    driver.waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
+    // A quick second tap lands on the button while the dialog shrinks away.
+    const auto& wait = driver.shown("wait_moment_btn");
+    const auto middle = wait.convertToWorld({wait.size().width / 2, wait.size().height / 2});
+    auto& input = theDirector->input();
+    for (int tap = 0; tap < 2; ++tap) {
+        input.touchBegan(middle);
+        driver.wait(0.02);
+        input.touchEnded(middle);
+        driver.wait(0.05);
+    }
+    driver.wait(1).settle();
+    EXPECT_FALSE(driver.isShown(prepareOf(kTimed))) << driver.tree();
+    EXPECT_TRUE(driver.isShown(timerOf(kTimed)));
+}
+
 TEST_F(MatchJourney, TwoMatchesKeepTheirCountdownsApart) {
     signUp(kTimed);
     waitUnderTheCountdown();
