@@ -273,6 +273,7 @@ TEST(LotteryApproachJourney, BindingTheMobileAndPlayingHandsEarnDrawsThatTheWhee
     driver.tap("save_btn").wait(1).settle();
     ASSERT_TRUE(theMyself->IsBindMobile());
     driver.tap("msgbox_ok_btn").settle(); // the binding's success
+    EXPECT_EQ(driver.textOf("lottery_total_num"), "2") << "the wheel, still open, shows the draw just earned";
     driver.tap("approach_close_btn").settle().tap("close_btn").wait(1).settle();
     EXPECT_EQ(openWheel(), "2") << "the bound mobile earned a draw";
     driver.tap("close_btn").wait(1).settle();

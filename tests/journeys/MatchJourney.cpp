@@ -214,6 +214,24 @@ TEST_F(MatchJourney, TheListFollowsATimedMatchFromBeforeItsHoursThroughARunToThe
     driver.checkLog();
 }
 
+TEST_F(MatchJourney, ACountdownDialogTappedTwiceAsItClosesStillGoes) {
+    signUp(kTimed);
+    driver.waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
+    // A quick second tap lands on the button while the dialog shrinks away.
+    const auto& wait = driver.shown("wait_moment_btn");
+    const auto middle = wait.convertToWorld({wait.size().width / 2, wait.size().height / 2});
+    auto& input = theDirector->input();
+    for (int tap = 0; tap < 2; ++tap) {
+        input.touchBegan(middle);
+        driver.wait(0.02);
+        input.touchEnded(middle);
+        driver.wait(0.05);
+    }
+    driver.wait(1).settle();
+    EXPECT_FALSE(driver.isShown(prepareOf(kTimed))) << driver.tree();
+    EXPECT_TRUE(driver.isShown(timerOf(kTimed)));
+}
+
 TEST_F(MatchJourney, TwoMatchesKeepTheirCountdownsApart) {
     signUp(kTimed);
     waitUnderTheCountdown();
@@ -231,6 +249,22 @@ TEST_F(MatchJourney, TwoMatchesKeepTheirCountdownsApart) {
     driver.settle();
     EXPECT_FALSE(driver.isShown(timerOf(kTimed)));
     EXPECT_FALSE(daemon(kTimed).getMatchTimer());
+}
+
+TEST_F(MatchJourney, TheDetailTakesSignUpNewsOnlyFromItsOwnMatch) {
+    driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
+    ASSERT_TRUE(driver.isShown("MatchInfoLayer"));
+    ASSERT_TRUE(driver.shown<Button>("sign_btn").isEnabled());
+    // Every room tells whether it takes sign-ups without naming itself; the other match's word is not this
+    // one's.
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_MATCH_CAN_SIGN, false);
+    driver.settle();
+    EXPECT_TRUE(driver.shown<Button>("sign_btn").isEnabled());
+    driver.app().localCentre().matches().dropSessions(kTimed);
+    driver.settle();
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_MATCH_CAN_SIGN, true);
+    driver.settle();
+    EXPECT_FALSE(driver.shown<Button>("sign_btn").isEnabled()) << "its own room was lost";
 }
 
 TEST_F(MatchJourney, ADroppedConnectionReconnectsAndTheSignUpStands) {

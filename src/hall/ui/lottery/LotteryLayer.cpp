@@ -106,6 +106,8 @@ void LotteryLayer::onEnter() {
         bus.registerUiHandler(EVENT_RECEIVE_REWARD_BTN_CLICK, *this, [this] { showPrizeTipLayer(); });
         bus.registerUiHandler(EVENT_USER_LOGIN_INFO, *this,
                               [this](const ApiAnswer<LoginUserInfo>& answer) { handleLotteryCount(answer); });
+        // Binding the mobile, one of the ways to more draws, earns one while the wheel stays open.
+        bus.registerUiHandler(EVENT_BINDED_MOBILE, *this, [] { theVqApiRequest->requestUserLoginInfo(); });
     } else {
         bus.registerUiHandler(EVENT_USER_UPDATE, *this, [this] { iniWealth(); });
         bus.registerUiHandler(

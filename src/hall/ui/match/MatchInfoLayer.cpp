@@ -156,9 +156,10 @@ void MatchInfoLayer::addRewardRow(const RewardLine& line) {
     _rewards->insertItem(std::move(row), _rewards->itemCount());
 }
 
-void MatchInfoLayer::onCanSign(bool canSign) {
-    showButtons(false);
-    _sign->setEnabled(canSign);
+void MatchInfoLayer::onCanSign(bool) {
+    // Every match room tells whether it takes sign-ups, without saying which room it is: the dialog asks its
+    // own room again, so that another match's news never opens or shuts this one's sign-up.
+    showButtons(_daemon->canSignMatch());
     const auto* session = _daemon->getRoomSession();
     const auto* me = session ? session->GetMyself() : nullptr;
     const auto* run = me ? me->GetMatchInstance() : nullptr;

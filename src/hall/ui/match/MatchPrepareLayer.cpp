@@ -57,6 +57,9 @@ void MatchPrepareLayer::onMatchStatus(const MatchInstance& instance, int roomId)
 }
 
 void MatchPrepareLayer::finish() {
+    // Once: stopping the panel's actions again would stop the closing itself and leave the dialog up.
+    if (std::exchange(_finished, true))
+        return;
     _panel->stopAllActions();
     runCloseAnimationAndRemove(*_panel);
 }
@@ -74,6 +77,8 @@ void MatchPrepareLayer::onExit() {
 }
 
 void MatchPrepareLayer::onClose() {
+    if (_finished)
+        return;
     theAudioMgr->playClick();
     _daemon->addMatchTimer();
     finish();

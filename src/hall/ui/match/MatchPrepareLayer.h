@@ -31,6 +31,7 @@ private:
     Node* _panel = nullptr;
     Label* _time = nullptr;
     std::optional<int> _timeDiff;
+    bool _finished = false;
 };
 
 } // namespace veruvu
