@@ -4,6 +4,7 @@
 #include "app/FileLog.h"
 #include "app/Wiring.h"
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/Textures.h"
 #include "engine/scene/Director.h"
 #include "vaz/VazMain.h"
 
@@ -29,6 +30,7 @@ App::App(const Desktop& desktop, Options options, AppLent lent)
     auto roots = _options.extraResourceFolders;
     std::ranges::copy(resourceFolders(), std::back_inserter(roots));
     _engine = std::make_unique<Engine>(std::move(roots), _options.dataFolder);
+    theTextures->setDensity(_options.pictureDensity);
     startServices(desktop, lent);
     _centre = &startLocalCentre(_services, _options);
     startHall(_services, _options);
