@@ -11,7 +11,7 @@ namespace veruvu {
 
 namespace {
 
-constexpr double kUnusedPixelBudget = 3'000'000;
+constexpr double kUnusedPixelBudget = 2'000'000;
 constexpr std::size_t kDecodingThreads = 4;
 
 double pixelCount(const Image& image) {
