@@ -4,6 +4,7 @@
 #include "app/FileLog.h"
 #include "app/Wiring.h"
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/Textures.h"
 #include "engine/scene/Director.h"
 #include "local/LocalCentre.h"
 #include "local/host/AppDelegate.h"
@@ -14,10 +15,21 @@
 #include <cstdio>
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace veruvu {
 
 App::App(const Desktop& desktop, Options options, AppLent lent)
     : _options(std::move(options)), _lock(_options.dataFolder) {
+#ifdef __GLIBC__
+    // Pictures and frames are large blocks, made and freed as screens come and go. The allocator would
+    // raise its threshold for mapping such blocks after the first is freed, and then keep every later one
+    // in the heap for good; a fixed threshold gives them back to the system as they are freed.
+    constexpr int kMappedFromBytes = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+#endif
     if (lent.log)
         _base.bind(theLogSink, *lent.log);
     else
@@ -31,6 +43,7 @@ App::App(const Desktop& desktop, Options options, AppLent lent)
     auto roots = _options.extraResourceFolders;
     std::ranges::copy(resourceFolders(), std::back_inserter(roots));
     _engine = std::make_unique<Engine>(std::move(roots), _options.dataFolder);
+    theTextures->setDensity(_options.pictureDensity);
     startServices(desktop, lent);
     _centre = &startLocalCentre(_services, _options);
     startHall(_services, _options);

@@ -21,6 +21,9 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Quits once the first frame is on the screen, saying so on standard output: for timing the start.
     bool quitAfterFirstFrame = false;
+    /// The most pixels a design unit that the pictures are kept at: what the window can show. Unset keeps
+    /// each picture at its file's density.
+    std::optional<double> pictureDensity;
     /// Searched before the app's own files; for tools that bring files of their own.
     std::vector<Path> extraResourceFolders;
 };

@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
     std::optional<std::string> refusal;
     guarded("Veruvu", [&] {
         try {
-            App app(desktop, *parsed.options);
+            auto options = *parsed.options;
+            options.pictureDensity = desktop.stageDensity();
+            App app(desktop, std::move(options));
             exitCode = app.runWindow(desktop);
         } catch (const FolderInUse& busy) {
             refusal = busy.what();

@@ -72,6 +72,7 @@ void Driver::startApp() {
                     .platform = _settings.platform,
                     .configFile = _settings.configFile,
                     .seed = _settings.seed,
+                    .pictureDensity = _settings.pictureDensity,
                     .extraResourceFolders = _settings.extraResourceFolders};
     _app = std::make_unique<App>(
         desktop(), std::move(options),

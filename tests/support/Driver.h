@@ -24,6 +24,8 @@ struct DriverSettings {
     /// The stage, in design units: 768 high, and as wide as the window's shape makes it.
     Size screen = kDesignSize;
     std::vector<Path> extraResourceFolders;
+    /// As the window sets it; unset keeps pictures at their files' density.
+    std::optional<double> pictureDensity;
     /// Wraps each frame's step of the stage, for a tool that paints and times frames as the window would.
     std::function<void(const std::function<void()>& step)> aroundFrame;
 };

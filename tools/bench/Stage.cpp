@@ -4,7 +4,9 @@ namespace veruvu::bench {
 
 TimedStage::TimedStage() {
     _driver = std::make_unique<testing::Driver>(
-        testing::DriverSettings{.aroundFrame = [this](const std::function<void()>& step) { frame(step); }});
+        // Pictures are kept at the canvas's density, as the window keeps them at its own.
+        testing::DriverSettings{.pictureDensity = 1,
+                                .aroundFrame = [this](const std::function<void()>& step) { frame(step); }});
 }
 
 void TimedStage::frame(const std::function<void()>& step) {

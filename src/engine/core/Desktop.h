@@ -24,6 +24,8 @@ public:
     static bool hasDisplay();
 
     std::unique_ptr<Shell> makeShell(Platform platform) const;
+    /// Device pixels a design unit of the window's stage at the largest that the screen lets it be.
+    double stageDensity() const;
     /// Shows the director's stage in a window and drives it, until the shell quits. Gives the exit code.
     int runWindow(std::string_view title, const WindowEvents& events);
     /// Shows a small window of one sentence and one button, until the player closes it; for what must be

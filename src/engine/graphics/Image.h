@@ -15,8 +15,9 @@ using ImagePtr = std::shared_ptr<const Image>;
 /// Pixels, and how many of them make one design unit. Operations that fail give null.
 class Image final : public Drawable {
 public:
-    /// A PNG may state its density in a "density" text entry; any other picture has density 1.
-    static ImagePtr decode(std::string_view bytes);
+    /// A PNG may state its density in a "density" text entry; any other picture has density 1. A picture
+    /// denser than `densest` is scaled down to it once, here, rather than each time it is painted.
+    static ImagePtr decode(std::string_view bytes, std::optional<double> densest = {});
     /// The Base64 text of a picture file, bare or as a data URL.
     static ImagePtr fromBase64(std::string_view text);
     /// Paints a display list whose screen is `size`.
@@ -31,6 +32,8 @@ public:
     /// The colour at a point in design units, origin bottom left.
     Color colorAt(Vec2 point) const;
 
+    /// The picture with no more than `densest` pixels a design unit, scaled down once if it has more.
+    ImagePtr atMost(double densest) const;
     /// A part of the picture; the box is in design units, measured from the top left.
     ImagePtr cut(const Rect& box) const;
     /// The picture stretched to the mask's size and cut to its shape.

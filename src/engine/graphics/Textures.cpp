@@ -11,7 +11,7 @@ namespace veruvu {
 
 namespace {
 
-constexpr double kUnusedPixelBudget = 3'000'000;
+constexpr double kUnusedPixelBudget = 2'000'000;
 constexpr std::size_t kDecodingThreads = 4;
 
 double pixelCount(const Image& image) {
@@ -40,6 +40,19 @@ Rect parseFrameBox(std::string_view text, double density) {
 Textures::~Textures() {
     for (const auto& [path, decoding] : _decoding)
         decoding.wait();
+    for (const auto& decoding : _abandoned)
+        decoding.wait();
+}
+
+void Textures::setDensity(std::optional<double> densest) {
+    if (std::exchange(_densest, densest) == densest)
+        return;
+    // Screens that hold a picture keep it; the next to ask gets it at the new density. Loaded sheets keep
+    // theirs.
+    for (auto& [path, decoding] : _decoding)
+        _abandoned.push_back(std::move(decoding));
+    _decoding.clear();
+    _files.clear();
 }
 
 ImagePtr Textures::get(std::string_view path) {
@@ -61,7 +74,7 @@ ImagePtr Textures::find(std::string_view path) {
             image = decoding->second.get();
             _decoding.erase(decoding);
         } else if (const auto bytes = theResources->read(path)) {
-            image = Image::decode(*bytes);
+            image = Image::decode(*bytes, _densest);
         }
         if (!image)
             return nullptr;
@@ -97,11 +110,11 @@ void Textures::prefetch(const std::vector<std::string>& paths) {
         auto decoded = std::make_shared<std::vector<std::promise<ImagePtr>>>(batch->size());
         for (std::size_t at = 0; at < batch->size(); ++at)
             _decoding.emplace((*batch)[at].first, (*decoded)[at].get_future().share());
-        std::thread([batch, decoded] {
+        std::thread([batch, decoded, densest = _densest] {
             for (std::size_t at = 0; at < batch->size(); ++at) {
                 ImagePtr image;
                 try {
-                    image = Image::decode((*batch)[at].second);
+                    image = Image::decode((*batch)[at].second, densest);
                 } catch (...) {
                     // Left null, as a picture that does not decode is.
                 }
@@ -119,13 +132,19 @@ void Textures::loadSheet(std::string_view frameList) {
     if (_sheets.contains(frameList))
         return;
     const auto list = parseXml(theResources->read(frameList).value_or(""));
-    const auto sheet = list ? find(Path(frameList).replace_extension(".png").string()) : nullptr;
+    // The frame boxes are in the file's pixels, so the sheet is cut at its own density, and each frame
+    // then scaled on its own, so that no frame takes in its neighbours' edges.
+    const auto bytes =
+        list ? theResources->read(Path(frameList).replace_extension(".png").string()) : std::nullopt;
+    const auto sheet = bytes ? Image::decode(*bytes) : nullptr;
     if (!list || !sheet)
         return logError("cannot load the sprite sheet {}", frameList);
     auto& frames = _sheets[std::string(frameList)];
     for (const auto& [name, frame] : entriesOf(entriesOf(list->child("dict"))["frames"]))
-        if (const auto* box = entriesOf(frame)["frame"])
-            frames[name] = sheet->cut(parseFrameBox(box->text, sheet->density()));
+        if (const auto* box = entriesOf(frame)["frame"]) {
+            const auto cut = sheet->cut(parseFrameBox(box->text, sheet->density()));
+            frames[name] = _densest ? cut->atMost(*_densest) : cut;
+        }
 }
 
 void Textures::unloadSheet(std::string_view frameList) {

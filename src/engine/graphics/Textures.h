@@ -27,6 +27,11 @@ public:
     /// that is about to ask for all of them waits for the largest alone.
     void prefetch(const std::vector<std::string>& paths);
 
+    /// Pictures denser than this are kept at this density: the most that the window can show. Unset keeps
+    /// each at its file's density. Pictures loaded at another density are loaded again when next asked for.
+    void setDensity(std::optional<double> densest);
+    std::optional<double> density() const { return _densest; }
+
     /// Makes the frames of a sheet available by name; `frameList` is the ".plist" beside the sheet's ".png".
     void loadSheet(std::string_view frameList);
     void unloadSheet(std::string_view frameList);
@@ -42,6 +47,9 @@ private:
 
     std::map<std::string, Entry, std::less<>> _files;
     std::map<std::string, std::shared_future<ImagePtr>, std::less<>> _decoding;
+    /// Decodings for a density no longer wanted, which are waited for before the toolkit goes.
+    std::vector<std::shared_future<ImagePtr>> _abandoned;
+    std::optional<double> _densest;
     std::map<std::string, std::map<std::string, ImagePtr, std::less<>>, std::less<>> _sheets;
     std::uint64_t _uses = 0;
 };

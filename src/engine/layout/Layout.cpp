@@ -34,8 +34,9 @@ void Layout::play(bool loop, double speed) {
         logError("{} cannot play at speed {}", _path, speed);
         return;
     }
-    const auto round =
-        act::tween(timelineDuration() / speed, [this, reported = kBeforeFirstFrame](double t) mutable {
+    // Shared, so that a stepped round and every round of a loop report on from the same frame.
+    const auto show =
+        std::make_shared<std::function<void(double)>>([this, reported = kBeforeFirstFrame](double t) mutable {
             const double frame = t * _timeline->frames();
             // A loop that starts again reports its early events again.
             if (frame < reported)
@@ -45,6 +46,22 @@ void Layout::play(bool loop, double speed) {
                 if (const auto handler = _onFrameEvent)
                     handler(name);
         });
+    const double seconds = timelineDuration() / speed;
+    Action round = act::tween(seconds, [show](double t) { (*show)(t); });
+    if (const auto steps = _timeline->stepsPerSecond()) {
+        // Waits between steps, so that the frames in between are not run at all.
+        const int count = std::max(static_cast<int>(std::ceil(seconds * *steps)), 1);
+        const auto step = std::make_shared<int>(0);
+        round = act::sequence(
+            {act::call([show, step] {
+                 *step = 0;
+                 (*show)(0);
+             }),
+             act::repeat(act::sequence({act::delay(seconds / count), act::call([show, step, count] {
+                                            (*show)(static_cast<double>(++*step) / count);
+                                        })}),
+                         count)});
+    }
     runAction(loop ? act::forever(round) : round, kTimelineTag);
 }
 

@@ -25,8 +25,12 @@ std::map<double, double> parseKeys(std::string_view text) {
 
 } // namespace
 
-Timeline::Timeline(const XmlElement& element)
-    : _frames(Attributes(element.attributes).number("frames").value()) {
+Timeline::Timeline(const XmlElement& element) {
+    Attributes own(element.attributes);
+    _frames = own.number("frames").value();
+    _stepsPerSecond = own.number("steps");
+    if (_stepsPerSecond && !(*_stepsPerSecond > 0 && *_stepsPerSecond <= kFramesPerSecond))
+        throw std::runtime_error("a timeline's steps must be above 0 and at most 60 a second");
     for (const auto& child : element.children) {
         Attributes attributes(child.attributes);
         if (child.name == "Event") {

@@ -14,6 +14,9 @@ public:
     explicit Timeline(const XmlElement& element);
 
     double frames() const { return _frames; }
+    /// How often a second the nodes move on, when fewer than the frame rate are enough: a slow, soft
+    /// change shows no difference from one frame to the next, and a frame that changes nothing is not run.
+    std::optional<double> stepsPerSecond() const { return _stepsPerSecond; }
     /// Puts the nodes below `root` into their state at a frame. Offsets move on from the frame `former`.
     void apply(Node& root, double frame, std::optional<double> former) const;
     /// The names of the events after one frame, up to and including another.
@@ -33,6 +36,7 @@ private:
     };
 
     double _frames = 0;
+    std::optional<double> _stepsPerSecond;
     std::vector<Track> _tracks;
     std::multimap<double, std::string> _events;
 };

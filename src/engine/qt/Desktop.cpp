@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
 
 #include <clocale>
@@ -61,6 +62,11 @@ bool Desktop::hasDisplay() {
 
 std::unique_ptr<Shell> Desktop::makeShell(Platform platform) const {
     return std::make_unique<DesktopShell>(platform);
+}
+
+double Desktop::stageDensity() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? StageWindow::stageScale(screen->availableSize() * screen->devicePixelRatio()) : 1;
 }
 
 int Desktop::runWindow(std::string_view title, const WindowEvents& events) {

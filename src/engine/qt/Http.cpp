@@ -4,13 +4,11 @@
 #include "engine/core/Scheduler.h"
 #include "engine/qt/Convert.h"
 
-#include <QAbstractHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace veruvu {
 
@@ -70,36 +68,99 @@ private:
     std::map<QNetworkReply*, Timer> _timeouts;
 };
 
-class LoopbackServer final : public HttpServer, private QAbstractHttpServer {
+/// A plain HTTP/1.1 server on a TCP socket of 127.0.0.1: requests with a length, answers with one, and
+/// connections kept open. The toolkit's own server sets up TLS as it starts, which this one never needs.
+class LoopbackServer final : public HttpServer {
 public:
-    explicit LoopbackServer(Handler handler)
-        : _handler(std::move(handler)), _port(listen(QHostAddress::LocalHost)) {
-        if (_port == 0)
+    explicit LoopbackServer(Handler handler) : _handler(std::move(handler)) {
+        if (!_listener.listen(QHostAddress::LocalHost))
             throw std::runtime_error("cannot listen on 127.0.0.1");
+        QObject::connect(&_listener, &QTcpServer::newConnection, &_listener, [this] {
+            while (QTcpSocket* socket = _listener.nextPendingConnection())
+                serve(*socket);
+        });
     }
 
-    std::string baseUrl() const override { return fmt::format("http://127.0.0.1:{}", _port); }
+    std::string baseUrl() const override {
+        return fmt::format("http://127.0.0.1:{}", _listener.serverPort());
+    }
 
 private:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        const char* method =
-            QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(request.method()));
-        const QByteArray target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    static constexpr qsizetype kMostHeaderBytes = 64 << 10;
+    static constexpr qsizetype kMostBodyBytes = 32 << 20;
+
+    void serve(QTcpSocket& socket) {
+        QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
+        QObject::connect(
+            &socket, &QTcpSocket::readyRead, &socket, [this, &socket, buffer = QByteArray()]() mutable {
+                buffer += socket.readAll();
+                while (socket.state() == QAbstractSocket::ConnectedState && answerOne(socket, buffer)) {
+                }
+            });
+    }
+
+    /// Answers the first request in the buffer, if it is all there. False when it waits for more.
+    bool answerOne(QTcpSocket& socket, QByteArray& buffer) {
+        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            return buffer.size() > kMostHeaderBytes && refuse(socket, 431);
+        }
+        const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+        const QList<QByteArray> start = lines.front().trimmed().split(' ');
+        if (start.size() != 3 || !start[2].startsWith("HTTP/1."))
+            return refuse(socket, 400);
+        qsizetype length = 0;
+        bool keepOpen = start[2] != "HTTP/1.0";
+        for (const QByteArray& line : lines.sliced(1)) {
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            bool number = true;
+            if (name == "content-length")
+                length = value.toLongLong(&number);
+            else if (name == "transfer-encoding")
+                return refuse(socket, 411);
+            else if (name == "connection")
+                keepOpen = value.toLower() == "keep-alive" || (keepOpen && value.toLower() != "close");
+            if (colon < 0 || !number || length < 0)
+                return refuse(socket, 400);
+        }
+        if (length > kMostBodyBytes)
+            return refuse(socket, 413);
+        if (buffer.size() < headEnd + 4 + length)
+            return false;
+
+        // A target may be a whole URL; the handler sees its path and query.
+        const QByteArray target =
+            QUrl::fromEncoded(start[1]).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        HttpRequest request{start[0].toUpper().toStdString(), target.toStdString(),
+                            buffer.mid(headEnd + 4, length).toStdString()};
+        buffer.remove(0, headEnd + 4 + length);
         HttpResponse response{500};
-        guarded("a web request", [&] {
-            response = _handler({QByteArray(method).toUpper().toStdString(), target.toStdString(),
-                                 request.body().toStdString()});
-        });
-        makeResponder(request, socket)
-            .write(toBytes(response.body), toBytes(response.contentType),
-                   static_cast<QHttpServerResponder::StatusCode>(response.status));
+        guarded("a web request", [&] { response = _handler(request); });
+        answer(socket, response, keepOpen);
         return true;
     }
 
-    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+    static void answer(QTcpSocket& socket, const HttpResponse& response, bool keepOpen) {
+        socket.write(
+            toBytes(fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+                                "Connection: {}\r\n\r\n",
+                                response.status, response.status < 400 ? "OK" : "Error", response.contentType,
+                                response.body.size(), keepOpen ? "keep-alive" : "close")));
+        socket.write(toBytes(response.body));
+        if (!keepOpen)
+            socket.disconnectFromHost();
+    }
+
+    /// Answers a request that cannot be read, and closes; gives false, as nothing more is read.
+    static bool refuse(QTcpSocket& socket, int status) {
+        answer(socket, {status, "", "text/plain"}, false);
+        return false;
+    }
 
     Handler _handler;
-    quint16 _port;
+    QTcpServer _listener;
 };
 
 } // namespace

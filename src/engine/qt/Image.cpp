@@ -54,11 +54,21 @@ Image::Image(const QImage& pixels, double density)
           pixels.convertToFormat(pixels.hasAlphaChannel() ? kFormat : QImage::Format_RGB32))),
       _density(density) {}
 
-ImagePtr Image::decode(std::string_view bytes) {
+ImagePtr Image::decode(std::string_view bytes, std::optional<double> densest) {
     const QImage pixels = QImage::fromData(toBytes(bytes));
-    return pixels.isNull()
-               ? nullptr
-               : std::make_shared<Image>(pixels, std::clamp(pixels.text(kDensityKey).toInt(), 1, 8));
+    if (pixels.isNull())
+        return nullptr;
+    auto image = std::make_shared<Image>(pixels, std::clamp(pixels.text(kDensityKey).toInt(), 1, 8));
+    return densest ? image->atMost(*densest) : image;
+}
+
+ImagePtr Image::atMost(double densest) const {
+    if (densest >= _density)
+        return std::make_shared<Image>(*this);
+    const QSize fewer = pixelSize(naturalSize(), densest).expandedTo({1, 1});
+    // The density follows the rounded pixel size, so that the natural size stays as it was.
+    return std::make_shared<Image>(_pixels->scaled(fewer, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                   fewer.height() * _density / _pixels->height());
 }
 
 ImagePtr Image::fromBase64(std::string_view text) {

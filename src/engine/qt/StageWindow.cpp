@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/Textures.h"
 #include "engine/qt/Convert.h"
 #include "engine/scene/Director.h"
 
@@ -154,11 +155,18 @@ void StageWindow::answerInputMethod(QInputMethodQueryEvent& query) const {
     query.accept();
 }
 
+double StageWindow::stageScale(QSizeF pixels) {
+    return std::min(pixels.height() / kDesignSize.height, pixels.width() / kNarrowestStage);
+}
+
 void StageWindow::fitStage() {
     const QSizeF pixels = size() * devicePixelRatio();
-    const double scale = std::min(pixels.height() / kDesignSize.height, pixels.width() / kNarrowestStage);
+    const double scale = stageScale(pixels);
     if (scale <= 0)
         return;
+    // Pictures were made for the largest window of the screen; one moved to a denser screen needs more.
+    if (const auto kept = theTextures->density(); kept && *kept < scale)
+        theTextures->setDensity(scale);
     _view = {scale, 0, 0, -scale, 0, std::round((pixels.height() + kDesignSize.height * scale) / 2)};
     _store.resize(size());
     theDirector->setScreenSize({pixels.width() / scale, kDesignSize.height});

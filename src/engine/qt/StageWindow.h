@@ -17,6 +17,9 @@ public:
     explicit StageWindow(Desktop::WindowEvents events);
     ~StageWindow() override;
 
+    /// Device pixels a design unit of the stage, in a window of so many device pixels.
+    static double stageScale(QSizeF pixels);
+
 private:
     bool event(QEvent* event) override;
     void handleInput(QEvent& event);

@@ -19,6 +19,8 @@ void showHallBackdrop(Node& ui, double speed) {
     ui.find<Layout>("game_box_ani").play(true, speed);
     auto& animated = ui.find<Layout>("bg_ani");
     if (theHostConfig->GetBoolConfig(CONFIG_BOOL_SHOW_ANIMATION)) {
+        // The moving backdrop paints the same hills, so the still one below it would only cost time.
+        ui.find<ImageView>("bg_img").setVisible(false);
         animated.play(true, speed);
         return;
     }

@@ -4,6 +4,8 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
 
+#include <gmock/gmock.h>
+
 namespace veruvu::testing {
 
 class Layouts : public Stage {
@@ -168,6 +170,37 @@ TEST_F(Layouts, TimelinesPlayWithSpeedLoopsAndEvents) {
     log.expectError("cannot play at speed");
     layout.play(false, 0);
     EXPECT_FALSE(layout.isPlaying());
+}
+
+TEST_F(Layouts, SteppedTimelinesLeaveTheFramesBetweenStepsIdle) {
+    file("ui/breathing", R"(<Layout>
+        <Panel name="glow" size="10 10"/>
+        <Timeline frames="60" steps="4">
+          <Track node="glow" property="opacity" keys="0:0 60:200"/>
+          <Event frame="30" name="middle"/>
+        </Timeline>
+    </Layout>)");
+    auto& layout = load("ui/breathing");
+    auto& glow = layout.find<Node>("glow");
+    std::vector<std::string> events;
+    layout.onFrameEvent([&](const std::string& name) { events.push_back(name); });
+    layout.play(true);
+    frame();
+    // Nothing moves between steps, so the stage has nothing to do until the next one.
+    EXPECT_EQ(glow.opacity(), 0);
+    EXPECT_NEAR(theDirector->idleTime(), 0.25 - kFrame, 1e-6);
+    run(0.26);
+    EXPECT_EQ(glow.opacity(), 50);
+    run(0.25);
+    EXPECT_EQ(glow.opacity(), 100);
+    EXPECT_EQ(events, std::vector<std::string>{"middle"});
+    // The loop goes round again from the first frame, with its events.
+    run(1);
+    EXPECT_EQ(glow.opacity(), 100);
+    EXPECT_EQ(events.size(), 2U);
+
+    file("ui/too_fast", R"(<Layout><Timeline frames="60" steps="120"/></Layout>)");
+    EXPECT_THAT(failureOf("ui/too_fast"), ::testing::HasSubstr("steps"));
 }
 
 } // namespace veruvu::testing

@@ -3,6 +3,8 @@
 #include "engine/Stage.h"
 #include "engine/core/Desktop.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -33,6 +35,29 @@ private:
     int _socket;
     int _port = 0;
 };
+
+/// Sends raw bytes to a port of 127.0.0.1 and gives all that comes back until the server closes, or the
+/// time is up; the server's loop runs meanwhile.
+std::string rawExchange(int port, std::string_view bytes) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::send(socket, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+        throw std::runtime_error("cannot send");
+    ::fcntl(socket, F_SETFL, O_NONBLOCK);
+    std::string received;
+    Desktop::pumpUntil(
+        [&] {
+            std::array<char, 4096> chunk{};
+            const auto got = ::recv(socket, chunk.data(), chunk.size(), 0);
+            if (got > 0)
+                received.append(chunk.data(), static_cast<std::size_t>(got));
+            return got == 0;
+        },
+        5);
+    ::close(socket);
+    return received;
+}
 
 } // namespace
 
@@ -131,6 +156,30 @@ TEST_F(Http, AClientThatGoesFirstCallsNothing) {
     run(2);
     Desktop::pumpUntil([] { return false; }, 0.1);
     EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(Http, OneConnectionCarriesRequestsInTurnAndBadOnesAreRefused) {
+    const int port = std::stoi(server->baseUrl().substr(server->baseUrl().rfind(':') + 1));
+    const std::string both = rawExchange(port, "POST /a HTTP/1.1\r\nContent-Length: 3\r\n\r\nxyz"
+                                               "GET http://127.0.0.1/missing?q=1 HTTP/1.1\r\n"
+                                               "Connection: close\r\n\r\n");
+    EXPECT_THAT(both, ::testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(both, ::testing::HasSubstr("Content-Length: 14\r\n"));
+    EXPECT_THAT(both, ::testing::HasSubstr("{\"echo\":\"xyz\"}HTTP/1.1 404 Error\r\n"));
+    EXPECT_THAT(both, ::testing::EndsWith("\r\n\r\n无"));
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_EQ(seen[1].url, "/missing?q=1");
+
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"nonsense\r\n\r\n", "400"},
+        {"POST /a HTTP/1.1\r\nContent-Length: -4\r\n\r\n", "400"},
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nxyz\r\n0\r\n\r\n", "411"},
+        {"POST /a HTTP/1.1\r\nContent-Length: 999999999999\r\n\r\n", "413"},
+        {"GET /a HTTP/1.1\r\nX: " + std::string(70 << 10, 'a'), "431"}};
+    for (const auto& [request, status] : refused)
+        EXPECT_THAT(rawExchange(port, request), ::testing::StartsWith("HTTP/1.1 " + status))
+            << request.substr(0, 40);
+    EXPECT_EQ(seen.size(), 2U);
 }
 
 } // namespace veruvu::testing

@@ -82,6 +82,39 @@ TEST_F(PicturesAndTexts, SpriteSheetFramesComeByName) {
     theTextures->loadSheet("nothing.plist");
 }
 
+TEST_F(PicturesAndTexts, PicturesAreKeptNoDenserThanTheWindowNeeds) {
+    savePicture("panel.png", {30, 30}, {{{0, 0, 30, 30}, kBlue}, {{0, 0, 10, 10}, kRed}}, 2);
+    savePicture("sheet.png", {20, 10}, {{{0, 0, 10, 10}, kRed}, {{10, 0, 10, 10}, kBlue}}, 2);
+    ASSERT_TRUE(saveFile(folder / "files/sheet.plist", R"(<?xml version="1.0"?><plist><dict>
+        <key>frames</key><dict>
+          <key>left.png</key><dict><key>frame</key><string>{{0,0},{20,20}}</string></dict>
+          <key>right.png</key><dict><key>frame</key><string>{{20,0},{20,20}}</string></dict>
+        </dict></dict></plist>)"));
+    const auto held = theTextures->get("panel.png");
+    EXPECT_EQ(held->density(), 2);
+
+    theTextures->setDensity(1);
+    // What a screen holds stays as it is; the next to ask gets the picture at the window's density.
+    EXPECT_EQ(held->density(), 2);
+    const auto panel = theTextures->get("panel.png");
+    EXPECT_EQ(panel->density(), 1);
+    EXPECT_EQ(panel->naturalSize(), (Size{30, 30}));
+    EXPECT_EQ(panel->colorAt({5, 5}).r, 255);
+    EXPECT_EQ(panel->colorAt({25, 25}).b, 255);
+
+    // A sheet's frames are cut at the file's density, each then scaled alone: no colour of a neighbour.
+    theTextures->loadSheet("sheet.plist");
+    const auto right = theTextures->get("right.png");
+    EXPECT_EQ(right->density(), 1);
+    EXPECT_EQ(right->naturalSize(), (Size{10, 10}));
+    for (const double x : {0.0, 9.5})
+        EXPECT_EQ(right->colorAt({x, 5}), kBlue) << x;
+
+    // Denser than the file keeps the file as it is.
+    theTextures->setDensity(3);
+    EXPECT_EQ(theTextures->get("panel.png")->density(), 2);
+}
+
 TEST_F(PicturesAndTexts, NumberAtlasDrawsOneCellPerDigit) {
     // Cells of 10 x 20 for "0" to "9", cell n as red as n * 25.
     std::vector<std::pair<Rect, Color>> cells;
