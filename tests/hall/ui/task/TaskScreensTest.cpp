@@ -12,7 +12,9 @@
 #include "local/web/QuestBook.h"
 #include "support/Driver.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -151,7 +153,10 @@ protected:
         std::filesystem::remove(_settings);
     }
 
-    Path _settings = std::filesystem::temp_directory_path() / "veruvu-captcha-sign-in.ini";
+    // A file of each test's own: ctest runs the tests of this fixture side by side.
+    Path _settings = std::filesystem::temp_directory_path() /
+                     fmt::format("veruvu-captcha-sign-in-{}-{}.ini", ::getpid(),
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::optional<Driver> driver;
 };
 
