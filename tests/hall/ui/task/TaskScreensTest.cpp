@@ -160,7 +160,7 @@ protected:
     std::optional<Driver> driver;
 };
 
-TEST_F(CaptchaSignInTest, AWrongCodeSpendsNothingAndTheRightOneOfANewPictureSignsInOnce) {
+TEST_F(CaptchaSignInTest, AWrongCodeSpendsItsPictureButNotTheSignInAndTheRightOneOfANewPictureSignsInOnce) {
     constexpr Amount kFirstDayCoins = 2000;
     auto& centre = driver->app().localCentre();
     const local::UserId user = theMyself->GetId();
