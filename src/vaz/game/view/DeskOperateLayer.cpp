@@ -127,16 +127,15 @@ void DeskOperateLayer::registEvent() {
                 setTrusteeEnabled(false);
         });
     EventModule::addEvent(E_GAME_END, this, [this] { setTrusteeEnabled(false); });
-    EventModule::addEvent(E_GAME_RESET, this, [this] {
+    const auto betweenHands = [this] {
         waitReady();
         setTrusteeEnabled(false);
-    });
-    EventModule::addEvent(E_GAME_CONTINUE, this, [this] {
+    };
+    EventModule::addEvent(E_GAME_RESET, this, betweenHands);
+    EventModule::addEvent(E_GAME_CONTINUE, this, [this, betweenHands] {
         // Only between hands: a hand that already began keeps its desk.
-        if (_data->getMyself().InPlay())
-            return;
-        waitReady();
-        setTrusteeEnabled(false);
+        if (!_data->getMyself().InPlay())
+            betweenHands();
     });
 }
 
