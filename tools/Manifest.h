@@ -23,10 +23,8 @@ public:
     template <class Make>
     void update(const std::string& path, std::string_view recipe, const Make& make) const {
         const Path record = _folder / ".recipes" / MD5String(path);
-        std::error_code error;
-        if (std::filesystem::exists(_source / path, error)) {
-            std::filesystem::remove(_folder / path, error);
-            std::filesystem::remove(record, error);
+        if (givenBySources(path)) {
+            drop(path);
             return;
         }
         const auto digest = MD5String(recipe);
@@ -37,6 +35,19 @@ public:
         std::filesystem::permissions(_folder / path,
                                      std::filesystem::perms::group_read | std::filesystem::perms::others_read,
                                      std::filesystem::perm_options::add);
+    }
+
+    /// Whether an operator put a file of their own at this path among the sources.
+    bool givenBySources(const std::string& path) const {
+        std::error_code error;
+        return std::filesystem::exists(_source / path, error);
+    }
+
+    /// Removes a file made before, and its recipe.
+    void drop(const std::string& path) const {
+        std::error_code error;
+        std::filesystem::remove(_folder / path, error);
+        std::filesystem::remove(_folder / ".recipes" / MD5String(path), error);
     }
 
 private:

@@ -112,7 +112,6 @@ LocalCentre::LocalCentre(const CentreSetup& setup) {
             _objects->session.push(change);
     });
     _users = std::make_unique<Users>(*_ledger, _catalogue->starter);
-    addReadyAccounts(*_store, *_users);
     _myself = std::make_unique<Myself>();
     _objects = std::make_unique<Objects>(
         Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself},
@@ -123,6 +122,8 @@ LocalCentre::LocalCentre(const CentreSetup& setup) {
         Centre{*_store, *_ledger, *_users, *_catalogue, *_config, *_secrets, *_myself}, *_controller,
         *_appDelegate);
     startWebApi();
+    // Last, so that nothing of the centre's own start waits for the slow hashes of a first start.
+    _readyAccounts = std::make_unique<ReadyAccounts>(*_store, *_users);
 }
 
 void LocalCentre::startWebApi() {

@@ -16,6 +16,7 @@ namespace veruvu::local {
 
 class Store;
 class Users;
+class ReadyAccounts;
 class Ledger;
 class LocalConfig;
 class SealedSecrets;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<Store> _store;
     std::unique_ptr<Ledger> _ledger;
     std::unique_ptr<Users> _users;
+    std::unique_ptr<ReadyAccounts> _readyAccounts;
     std::unique_ptr<Myself> _myself;
     std::unique_ptr<Objects> _objects;
     LocalPlazaController* _controller = nullptr;

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/core/Desktop.h"
 #include "engine/core/Engine.h"
+#include "engine/graphics/Textures.h"
 #include "engine/scene/Director.h"
 
 #include <set>
@@ -15,11 +16,11 @@ namespace {
 
 using Document = LayoutLoader::Document;
 
-ImagePtr render(Node& node) {
+ImagePtr render(Node& node, double density = kArtDensity) {
     node.setAnchor({0, 0});
     DrawOrder order;
     order.add(node);
-    return Image::render(order.displayList(), node.size(), kArtDensity);
+    return Image::render(order.displayList(), node.size(), density);
 }
 
 std::shared_ptr<Layout> build(const Document& catalogue, XmlElement picture) {
@@ -103,7 +104,13 @@ void buildAll(const Path& sourceFolder, const Path& outputFolder) {
                 manifest.update(Path(path).replace_extension(".plist"), recipe,
                                 [&] { return Sheet(catalogue, entry).frameList; });
             } else {
+                // Beside each picture, the same drawn at one pixel per point, for windows that need no more.
                 manifest.update(path, recipe, [&] { return render(*build(catalogue, entry))->encodePng(); });
+                if (manifest.givenBySources(path))
+                    manifest.drop(singleDensityPath(path));
+                else
+                    manifest.update(singleDensityPath(path), recipe,
+                                    [&] { return render(*build(catalogue, entry), 1)->encodePng(); });
             }
         }
     }

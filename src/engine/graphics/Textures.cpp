@@ -5,6 +5,8 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 
+#include <fmt/core.h>
+
 #include <thread>
 
 namespace veruvu {
@@ -36,6 +38,11 @@ Rect parseFrameBox(std::string_view text, double density) {
 }
 
 } // namespace
+
+std::string singleDensityPath(std::string_view path) {
+    const auto dot = path.rfind('.');
+    return fmt::format("{}@1x{}", path.substr(0, dot), dot == std::string_view::npos ? "" : path.substr(dot));
+}
 
 Textures::~Textures() {
     for (const auto& [path, decoding] : _decoding)
@@ -73,7 +80,7 @@ ImagePtr Textures::find(std::string_view path) {
         if (const auto decoding = _decoding.find(path); decoding != _decoding.end()) {
             image = decoding->second.get();
             _decoding.erase(decoding);
-        } else if (const auto bytes = theResources->read(path)) {
+        } else if (const auto bytes = read(path)) {
             image = Image::decode(*bytes, _densest);
         }
         if (!image)
@@ -90,7 +97,7 @@ void Textures::prefetch(const std::vector<std::string>& paths) {
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& path : paths)
         if (!_files.contains(path) && !_decoding.contains(path) && !isSheetFrame(path))
-            if (auto bytes = theResources->read(path))
+            if (auto bytes = read(path))
                 files.emplace_back(path, std::move(*bytes));
     // One alone is decoded when it is asked for, as soon as a thread would do it.
     if (files.size() < 2)
@@ -122,6 +129,20 @@ void Textures::prefetch(const std::vector<std::string>& paths) {
             }
         }).detach();
     }
+}
+
+std::optional<std::string> Textures::read(std::string_view path) const {
+    const auto file = theResources->locate(path);
+    if (!file)
+        return std::nullopt;
+    // Only the one beside the file that wins, so that a picture put in an earlier folder is never passed
+    // over for one made with the app.
+    if (_densest && *_densest <= 1)
+        if (const auto single = theResources->locate(singleDensityPath(path));
+            single && single->parent_path() == file->parent_path())
+            if (auto bytes = readFile(*single))
+                return bytes;
+    return readFile(*file);
 }
 
 bool Textures::isSheetFrame(std::string_view path) const {

@@ -10,6 +10,10 @@
 
 namespace veruvu {
 
+/// Where a picture may also be kept at one pixel per point, beside its denser file: "a/b.png" has
+/// "a/b@1x.png". A window that needs no more reads that one, a quarter of the pixels to decode.
+std::string singleDensityPath(std::string_view path);
+
 /// Loads pictures by resource path and keeps the recently used ones, along with the frames of sprite sheets.
 class Textures {
 public:
@@ -42,6 +46,8 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    /// The file of a picture that suits the density wanted.
+    std::optional<std::string> read(std::string_view path) const;
     void evictUnused();
     bool isSheetFrame(std::string_view path) const;
 

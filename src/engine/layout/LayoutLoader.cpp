@@ -62,10 +62,12 @@ void collectPictures(const XmlElement& element, std::set<std::string>& pictures)
         collectPictures(child, pictures);
 }
 
-std::vector<std::string> picturesNamedIn(const XmlElement& root) {
-    std::set<std::string> pictures;
-    collectPictures(root, pictures);
-    return {pictures.begin(), pictures.end()};
+void collectIncludes(const XmlElement& element, std::vector<std::string>& layouts) {
+    if (element.name == "Include")
+        if (const auto layout = element.attribute("layout"); !layout.empty())
+            layouts.push_back(layout);
+    for (const auto& child : element.children)
+        collectIncludes(child, layouts);
 }
 
 /// The <Skin> that an element spells out in its own attributes.
@@ -121,7 +123,17 @@ const LayoutLoader::Document& LayoutLoader::document(std::string_view path) {
         }
         expandChildren(file.root, file.definitions);
         file.definitions.takeFrom(file.root); // those that a loop made
-        file.pictures = picturesNamedIn(file.root);
+        // A layout's pictures are those it names and those of the layouts it includes, so that they are
+        // all decoded side by side when it is loaded.
+        std::set<std::string> pictures;
+        collectPictures(file.root, pictures);
+        std::vector<std::string> included;
+        collectIncludes(file.root, included);
+        for (const auto& layout : included) {
+            const auto& theirs = document(layout).pictures;
+            pictures.insert(theirs.begin(), theirs.end());
+        }
+        file.pictures.assign(pictures.begin(), pictures.end());
     });
     return _documents.emplace(path, std::move(file)).first->second;
 }

@@ -63,7 +63,7 @@ StageWindow::StageWindow(Desktop::WindowEvents events) : _events(std::move(event
     _clock.start();
     _frameTimer.setSingleShot(true);
     _frameTimer.setTimerType(Qt::PreciseTimer);
-    connect(&_frameTimer, &QTimer::timeout, this, &StageWindow::runFrame);
+    connect(&_frameTimer, &QTimer::timeout, this, [this] { runFrame({}); });
     theScheduler->setWakeHandler([this] { requestFrame(); });
 }
 
@@ -76,8 +76,8 @@ bool StageWindow::event(QEvent* event) {
     case QEvent::Expose:
     case QEvent::Resize:
         fitStage();
-        present(QRect({}, size() * devicePixelRatio()));
-        requestFrame();
+        // The stage runs before it is shown again, so that the first paint of the window is a frame of it.
+        runFrame(QRect({}, size() * devicePixelRatio()));
         return true;
     case QEvent::WindowStateChange:
         if (std::exchange(_minimised, windowStates().testFlag(Qt::WindowMinimized)) != _minimised)
@@ -181,11 +181,11 @@ void StageWindow::catchUp() {
     theDirector->advance(now - std::exchange(_advancedTo, now));
 }
 
-void StageWindow::runFrame() {
+void StageWindow::runFrame(const QRegion& damage) {
     _inFrame = true;
     catchUp();
     _lastFrameAt = _advancedTo;
-    const bool painted = present({});
+    const bool painted = present(damage);
     _inFrame = false;
     if (painted && !std::exchange(_frameShown, true) && _events.firstFrameShown)
         guarded("first frame", _events.firstFrameShown);

@@ -29,7 +29,8 @@ private:
     void fitStage();
     Vec2 toStage(QPointF point) const;
     void catchUp();
-    void runFrame();
+    /// Runs the stage and paints what changed, and the damage given besides.
+    void runFrame(const QRegion& damage);
     /// True when something was painted.
     bool present(QRegion damage);
     void requestFrame(double afterSeconds = 0);

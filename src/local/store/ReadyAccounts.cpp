@@ -28,9 +28,23 @@ struct ReadyAccount {
     VERUVU_FIELDS(account, password, nickname, mobile, loginRight)
 };
 
+/// When the hashing starts unless the store is used before: the first frame is long on the screen by then.
+constexpr double kHashAfterSeconds = 0.5;
+
 } // namespace
 
-void addReadyAccounts(Store& store, Users& users) {
+struct ReadyAccounts::Hashing {
+    std::vector<ReadyAccount> accounts;
+    std::vector<std::future<std::string>> hashes;
+
+    void start() {
+        if (hashes.empty())
+            for (const auto& ready : accounts)
+                hashes.push_back(std::async(std::launch::async, hashPassword, MD5String(ready.password)));
+    }
+};
+
+ReadyAccounts::ReadyAccounts(Store& store, Users& users) {
     const auto text = theResources->read(kContent);
     if (!text)
         return;
@@ -38,23 +52,29 @@ void addReadyAccounts(Store& store, Users& users) {
     const auto accounts = json ? decodeJson<std::vector<ReadyAccount>>(*json) : std::nullopt;
     if (!accounts)
         throw std::runtime_error(fmt::format("the centre's content {} is malformed", kContent));
+    auto hashing = std::make_shared<Hashing>();
     store.transact([&](Transaction& transaction) {
-        // On a first start the slow hashes are most of the time before the first frame, so the missing
-        // accounts' hashes are made side by side.
-        std::vector<std::pair<const ReadyAccount*, std::future<std::string>>> hashing;
         for (const auto& ready : *accounts)
             if (!ready.account.empty() && !users.hasAccount(transaction, ready.account))
-                hashing.emplace_back(&ready,
-                                     std::async(std::launch::async, hashPassword, MD5String(ready.password)));
-        for (auto& [ready, hash] : hashing) {
-            const auto user =
-                users.createHashedAccount(transaction, ready->account, hash.get(), ready->nickname);
+                hashing->accounts.push_back(ready);
+    });
+    if (hashing->accounts.empty())
+        return;
+    _hashSoon = theScheduler->after(kHashAfterSeconds, [hashing] { hashing->start(); });
+    store.beforeNextTransaction([hashing, &users](Transaction& transaction) {
+        hashing->start();
+        for (std::size_t at = 0; at < hashing->accounts.size(); ++at) {
+            const auto& ready = hashing->accounts[at];
+            const auto user = users.createHashedAccount(transaction, ready.account, hashing->hashes[at].get(),
+                                                        ready.nickname);
             if (!user)
                 continue;
-            users.setMobile(transaction, *user, ready->mobile);
-            users.setLoginRight(transaction, *user, ready->loginRight);
+            users.setMobile(transaction, *user, ready.mobile);
+            users.setLoginRight(transaction, *user, ready.loginRight);
         }
     });
 }
+
+ReadyAccounts::~ReadyAccounts() = default;
 
 } // namespace veruvu::local

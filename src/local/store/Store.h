@@ -4,6 +4,7 @@
 #include "base/Tracked.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -76,6 +77,8 @@ public:
 
     template <class F>
     auto transact(F&& request) -> decltype(request(std::declval<Transaction&>())) {
+        if (_first)
+            transact(std::exchange(_first, nullptr));
         Transaction transaction(*this, ++_transactions);
         begin();
         if constexpr (std::is_void_v<decltype(request(transaction))>) {
@@ -98,6 +101,10 @@ public:
             return std::move(*result);
         }
     }
+
+    /// Work that must be in the store before anything reads it, but that may still be waiting for a
+    /// thread of its own: it runs, in a transaction of its own, before the next transaction.
+    void beforeNextTransaction(std::function<void(Transaction&)> work) { _first = std::move(work); }
 
     /// Makes a feature's own tables, each written `CREATE TABLE IF NOT EXISTS`, when they are missing. Each
     /// feature of the centre brings its tables when its services are added. Throws when the database
@@ -125,6 +132,7 @@ private:
     bool _inTransaction = false;
     std::uint64_t _transactions = 0;
     std::optional<Path> _damagedFile;
+    std::function<void(Transaction&)> _first;
 };
 
 } // namespace veruvu::local

@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 #include "engine/graphics/Textures.h"
+#include "engine/storage/Resources.h"
 #include "engine/widget/AtlasLabel.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/RichText.h"
@@ -113,6 +114,38 @@ TEST_F(PicturesAndTexts, PicturesAreKeptNoDenserThanTheWindowNeeds) {
     // Denser than the file keeps the file as it is.
     theTextures->setDensity(3);
     EXPECT_EQ(theTextures->get("panel.png")->density(), 2);
+}
+
+TEST_F(PicturesAndTexts, AWindowOfOnePixelPerPointReadsThePictureMadeForIt) {
+    savePicture("panel.png", {30, 30}, {{{0, 0, 30, 30}, kBlue}}, 2);
+    savePicture("panel@1x.png", {30, 30}, {{{0, 0, 30, 30}, kRed}});
+    const auto shown = [](std::optional<double> density) {
+        Textures textures;
+        textures.setDensity(density);
+        return textures.get("panel.png");
+    };
+    for (const auto& [density, color, kept] :
+         {std::tuple{std::optional<double>{}, kBlue, 2.0}, std::tuple{std::optional<double>{2}, kBlue, 2.0},
+          std::tuple{std::optional<double>{1.5}, kBlue, 1.5}, std::tuple{std::optional<double>{1}, kRed, 1.0},
+          std::tuple{std::optional<double>{0.5}, kRed, 0.5}}) {
+        const auto panel = shown(density);
+        EXPECT_EQ(panel->colorAt({15, 15}), color) << density.value_or(0);
+        EXPECT_EQ(panel->density(), kept) << density.value_or(0);
+        EXPECT_EQ(panel->naturalSize(), (Size{30, 30}));
+    }
+
+    // A picture put in an earlier folder wins over the one made beside the file it replaces.
+    const Path given = folder / "given";
+    std::filesystem::create_directories(given);
+    ASSERT_TRUE(boxesPicture({30, 30}, {{{0, 0, 30, 30}, kRed}}, 2)->save(given / "panel.png"));
+    ASSERT_TRUE(
+        boxesPicture({30, 30}, {{{0, 0, 30, 30}, kBlue}}, 1)->save(folder / "files" / "panel@1x.png"));
+    ServiceScope scope;
+    Resources withGiven({given}, folder);
+    scope.bind(theResources, withGiven);
+    const auto panel = shown(1);
+    EXPECT_EQ(panel->colorAt({15, 15}), kRed);
+    EXPECT_EQ(panel->density(), 1);
 }
 
 TEST_F(PicturesAndTexts, NumberAtlasDrawsOneCellPerDigit) {
