@@ -53,6 +53,14 @@ bool playHand(gallery::TablePlay& table, std::uint64_t seed) {
     return table.sitDown(5, seed) && table.readyAndDeal() && table.playToTheEnd();
 }
 
+/// The next hand at the same table, as a player who stays plays it; a table that does not go on is left
+/// for a new one.
+bool playOnAtTheTable(gallery::TablePlay& table, std::uint64_t seed) {
+    if (!table.playOn())
+        return playHand(table, seed);
+    return table.readyAndDeal() && table.playToTheEnd();
+}
+
 /// Runs `round` that many times and says the memory before, after the first quarter, and after the last.
 template <class Round>
 void measureRounds(TimedStage& stage, std::string_view key, int count, Round round) {
@@ -93,6 +101,13 @@ int runMemoryChild(int hands, int dialogs) {
         played += playHand(table, 1000 + static_cast<std::uint64_t>(hand)) ? 1 : 0;
     });
     say("hands-played", played);
+
+    // A player who stays plays on at one table: what a table keeps of its hands shows here.
+    played = 0;
+    measureRounds(stage, "table-hands", hands, [&](int hand) {
+        played += playOnAtTheTable(table, 5000 + static_cast<std::uint64_t>(hand)) ? 1 : 0;
+    });
+    say("table-hands-played", played);
     return 0;
 }
 
@@ -114,29 +129,35 @@ void benchMemory(const Programs& programs, int hands, int dialogs) {
     };
     report("memory at the table after the hall", fmt::format("{:.0f} MiB", mib("table")), "< 110 MiB",
            static_cast<double>(figures["table"]) < kTableTarget);
+    // Each growth is reported with its first quarter and the rest apart: a high-water mark grows over the
+    // first rounds and levels off, while objects that pile up grow on.
     const auto growth = [&](std::string_view what, std::string_view key, int count) {
         const auto grown = [&](std::string_view prefix, std::string_view from, std::string_view to) {
             return mib(fmt::format("{}{}-{}", prefix, key, to)) -
                    mib(fmt::format("{}{}-{}", prefix, key, from));
         };
+        const auto played = figures.find(fmt::format("{}-played", key));
         const double resident = grown("", "before", "after");
-        report(fmt::format("growth over {} {}", count, what), fmt::format("{:+.1f} MiB", resident), "none",
-               resident * kMiB < kGrowthAllowance);
+        report(fmt::format("growth over {} {}", count, what),
+               played == figures.end() ? fmt::format("{:+.1f} MiB", resident)
+                                       : fmt::format("{:+.1f} MiB, {} played out", resident, played->second),
+               "none", resident * kMiB < kGrowthAllowance);
         if (!figures.contains(fmt::format("{}-quarter", key)))
             return;
-        // A high-water mark grows over the first rounds and levels off; objects that pile up grow on.
-        report(fmt::format("  of which over the first {} / the last {}", count / 4, count - count / 4),
+        report(fmt::format("  over the first {} / the last {}", count / 4, count - count / 4),
                fmt::format("{:+.1f} / {:+.1f} MiB", grown("", "before", "quarter"),
                            grown("", "quarter", "after")),
                "", true);
-        report("  heap in use, over the first / the last",
+        report("  heap in use, over the same",
                fmt::format("{:+.1f} / {:+.1f} MiB", grown("heap-", "before", "quarter"),
                            grown("heap-", "quarter", "after")),
                "", true);
     };
     growth("dialogs", "dialogs", dialogs);
     if (figures.contains("hands-after"))
-        growth(fmt::format("hands ({} played to the end)", figures["hands-played"]), "hands", hands);
+        growth("hands, each at a new table", "hands", hands);
+    if (figures.contains("table-hands-after"))
+        growth("hands on at one table", "table-hands", hands);
 }
 
 } // namespace veruvu::bench
