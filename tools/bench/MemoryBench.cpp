@@ -102,7 +102,10 @@ int runMemoryChild(int hands, int dialogs) {
     });
     say("hands-played", played);
 
-    // A player who stays plays on at one table: what a table keeps of its hands shows here.
+    // A player who stays plays on at one table: what a table keeps of its hands shows here. Its first hands
+    // bring up the hand's result, whose pictures are not counted as growth.
+    for (int hand = 0; hand < kWarmUp; ++hand)
+        playOnAtTheTable(table, 200 + hand);
     played = 0;
     measureRounds(stage, "table-hands", hands, [&](int hand) {
         played += playOnAtTheTable(table, 5000 + static_cast<std::uint64_t>(hand)) ? 1 : 0;
