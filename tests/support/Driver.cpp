@@ -96,6 +96,13 @@ App& Driver::app() const {
     return *_app;
 }
 
+void Driver::forgetRecords() {
+    _log.forgetLines();
+    auto& audio = static_cast<SilentAudio&>(*_audio);
+    audio.effects = {};
+    audio.stoppedEffects = {};
+}
+
 void Driver::frame() {
     app();
     Desktop::processEvents();

@@ -111,6 +111,9 @@ public:
     RecordingLog& log() { return _log; }
     App& app() const;
 
+    /// Forgets what the fakes recorded: the log's lines and the sounds asked for. A long run calls it now
+    /// and then, so that the records of its fakes do not count as the app's memory.
+    void forgetRecords();
     /// Fails with the log's unexpected errors, if any.
     void checkLog();
     /// Fails on what a finished screen must not show: a text with a placeholder left in it ("{name}",

@@ -56,6 +56,8 @@ public:
     /// The unexpected errors since the last call.
     std::vector<std::string> takeUnexpectedErrors();
     const std::vector<std::string>& lines() const { return _lines; }
+    /// Drops the lines kept so far; the unexpected errors stay until they are taken.
+    void forgetLines() { _lines = {}; }
     bool contains(std::string_view text) const;
 
 private:

@@ -7,6 +7,7 @@
 #include "gallery/LobbyPages.h"
 #include "gallery/TablePlay.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace veruvu::bench {
@@ -24,8 +25,19 @@ void say(std::string_view what, std::int64_t value) {
     std::fflush(stdout);
 }
 
-std::int64_t ownResident() {
-    return residentBytes(::getpid());
+/// Resident memory, and what of the heap the program holds: the latter leaves out what the allocator
+/// keeps of freed blocks, so that objects that pile up can be told from a high-water mark.
+void sayMemory(std::string_view when) {
+    say(when, residentBytes(::getpid()));
+    const auto heap = ::mallinfo2();
+    say(fmt::format("heap-{}", when), static_cast<std::int64_t>(heap.uordblks + heap.hblkhd));
+}
+
+/// Drops what the bench and the driver's fakes keep of each frame, log line and sound, which would
+/// otherwise count as the app's own growth.
+void forgetRecords(TimedStage& stage) {
+    stage.takeFrames();
+    stage.driver().forgetRecords();
 }
 
 void openAndCloseDialog(testing::Driver& driver, std::string_view button) {
@@ -41,32 +53,64 @@ bool playHand(gallery::TablePlay& table, std::uint64_t seed) {
     return table.sitDown(5, seed) && table.readyAndDeal() && table.playToTheEnd();
 }
 
+/// The next hand at the same table, as a player who stays plays it; a table that does not go on is left
+/// for a new one.
+bool playOnAtTheTable(gallery::TablePlay& table, std::uint64_t seed) {
+    if (!table.playOn())
+        return playHand(table, seed);
+    return table.readyAndDeal() && table.playToTheEnd();
+}
+
+/// Runs `round` that many times and says the memory before, after the first quarter, and after the last.
+template <class Round>
+void measureRounds(TimedStage& stage, std::string_view key, int count, Round round) {
+    forgetRecords(stage);
+    sayMemory(fmt::format("{}-before", key));
+    for (int at = 0; at < count; ++at) {
+        round(at);
+        forgetRecords(stage);
+        if (at + 1 == count / 4)
+            sayMemory(fmt::format("{}-quarter", key));
+    }
+    sayMemory(fmt::format("{}-after", key));
+}
+
 } // namespace
 
 int runMemoryChild(int hands, int dialogs) {
     TimedStage stage;
     auto& driver = stage.driver();
+    const auto dialog = [&](int at) {
+        openAndCloseDialog(driver, kDialogButtons[at % kDialogButtons.size()]);
+    };
     gallery::enterHall(driver);
-    for (int dialog = 0; dialog < kWarmUp * 2; ++dialog)
-        openAndCloseDialog(driver, kDialogButtons[dialog % kDialogButtons.size()]);
-    say("dialogs-before", ownResident());
-    for (int dialog = 0; dialog < dialogs; ++dialog)
-        openAndCloseDialog(driver, kDialogButtons[dialog % kDialogButtons.size()]);
-    say("dialogs-after", ownResident());
+    for (int at = 0; at < kWarmUp * 2; ++at)
+        dialog(at);
+    measureRounds(stage, "dialogs", dialogs, dialog);
 
     gallery::TablePlay table(driver);
     if (!table.sitDown(5) || !table.readyAndDeal())
         return 1;
     driver.wait(2);
-    say("table", ownResident());
+    forgetRecords(stage);
+    sayMemory("table");
     for (int hand = 0; hand < kWarmUp; ++hand)
         playHand(table, 100 + hand);
-    say("hands-before", ownResident());
     int played = 0;
-    for (int hand = 0; hand < hands; ++hand)
-        played += playHand(table, 1000 + hand) ? 1 : 0;
+    measureRounds(stage, "hands", hands, [&](int hand) {
+        played += playHand(table, 1000 + static_cast<std::uint64_t>(hand)) ? 1 : 0;
+    });
     say("hands-played", played);
-    say("hands-after", ownResident());
+
+    // A player who stays plays on at one table: what a table keeps of its hands shows here. Its first hands
+    // bring up the hand's result, whose pictures are not counted as growth.
+    for (int hand = 0; hand < kWarmUp; ++hand)
+        playOnAtTheTable(table, 200 + hand);
+    played = 0;
+    measureRounds(stage, "table-hands", hands, [&](int hand) {
+        played += playOnAtTheTable(table, 5000 + static_cast<std::uint64_t>(hand)) ? 1 : 0;
+    });
+    say("table-hands-played", played);
     return 0;
 }
 
@@ -88,14 +132,35 @@ void benchMemory(const Programs& programs, int hands, int dialogs) {
     };
     report("memory at the table after the hall", fmt::format("{:.0f} MiB", mib("table")), "< 110 MiB",
            static_cast<double>(figures["table"]) < kTableTarget);
+    // Each growth is reported with its first quarter and the rest apart: a high-water mark grows over the
+    // first rounds and levels off, while objects that pile up grow on.
     const auto growth = [&](std::string_view what, std::string_view key, int count) {
-        const double grown = mib(fmt::format("{}-after", key)) - mib(fmt::format("{}-before", key));
-        report(fmt::format("growth over {} {}", count, what), fmt::format("{:+.1f} MiB", grown), "none",
-               grown * kMiB < kGrowthAllowance);
+        const auto grown = [&](std::string_view prefix, std::string_view from, std::string_view to) {
+            return mib(fmt::format("{}{}-{}", prefix, key, to)) -
+                   mib(fmt::format("{}{}-{}", prefix, key, from));
+        };
+        const auto played = figures.find(fmt::format("{}-played", key));
+        const double resident = grown("", "before", "after");
+        report(fmt::format("growth over {} {}", count, what),
+               played == figures.end() ? fmt::format("{:+.1f} MiB", resident)
+                                       : fmt::format("{:+.1f} MiB, {} played out", resident, played->second),
+               "none", resident * kMiB < kGrowthAllowance);
+        if (!figures.contains(fmt::format("{}-quarter", key)))
+            return;
+        report(fmt::format("  over the first {} / the last {}", count / 4, count - count / 4),
+               fmt::format("{:+.1f} / {:+.1f} MiB", grown("", "before", "quarter"),
+                           grown("", "quarter", "after")),
+               "", true);
+        report("  heap in use, over the same",
+               fmt::format("{:+.1f} / {:+.1f} MiB", grown("heap-", "before", "quarter"),
+                           grown("heap-", "quarter", "after")),
+               "", true);
     };
     growth("dialogs", "dialogs", dialogs);
     if (figures.contains("hands-after"))
-        growth(fmt::format("hands ({} played to the end)", figures["hands-played"]), "hands", hands);
+        growth("hands, each at a new table", "hands", hands);
+    if (figures.contains("table-hands-after"))
+        growth("hands on at one table", "table-hands", hands);
 }
 
 } // namespace veruvu::bench

@@ -114,6 +114,15 @@ bool TablePlay::playToTheEnd(double limitSeconds) {
     return !handInPlay();
 }
 
+bool TablePlay::playOn() {
+    constexpr double kResultLimit = 10;
+    if (waitUntil([this] { return _driver.isShown("button_continue") || _driver.isShown("button_ready"); },
+                  kResultLimit) &&
+        _driver.isShown("button_continue"))
+        _driver.tap("button_continue");
+    return waitUntil([this] { return _driver.isShown("button_ready"); }, kResultLimit);
+}
+
 vaz::GameClient& TablePlay::client() const {
     return data().getClient();
 }

@@ -45,6 +45,9 @@ public:
     bool playUntilMyTurn(const std::function<bool()>& condition, double limitSeconds = 240);
     /// Plays the hand out by taps; true when it ended.
     bool playToTheEnd(double limitSeconds = 600);
+    /// After a hand's end, closes its result by the continue button once it comes up, and waits for the
+    /// ready button of the next hand at the same table; false when that does not come.
+    bool playOn();
 
     vaz::GameClient& client() const;
     vaz::GameState& state() const;

@@ -83,19 +83,12 @@ TEST_F(TableAtReferee, AHandByTapsFromReadyThroughTheBlackFiveToTheResultThenASe
     // A hand that ends before the winners' side is out is a draw and pays nobody: the table goes on with
     // the next hand until one is paid.
     // The hand's result comes up after a moment; its continue button brings the table back to ready.
-    const auto goOn = [&] {
-        if (table.waitUntil(
-                [&] { return driver.isShown("button_continue") || driver.isShown("button_ready"); }, 10) &&
-            driver.isShown("button_continue"))
-            driver.tap("button_continue");
-        return table.waitUntil([&] { return driver.isShown("button_ready"); }, 10);
-    };
     for (int next = 2; next <= 5 && me().GetWealth() == TablePlay::kWealth; ++next) {
-        ASSERT_TRUE(goOn()) << "the table goes on";
+        ASSERT_TRUE(table.playOn()) << "the table goes on";
         ASSERT_TRUE(table.readyAndDeal()) << "hand " << next;
         ASSERT_TRUE(table.playToTheEnd()) << "hand " << next;
     }
-    ASSERT_TRUE(goOn()) << "the table goes on";
+    ASSERT_TRUE(table.playOn()) << "the table goes on";
     ASSERT_NE(me().GetWealth(), TablePlay::kWealth) << "a hand was paid";
     EXPECT_EQ(driver.shown("node_player_1").find<Label>("text_score").text(),
               vaz::Utility::getShortNum(me().GetWealth()));
