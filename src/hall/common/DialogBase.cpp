@@ -78,7 +78,8 @@ void SceneBase::addBlurredBackdrop() {
         return;
     const Size screen = theDirector->screenSize();
     const Size natural = picture->naturalSize();
-    auto& backdrop = addChild(make<ImageView>(picture->blurred(kBlurRadius, kBlurSamples)), -1);
+    // The first child, so that it lies on the page's ground and below everything else.
+    auto& backdrop = addChild(make<ImageView>(picture->blurred(kBlurRadius, kBlurSamples)));
     backdrop.setName(kBackdropName);
     backdrop.setSizing(ImageView::Sizing::Stretch);
     // A window wider than the picture stretches it across; a narrower one shows it at its own size.
