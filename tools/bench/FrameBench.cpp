@@ -18,10 +18,12 @@ constexpr double kFirstOpenTarget = 0.030;
 constexpr double kLaterOpenTarget = 0.016;
 constexpr double kStillSeconds = 5;
 
-/// A screen that the hall opens, by the button that opens it.
+/// A screen that the hall opens, by the button that opens it. One that the hall shows within its own scene,
+/// as its room list, is named, since neither a scene nor a layer of the scene comes with it.
 struct Opening {
     std::string_view button;
     std::string_view what;
+    std::string_view within = {};
 };
 
 constexpr std::array kHallScreens{
@@ -29,7 +31,7 @@ constexpr std::array kHallScreens{
     Opening{"Bank_btn", "bank"},        Opening{"Message_btn", "mail"},
     Opening{"Package_btn", "package"},  Opening{"Activity_btn", "activities"},
     Opening{"RankTop_btn", "ranks"},    Opening{"Exchange_btn", "prize exchange"},
-    Opening{"Shop_btn", "shop"},        Opening{"game_node_10", "room list"},
+    Opening{"Shop_btn", "shop"},        Opening{"game_node_10", "room list", "RoomScene"},
 };
 
 /// Screens to look at for frames when nothing happens.
@@ -61,10 +63,18 @@ std::tuple<const Scene*, std::size_t, std::size_t> stageShape() {
             theDirector->overlay().children().size()};
 }
 
-/// Whether a scene came, or a layer was added, since the stage had that shape.
-bool hasOpened(const std::tuple<const Scene*, std::size_t, std::size_t>& before) {
+/// Whether a scene came, or a layer was added, since the stage had that shape, or the screen shows within.
+bool hasOpened(const std::tuple<const Scene*, std::size_t, std::size_t>& before, std::string_view within) {
     const auto [scene, layers, overlays] = stageShape();
-    return scene != std::get<0>(before) || layers > std::get<1>(before) || overlays > std::get<2>(before);
+    const Node* shown = within.empty() ? nullptr : theDirector->runningScene().seek(within);
+    return scene != std::get<0>(before) || layers > std::get<1>(before) || overlays > std::get<2>(before) ||
+           (shown && shown->isShown());
+}
+
+/// Whether the stage has that shape, with nothing shown within the scene.
+bool isBack(const std::tuple<const Scene*, std::size_t, std::size_t>& hall, std::string_view within) {
+    const Node* shown = within.empty() ? nullptr : theDirector->runningScene().seek(within);
+    return stageShape() == hall && !(shown && shown->isShown());
 }
 
 /// Seconds that the call takes.
@@ -76,9 +86,9 @@ double timed(const std::function<void()>& call) {
 
 /// The client's own work from the touch to the first frame on which the screen is painted: the touch's
 /// handling and the frames up to that one, not the waits for the centre's answers.
-std::optional<double> timeOpening(TimedStage& stage, std::string_view button, std::vector<double>& popIn) {
+std::optional<double> timeOpening(TimedStage& stage, const Opening& opening, std::vector<double>& popIn) {
     auto& driver = stage.driver();
-    const Vec2 at = driver.shown(button).worldBox().centre();
+    const Vec2 at = driver.shown(opening.button).worldBox().centre();
     const auto before = stageShape();
     stage.takeFrames();
     double work = 0;
@@ -87,7 +97,7 @@ std::optional<double> timeOpening(TimedStage& stage, std::string_view button, st
         if (opened)
             return;
         work += stage.lastFrame();
-        if (hasOpened(before) && stage.lastPainted() > 0)
+        if (hasOpened(before, opening.within) && stage.lastPainted() > 0)
             opened = work;
     });
     work += timed([&] { theDirector->input().touchBegan(at); });
@@ -102,15 +112,16 @@ std::optional<double> timeOpening(TimedStage& stage, std::string_view button, st
 }
 
 /// Back to the hall as it was: by the back key, or the close button where that does not do.
-bool backToHall(testing::Driver& driver, const std::tuple<const Scene*, std::size_t, std::size_t>& hall) {
-    for (int attempt = 0; attempt < 4 && stageShape() != hall; ++attempt) {
+bool backToHall(testing::Driver& driver, const std::tuple<const Scene*, std::size_t, std::size_t>& hall,
+                std::string_view within) {
+    for (int attempt = 0; attempt < 4 && !isBack(hall, within); ++attempt) {
         if (attempt % 2 == 1 && driver.isShown("close_btn"))
             driver.tap("close_btn");
         else
             driver.back();
         driver.wait(1).settle();
     }
-    return stageShape() == hall;
+    return isBack(hall, within);
 }
 
 void benchOpenings() {
@@ -127,16 +138,17 @@ void benchOpenings() {
     std::map<std::string_view, std::vector<double>> openings;
     std::vector<double> popIn;
     for (int round = 0; round < 3; ++round)
-        for (const auto& [button, what] : kHallScreens) {
+        for (const auto& opening : kHallScreens) {
+            const auto& [button, what, within] = opening;
             if (!driver.isShown(button))
                 continue;
-            if (const auto seconds = timeOpening(stage, button, popIn))
+            if (const auto seconds = timeOpening(stage, opening, popIn))
                 openings[what].push_back(*seconds);
-            if (!backToHall(driver, hall))
+            if (!backToHall(driver, hall, within))
                 return fmt::print("  (the {} did not close; the openings stop there)\n", what);
         }
     reportFrames("opening screens and their pop-in", popIn);
-    for (const auto& [button, what] : kHallScreens) {
+    for (const auto& [button, what, within] : kHallScreens) {
         const auto& times = openings[what];
         if (times.empty()) {
             report(fmt::format("open the {}", what), "did not open", "", false);

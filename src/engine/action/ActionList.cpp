@@ -8,8 +8,9 @@
 
 namespace veruvu {
 
-void ActionList::add(Node& node, Action action, int tag) {
-    const auto entry = std::make_shared<Entry>(Entry{{node}, std::move(action), tag, theScheduler->now()});
+void ActionList::add(Node& node, Action action, int tag, bool whileSeen) {
+    const auto entry =
+        std::make_shared<Entry>(Entry{{node}, std::move(action), tag, theScheduler->now(), whileSeen});
     _entries.push_back(entry);
     entry->action->start(entry->run);
 }
@@ -29,11 +30,16 @@ void ActionList::resume() {
         entry->steppedAt = theScheduler->now();
 }
 
-void ActionList::step() {
+void ActionList::step(bool seen) {
     const double now = theScheduler->now();
     for (const auto& entry : std::vector(_entries)) {
         if (entry->run.stopped || !entry->run.node.isRunning())
             continue;
+        // Unseen, it takes up where it stood once it shows again.
+        if (entry->whileSeen && !seen) {
+            entry->steppedAt = now;
+            continue;
+        }
         bool goesOn = false;
         guarded("an action", [&] {
             goesOn = !entry->action->step(entry->run, now - std::exchange(entry->steppedAt, now));
@@ -43,10 +49,11 @@ void ActionList::step() {
     }
 }
 
-double ActionList::idleTime() const {
+double ActionList::idleTime(bool seen) const {
     double shortest = std::numeric_limits<double>::infinity();
     for (const auto& entry : _entries)
-        shortest = std::min(shortest, entry->action->idleTime());
+        if (seen || !entry->whileSeen)
+            shortest = std::min(shortest, entry->action->idleTime());
     return shortest;
 }
 

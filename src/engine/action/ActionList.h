@@ -13,7 +13,9 @@ public:
     ActionList(const ActionList&) {}
     ActionList& operator=(const ActionList&) = delete;
 
-    void add(Node& node, Action action, int tag);
+    /// An action `whileSeen` only shows something: while its node cannot be seen, it stands still and asks
+    /// for no frames.
+    void add(Node& node, Action action, int tag, bool whileSeen = false);
     /// Without a tag, stops them all.
     void stop(std::optional<int> tag);
     bool has(int tag) const;
@@ -21,9 +23,9 @@ public:
 
     /// Forgets the time that passed while the node was off the stage.
     void resume();
-    /// Brings every action up to the frame clock.
-    void step();
-    double idleTime() const;
+    /// Brings every action up to the frame clock; those meant to be seen only wait while `seen` is false.
+    void step(bool seen = true);
+    double idleTime(bool seen = true) const;
 
 private:
     struct Entry {
@@ -31,6 +33,7 @@ private:
         Action action;
         int tag;
         double steppedAt;
+        bool whileSeen;
     };
 
     std::vector<std::shared_ptr<Entry>> _entries;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/graphics/Image.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +20,8 @@ public:
 
     /// Paints what changed since the last call. Gives how many device pixels were painted again.
     std::int64_t paint();
+    /// What the canvas shows now.
+    ImagePtr picture() const;
 
 private:
     struct Parts;

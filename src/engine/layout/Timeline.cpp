@@ -91,6 +91,24 @@ void Timeline::apply(Node& root, double frame, std::optional<double> former) con
     }
 }
 
+double Timeline::stillUntil(double frame) const {
+    double until = _frames;
+    if (const auto event = _events.upper_bound(frame); event != _events.end())
+        until = std::min(until, event->first);
+    for (const auto& track : _tracks) {
+        const auto next = track.keys.upper_bound(frame);
+        if (next == track.keys.end())
+            continue;
+        // Before the first key its value holds; a visibility changes only at a key.
+        const bool holds = next == track.keys.begin() || track.property == Property::Visible ||
+                           std::prev(next)->second == next->second;
+        if (!holds)
+            return frame;
+        until = std::min(until, next->first);
+    }
+    return until;
+}
+
 std::vector<std::string> Timeline::eventsBetween(double after, double upTo) const {
     std::vector<std::string> names;
     for (auto event = _events.upper_bound(after); event != _events.end() && event->first <= upTo; ++event)

@@ -19,6 +19,9 @@ public:
     std::optional<double> stepsPerSecond() const { return _stepsPerSecond; }
     /// Puts the nodes below `root` into their state at a frame. Offsets move on from the frame `former`.
     void apply(Node& root, double frame, std::optional<double> former) const;
+    /// The frame up to which nothing changes from `frame` on, and no event falls: `frame` itself while
+    /// something moves, the end when all stays.
+    double stillUntil(double frame) const;
     /// The names of the events after one frame, up to and including another.
     std::vector<std::string> eventsBetween(double after, double upTo) const;
 

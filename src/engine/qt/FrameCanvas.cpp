@@ -41,4 +41,8 @@ std::int64_t FrameCanvas::paint() {
     return painted;
 }
 
+ImagePtr FrameCanvas::picture() const {
+    return std::make_shared<Image>(_parts->pixels, _parts->density);
+}
+
 } // namespace veruvu

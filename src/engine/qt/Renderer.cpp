@@ -1,6 +1,7 @@
 #include "engine/qt/Renderer.h"
 
 #include "engine/qt/Convert.h"
+#include "engine/scene/Layer.h"
 
 #include <QPainter>
 
@@ -39,13 +40,40 @@ double rasterScale(double scale, Size size) {
 
 void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage) {
     painter.fillRect(area, Qt::black);
-    paint(painter, area & stage);
+    if (_ground.ops == 0)
+        return paint(painter, area & stage);
+    const QRect inStage = area & stage;
+    painter.drawImage(inStage.topLeft(), groundFor(stage), inStage.translated(-stage.topLeft()));
+    paintOps(painter, inStage, _ground.ops);
+}
+
+std::size_t Renderer::groundOps() const {
+    // A ground worth keeping has more below the dimming than a plain backdrop.
+    constexpr std::size_t kFewestBelow = 2;
+    const auto dimming = std::find_if(_list.rbegin(), _list.rend(), [&](const DrawOp& op) {
+        return !op.drawable && !op.clip && op.tint.a >= kHidingAlpha && op.transform.b == 0 &&
+               op.transform.c == 0 && coversScreen(op.transform(Rect::of(op.size)));
+    });
+    const auto ops = static_cast<std::size_t>(_list.rend() - dimming);
+    return ops > kFewestBelow ? ops : 0;
+}
+
+const QImage& Renderer::groundFor(const QRect& stage) {
+    if (_ground.pixels.isNull() || _ground.stage != stage) {
+        _ground.stage = stage;
+        _ground.pixels = QImage(stage.size(), QImage::Format_ARGB32_Premultiplied);
+        _ground.pixels.fill(Qt::black);
+        QPainter painter(&_ground.pixels);
+        painter.translate(-stage.topLeft());
+        paintOps(painter, stage, 0);
+    }
+    return _ground.pixels;
 }
 
 QRegion Renderer::update(DisplayList list, const Transform& view) {
     ++_frame;
     const DisplayList former = std::exchange(_list, std::move(list));
-    _view = view;
+    const Transform formerView = std::exchange(_view, view);
     trimCache();
 
     // Walks both lists in step. Entries with no match a little further on have come, gone or changed.
@@ -63,6 +91,13 @@ QRegion Renderer::update(DisplayList list, const Transform& view) {
         }
     }
     std::for_each(old, former.end(), spoil);
+
+    // The ground is painted again only when something below the dimming changed.
+    const std::size_t ground = groundOps();
+    if (ground == 0 || ground != _ground.ops || view != formerView ||
+        !std::equal(_list.begin(), _list.begin() + static_cast<std::ptrdiff_t>(ground), former.begin(),
+                    former.begin() + static_cast<std::ptrdiff_t>(std::min(ground, former.size()))))
+        _ground = {.ops = ground};
     QRegion region;
     for (const QRect& box : damage)
         region += box;
@@ -96,8 +131,13 @@ QRect Renderer::deviceBox(const DrawOp& op) const {
 }
 
 void Renderer::paint(QPainter& painter, const QRect& area) {
+    paintOps(painter, area, 0);
+}
+
+void Renderer::paintOps(QPainter& painter, const QRect& area, std::size_t first) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const auto& op : _list) {
+    for (const auto& op :
+         std::ranges::subrange(_list.begin() + static_cast<std::ptrdiff_t>(first), _list.end())) {
         if (!deviceBox(op).intersects(area))
             continue;
         painter.save();

@@ -17,7 +17,8 @@ public:
     QRegion update(DisplayList list, const Transform& view);
     /// Paints the part of the present frame that lies in `area`; the painter works in device pixels.
     void paint(QPainter& painter, const QRect& area);
-    /// Paints `area` afresh: black where it lies outside the stage, the present frame within.
+    /// Paints `area` afresh: black where it lies outside the stage, the present frame within. What lies below
+    /// a dimming that hides the screen, as behind a dialog, is kept as one picture while it stays the same.
     void repaint(QPainter& painter, const QRect& area, const QRect& stage);
 
 private:
@@ -40,13 +41,24 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    /// The ground: the ops below the topmost dimming that hides the stage, and that dimming, painted once.
+    struct Ground {
+        std::size_t ops = 0;
+        QRect stage;
+        QImage pixels;
+    };
+
     QRect deviceBox(const DrawOp& op) const;
+    std::size_t groundOps() const;
+    void paintOps(QPainter& painter, const QRect& area, std::size_t first);
+    const QImage& groundFor(const QRect& stage);
     static void addDamage(std::vector<QRect>& damage, const QRect& box);
     void paintOp(QPainter& painter, const DrawOp& op);
     const Sprite& spriteFor(const DrawOp& op, double density);
     void trimCache();
 
     DisplayList _list;
+    Ground _ground;
     Transform _view;
     std::map<Key, Sprite> _sprites;
     std::uint64_t _frame = 0;

@@ -9,6 +9,26 @@ namespace {
 
 constexpr int kMoveInTag = 0x7e1a;
 
+struct Sighting {
+    std::vector<std::pair<Node*, bool>> nodes;
+    /// The first node that the topmost hiding layer leaves in sight: that layer itself.
+    std::size_t firstInSight = 0;
+
+    void visit(Node& node, bool shown, int opacity) {
+        shown = shown && node.isVisible();
+        opacity = opacity * node.opacity() / 255;
+        auto child = node.children().begin();
+        for (; child != node.children().end() && (*child)->zOrder() < 0; ++child)
+            visit(**child, shown, opacity);
+        if (const auto* layer = dynamic_cast<const Layer*>(&node);
+            layer && shown && layer->covers(node.toWorld(), opacity, kHidingAlpha))
+            firstInSight = nodes.size();
+        nodes.emplace_back(&node, shown);
+        for (; child != node.children().end(); ++child)
+            visit(**child, shown, opacity);
+    }
+};
+
 } // namespace
 
 void Director::start() {
@@ -49,8 +69,12 @@ void Director::replaceScene(std::shared_ptr<Scene> scene, Transition transition)
 
 void Director::advance(double seconds) {
     theScheduler->advance(seconds);
-    for (const auto& node : nodesOnStage([](Node& node) { return !node._actions.empty(); }))
-        node->_actions.step();
+    std::vector<std::pair<NodePtr, bool>> acting;
+    for (const auto& [node, seen] : nodesInSight())
+        if (!node->_actions.empty())
+            acting.emplace_back(node->shared(), seen);
+    for (const auto& [node, seen] : acting)
+        node->_actions.step(seen);
     while (_next)
         guarded("replacing the scene", [this] { enterNextScene(); });
     std::exchange(_removed, {});
@@ -58,8 +82,19 @@ void Director::advance(double seconds) {
 
 double Director::idleTime() {
     double idle = _next ? 0 : theScheduler->idleTime();
-    forEachOnStage([&](Node& node) { idle = std::min(idle, node._actions.idleTime()); });
+    for (const auto& [node, seen] : nodesInSight())
+        idle = std::min(idle, node->_actions.idleTime(seen));
     return idle;
+}
+
+std::vector<std::pair<Node*, bool>> Director::nodesInSight() const {
+    Sighting sighting;
+    for (Node* root : std::initializer_list<Node*>{_leaving.get(), _scene.get(), _overlay.get()})
+        if (root)
+            sighting.visit(*root, root->isRunning(), 255);
+    for (std::size_t below = 0; below < sighting.firstInSight; ++below)
+        sighting.nodes[below].second = false;
+    return std::move(sighting.nodes);
 }
 
 void Director::enterNextScene() {

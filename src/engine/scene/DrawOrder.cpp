@@ -1,5 +1,7 @@
 #include "engine/scene/DrawOrder.h"
 
+#include "engine/scene/Layer.h"
+
 namespace veruvu {
 
 void DrawOrder::add(Node& root, const Transform& toScreen) {
@@ -43,8 +45,14 @@ void DrawOrder::collect(Node& node, const Entry& inherited) {
 }
 
 DisplayList DrawOrder::displayList() const {
+    // What an opaque layer covers is not drawn at all.
+    const auto covering = std::ranges::find_if(_entries.rbegin(), _entries.rend(), [](const Entry& entry) {
+        const auto* layer = dynamic_cast<const Layer*>(entry.node);
+        return layer && !entry.isOverlay && !entry.clip && layer->covers(entry.toWorld, entry.tint.a, 255);
+    });
     DisplayList list;
-    for (const auto& entry : _entries) {
+    for (const auto& entry : std::ranges::subrange(
+             covering == _entries.rend() ? _entries.begin() : covering.base() - 1, _entries.end())) {
         Canvas canvas(list, entry.toWorld, entry.tint, entry.clip);
         if (entry.isOverlay)
             entry.node->drawOverlay(canvas);

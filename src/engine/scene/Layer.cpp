@@ -9,9 +9,25 @@ Layer::Layer(Color backdrop) : _backdrop(backdrop) {
     setSize(theDirector->screenSize());
 }
 
-void Layer::draw(Canvas& canvas) const {
+Rect Layer::backdropBox() const {
     // The backdrop covers the screen even while the layer is moved aside, as for an on-screen keyboard.
-    canvas.fill(bounds().grown(size().width), _backdrop);
+    return bounds().grown(size().width);
+}
+
+void Layer::draw(Canvas& canvas) const {
+    canvas.fill(backdropBox(), _backdrop);
+}
+
+bool Layer::covers(const Transform& toWorld, int opacity, int alpha) const {
+    if (_backdrop.a * opacity < alpha * 255 || toWorld.b != 0 || toWorld.c != 0)
+        return false;
+    return coversScreen(toWorld(backdropBox()));
+}
+
+bool coversScreen(const Rect& box) {
+    const Rect screen = Rect::of(theDirector->screenSize());
+    return box.x <= screen.x && box.y <= screen.y && box.right() >= screen.right() &&
+           box.top() >= screen.top();
 }
 
 void Layer::onScreenResized() {

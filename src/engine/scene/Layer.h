@@ -4,6 +4,12 @@
 
 namespace veruvu {
 
+/// Below a backdrop at least this opaque, as a dialog's dimming, what moves is too faint to be worth a frame.
+inline constexpr int kHidingAlpha = 191;
+
+/// Whether an upright box covers the whole screen.
+bool coversScreen(const Rect& box);
+
 /// A node as large as the screen, anchored at its bottom left, with an optional plain colour.
 /// With touches enabled it takes them anywhere on the screen.
 class Layer : public Node {
@@ -11,6 +17,9 @@ public:
     explicit Layer(Color backdrop = kTransparent);
 
     void setBackdrop(Color backdrop) { _backdrop = backdrop; }
+    /// Whether the layer, placed by `toWorld` and drawn at `opacity`, covers the whole screen with a backdrop
+    /// at least `alpha` opaque.
+    bool covers(const Transform& toWorld, int opacity, int alpha) const;
 
 protected:
     void draw(Canvas& canvas) const override;
@@ -18,6 +27,8 @@ protected:
     void onScreenResized() override;
 
 private:
+    Rect backdropBox() const;
+
     Color _backdrop;
 };
 

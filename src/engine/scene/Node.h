@@ -141,6 +141,9 @@ public:
     void setClipping(bool clipping) { _clipping = clipping; }
 
     void runAction(Action action, int tag = kNoTag) { _actions.add(*this, std::move(action), tag); }
+    /// An action that only shows something, such as a loop of ornaments: while the node is hidden, or lies
+    /// under a layer that hides the screen, it stands still and asks for no frames.
+    void runWhileSeen(Action action, int tag = kNoTag) { _actions.add(*this, std::move(action), tag, true); }
     void stopActionByTag(int tag) { _actions.stop(tag); }
     void stopAllActions() { _actions.stop(std::nullopt); }
     bool hasAction(int tag) const { return _actions.has(tag); }

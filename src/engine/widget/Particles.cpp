@@ -1,5 +1,7 @@
 #include "engine/widget/Particles.h"
 
+#include "engine/core/Beat.h"
+
 #include <numbers>
 
 namespace veruvu {
@@ -7,6 +9,7 @@ namespace veruvu {
 namespace {
 
 constexpr int kAgeingTag = 0x9a27;
+constexpr double kStepsPerSecond = 30;
 
 /// The same number from 0 to 1 for the same arguments.
 double noise(int particle, double generation, int property) {
@@ -22,7 +25,15 @@ void Particles::restart() {
     const auto life = act::tween(_settings.lifeSeconds, [this](double t) {
         _age = t < 1 ? std::floor(_age) + t : std::floor(_age) + 1;
     });
-    runAction(_settings.burst ? life : act::forever(life), kAgeingTag);
+    if (_settings.burst)
+        return runAction(life, kAgeingTag);
+    // A steady stream drifts slowly: it moves on at a slow loop's pace, on its beats.
+    const double step = 1 / kStepsPerSecond;
+    runWhileSeen(act::sequence({act::delay(untilBeat(step)),
+                                act::forever(act::sequence({act::delay(step), act::call([this, step] {
+                                                                _age += step / _settings.lifeSeconds;
+                                                            })}))}),
+                 kAgeingTag);
 }
 
 void Particles::draw(Canvas& canvas) const {

@@ -15,6 +15,9 @@ constexpr int kBlurSamples = 5;
 constexpr std::string_view kHallBackdrop = "images/Hall3/bg.png";
 constexpr std::string_view kAddOnBackdrop = "images/addin/hall/bg.png";
 constexpr std::string_view kBackdropName = "page_backdrop";
+/// Under the blurred picture, the deep end of the hall's backdrop: a page is opaque, so that the hall below
+/// it is neither painted nor moved on.
+constexpr Color kPageGround{0x0b, 0x2a, 0x3c};
 
 void wireInput(Layer& layer) {
     layer.setTouchEnabled(true);
@@ -63,7 +66,7 @@ void DialogBase::onKeyBack(KeyEvent& event) {
     onClose();
 }
 
-SceneBase::SceneBase() {
+SceneBase::SceneBase() : Layer(kPageGround) {
     setName("SceneBase");
     wireInput(*this);
     addBlurredBackdrop();
@@ -75,7 +78,8 @@ void SceneBase::addBlurredBackdrop() {
         return;
     const Size screen = theDirector->screenSize();
     const Size natural = picture->naturalSize();
-    auto& backdrop = addChild(make<ImageView>(picture->blurred(kBlurRadius, kBlurSamples)), -1);
+    // The first child, so that it lies on the page's ground and below everything else.
+    auto& backdrop = addChild(make<ImageView>(picture->blurred(kBlurRadius, kBlurSamples)));
     backdrop.setName(kBackdropName);
     backdrop.setSizing(ImageView::Sizing::Stretch);
     // A window wider than the picture stretches it across; a narrower one shows it at its own size.

@@ -4,7 +4,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 
 // The scroller of the plaza's system messages: one message each interval, in turn, for as long as any is
-// left to show.
+// left to show. The timer wakes only when a message is due, or a second after one that could not be shown.
 
 namespace veruvu {
 
@@ -21,9 +21,12 @@ bool usedUp(const PlazaSysMsgEntry& entry) {
 void VqClientLogic::startPlazaSysMsgTimer() {
     if (_tick.active())
         return;
-    _secondsSinceShown = theConfigMgr->plazaSysMsgDiffTime();
     _shownIndex = 0;
-    _tick = theScheduler->every(kTickSeconds, [this] { tickPlazaSysMsg(); });
+    tickAfter(kTickSeconds);
+}
+
+void VqClientLogic::tickAfter(double seconds) {
+    _tick = theScheduler->after(seconds, [this] { tickPlazaSysMsg(); });
 }
 
 void VqClientLogic::stopPlazaSysMsgTimer() {
@@ -33,17 +36,13 @@ void VqClientLogic::stopPlazaSysMsgTimer() {
 void VqClientLogic::tickPlazaSysMsg() {
     if (theHallDataMgr->plazaSysMessage.empty())
         return stopPlazaSysMsgTimer();
-    if (_secondsSinceShown < theConfigMgr->plazaSysMsgDiffTime()) {
-        ++_secondsSinceShown;
-        return;
-    }
     const auto* entry = pickPlazaSysMsg();
     if (!entry)
-        return;
+        return tickAfter(kTickSeconds);
     const auto type = entry->msgType.value_or(ServiceString::GameDefine::MSG_TYPE_SYSTEM);
     const auto flags = entry->msgFlag.value_or(ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER);
     const auto content = entry->content;
-    _secondsSinceShown = 1;
+    tickAfter(std::max(theConfigMgr->plazaSysMsgDiffTime(), 1));
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_PLAZA_MESSAGE, type, flags, content);
 }
 

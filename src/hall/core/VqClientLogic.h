@@ -35,11 +35,11 @@ public:
 private:
     void shareFromUrl(std::string_view platform, std::optional<int> questId);
     void tickPlazaSysMsg();
+    void tickAfter(double seconds);
     /// The next message to show, in turn; it drops those whose time is over or whose showings are used up.
     PlazaSysMsgEntry* pickPlazaSysMsg();
 
     Timer _tick;
-    int _secondsSinceShown = 0;
     /// 1-based; 0 before the first.
     std::size_t _shownIndex = 0;
 };

@@ -38,7 +38,7 @@ void FirstRechargeBtnLayer::onCreate() {
 void FirstRechargeBtnLayer::sway() {
     auto turn = act::sequence(
         {act::rotateBy(kSwaySeconds, kSwayDegrees), act::rotateBy(kSwaySeconds, -kSwayDegrees)});
-    button().runAction(act::forever(
+    button().runWhileSeen(act::forever(
         act::sequence({act::repeat(std::move(turn), kSwayTurns), act::delay(kSwayRestSeconds)})));
 }
 

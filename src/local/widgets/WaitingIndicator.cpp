@@ -27,7 +27,7 @@ WaitingIndicator::WaitingIndicator(Options options)
 
 void WaitingIndicator::onCreate() {
     auto& ui = loadLayout(kLayout);
-    ui.find("waiting_ring").runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
+    ui.find("waiting_ring").runWhileSeen(act::forever(act::rotateBy(kTurnSeconds, 360)));
     // The plate holds the ring, so it shows also on the indicators that dialogs place on their panels.
     auto& panel = ui.find("waiting_panel");
     if (_options.cancellable) {

@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 #include "engine/graphics/FrameCanvas.h"
 #include "engine/graphics/Textures.h"
+#include "engine/scene/Layer.h"
 #include "engine/widget/Widget.h"
 
 namespace veruvu::testing {
@@ -61,6 +62,37 @@ TEST_F(FrameCost, ManyChangesFarApartPaintAboutTheirOwnBoxesNotTheScreenBetweenT
     frame();
     const Size screen = theDirector->screenSize();
     EXPECT_LT(static_cast<double>(canvas.paint()), 0.25 * screen.width * screen.height);
+}
+
+TEST_F(FrameCost, BehindADimmingTheFramesShowWhatMovesAboveAndAnyChangeBelowIt) {
+    auto& below = scene().add<Widget>();
+    below.setAnchor({0, 0});
+    below.setPosition({100, 100});
+    below.setSize({60, 60});
+    below.setBackground(makeSkin({{.fill = {kRed}}}));
+    auto& dimming = scene().add<Layer>(Color{0, 0, 0, 191});
+    auto& panel = dimming.add<Widget>();
+    panel.setAnchor({0, 0});
+    panel.setSize({40, 40});
+    panel.setBackground(makeSkin({{.fill = {kWhite}}}));
+
+    FrameCanvas canvas;
+    const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
+    const Color dimmedRed{64, 0, 0};
+    // The panel passes over the dimmed box, and leaves it as it was.
+    for (const double x : {110.0, 300.0}) {
+        panel.setPosition({x, 110});
+        frame();
+        canvas.paint();
+    }
+    EXPECT_NEAR(shown({120, 120}).r, dimmedRed.r, 2);
+    EXPECT_EQ(shown({320, 120}), kWhite);
+    // A change below the dimming shows through it.
+    below.setBackground(makeSkin({{.fill = {kBlue}}}));
+    frame();
+    canvas.paint();
+    EXPECT_NEAR(shown({120, 120}).b, 64, 2);
+    EXPECT_EQ(shown({120, 120}).r, 0);
 }
 
 TEST_F(FrameCost, PrefetchedPicturesAreTheOnesThatLoadingGivesAndAMissingOneStaysMissing) {

@@ -172,6 +172,33 @@ TEST_F(Layouts, TimelinesPlayWithSpeedLoopsAndEvents) {
     EXPECT_FALSE(layout.isPlaying());
 }
 
+TEST_F(Layouts, ALoopAsksForNoFramesWhileItsTracksHold) {
+    file("ui/glint", R"(<Layout>
+        <Panel name="spark" size="10 10"/>
+        <Timeline frames="120">
+          <Track node="spark" property="opacity" keys="0:0 30:240 60:0 120:0"/>
+          <Track node="spark" property="visible" keys="0:1 90:0"/>
+        </Timeline>
+    </Layout>)");
+    auto& layout = load("ui/glint");
+    auto& spark = layout.find<Node>("spark");
+    layout.play(true);
+    frame();
+    EXPECT_EQ(theDirector->idleTime(), 0) << "while it flares";
+    run(1);
+    // Past the flare the opacity holds, and the visibility changes only at its key.
+    const double pause = theDirector->idleTime();
+    EXPECT_GT(pause, 0.4);
+    EXPECT_LE(pause, 0.5);
+    EXPECT_TRUE(spark.isVisible());
+    run(pause + kFrame);
+    EXPECT_FALSE(spark.isVisible());
+    EXPECT_GT(theDirector->idleTime(), 0.4) << "on to the end of the round";
+    run(0.5 + 0.25);
+    EXPECT_EQ(theDirector->idleTime(), 0) << "the next round flares again";
+    EXPECT_GT(spark.opacity(), 0);
+}
+
 TEST_F(Layouts, SteppedTimelinesLeaveTheFramesBetweenStepsIdle) {
     file("ui/breathing", R"(<Layout>
         <Panel name="glow" size="10 10"/>

@@ -216,6 +216,63 @@ TEST_F(SceneGraph, AStillScreenIsIdleForeverAndAnythingThatMovesWakesIt) {
     EXPECT_EQ(theDirector->idleTime(), 0);
 }
 
+TEST_F(SceneGraph, AnOrnamentStandsStillWhileHiddenOrUnderALayerThatHidesTheScreen) {
+    auto& ornament = scene().add<Node>();
+    ornament.runWhileSeen(act::forever(act::moveBy(1, {60, 0})));
+    auto& timer = scene().add<Node>();
+    timer.runAction(act::delay(5));
+    EXPECT_EQ(theDirector->idleTime(), 0);
+
+    // Hidden, it waits, and takes up where it stood; plain actions keep their time all along.
+    ornament.setVisible(false);
+    EXPECT_NEAR(theDirector->idleTime(), 5, 1e-9);
+    frame(2);
+    EXPECT_EQ(ornament.position().x, 0);
+    ornament.setVisible(true);
+    frame(0.5);
+    EXPECT_NEAR(ornament.position().x, 30, 1e-9);
+
+    const struct {
+        Color backdrop;
+        Vec2 at;
+        double scale;
+        bool hides;
+    } layers[] = {
+        {{0, 0, 0, 191}, {}, 1, true},       // a dialog's dimming
+        {{0, 0, 0, 255}, {}, 1, true},       // a page
+        {{0, 0, 0, 120}, {}, 1, false},      // a light veil
+        {kTransparent, {}, 1, false},        // a dialog that dims nothing
+        {{0, 0, 0, 255}, {600, 0}, 1, true}, // moved aside, its backdrop still covers the screen
+        {{0, 0, 0, 255}, {}, 0.2, false},    // shrunk into a corner
+    };
+    for (const auto& [backdrop, at, scale, hides] : layers) {
+        auto& layer = scene().add<Layer>(backdrop);
+        layer.setPosition(at);
+        layer.setScale(scale);
+        EXPECT_EQ(theDirector->idleTime(), hides ? 5 - 2.5 : 0) << int(backdrop.a) << " at " << at.x;
+        layer.removeFromParent();
+        frame(0);
+    }
+    // What is on the hiding layer moves on.
+    auto& page = scene().add<Layer>(Color{0, 0, 0, 255});
+    page.add<Node>().runWhileSeen(act::moveBy(1, {10, 0}));
+    EXPECT_EQ(theDirector->idleTime(), 0);
+}
+
+TEST_F(SceneGraph, WhatAnOpaqueLayerCoversIsLeftOutOfTheFrame) {
+    auto& below = scene().add<Widget>();
+    below.setSize({40, 40});
+    below.setBackground(makeSkin({{.fill = {kWhite}}}));
+    const auto drawn = [] { return theDirector->drawOrder().displayList().size(); };
+    const std::size_t withBelow = drawn();
+    auto& dimming = scene().add<Layer>(Color{0, 0, 0, 191});
+    EXPECT_EQ(drawn(), withBelow + 1) << "a dimming shows what lies below";
+    dimming.setBackdrop({0, 0, 0, 255});
+    EXPECT_EQ(drawn(), 1u) << "only the opaque layer";
+    dimming.setOpacity(200);
+    EXPECT_EQ(drawn(), withBelow + 1) << "faded, it shows what lies below again";
+}
+
 TEST_F(SceneGraph, NamedEventsReachTheNodesOnStageThatListen) {
     constexpr NamedEvent<int, std::string> kScored{"scored"};
     std::vector<std::string> heard;

@@ -48,7 +48,8 @@ TEST_F(ParticleEffects, AStreamGoesOnWithinReachOfItsBox) {
         }
     }
     EXPECT_NE(particlesShown(), first) << "the particles stand still";
-    EXPECT_EQ(theDirector->idleTime(), 0) << "a stream keeps the screen moving";
+    EXPECT_LE(theDirector->idleTime(), 1.0 / 30) << "a stream keeps the screen moving, 30 times a second";
+    EXPECT_GT(theDirector->idleTime(), 0) << "but not at every frame";
 }
 
 TEST_F(ParticleEffects, ABurstFallsAndFadesOnceAndThenLeavesTheScreenStill) {

@@ -56,7 +56,7 @@ void HeadInfoLayer::onCreate() {
             addToRunningScene(open(false));
     });
     refreshLag();
-    _lag->runAction(
+    _lag->runWhileSeen(
         act::forever(act::sequence({act::delay(kLagSeconds), act::call([this] { refreshLag(); })})), kLagTag);
 }
 

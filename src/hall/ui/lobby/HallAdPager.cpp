@@ -67,7 +67,7 @@ void initAdsPanel(Node& adPanel, const std::vector<AdEntry>& ads, double repeatS
         return;
     pages.onPageTurned([state](int page) { state->markShown(page); });
     const int count = static_cast<int>(ads.size());
-    pages.runAction(act::every(repeatSeconds, [state, count] {
+    pages.runWhileSeen(act::every(repeatSeconds, [state, count] {
         const int shown = state->pages->currentPage();
         state->pages->scrollToPage(count > shown + 1 ? shown + 1 : 0);
     }));

@@ -134,7 +134,7 @@ void LoginScene::loadUI() {
         auto& badge = _thirdButton->add<ImageView>(kGiftBadge);
         badge.setName("register_present_img");
         badge.setPosition({_thirdButton->size().width - 12, _thirdButton->size().height - 4});
-        badge.runAction(wag());
+        badge.runWhileSeen(wag());
     }
 
     showVersions();

@@ -40,7 +40,7 @@ void slideForever(ListView& items, double distance) {
             item.setPosition({(*base)[index] - offset, item.position().y});
         }
     };
-    items.runAction(act::forever(
+    items.runWhileSeen(act::forever(
         act::sequence({act::delay(kFirstPause),
                        act::tween(kSlideSeconds, [shift, distance](double t) { shift(distance * t); }),
                        act::delay(kEndPause),

@@ -95,6 +95,7 @@ void TrumpetLayer::showTrumpet(Node* previous) {
     const Vec2 rest = _templatePosition;
     const Vec2 away{-labelRight, _templatePosition.y};
     const double scrollSeconds = std::abs(away.x - rest.x) / kScrollSpeed;
+    // Not an ornament: a line sent from a dialog plays in the ticker below its dimming.
     shown.runAction(act::sequence({act::moveTo(kRiseSeconds, rest), act::delay(kRestSeconds),
                                    act::moveTo(scrollSeconds, away),
                                    act::call(whileAlive([this, &shown] { showTrumpet(&shown); }))}));

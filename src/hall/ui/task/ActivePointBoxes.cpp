@@ -51,7 +51,7 @@ void ActivePointPanel::formatBottomWeeklyActiveBtn(const std::vector<QuestRecord
         text.setVisible(state != QuestRowState::InProgress);
         text.loadTexture(state == QuestRowState::Rewarded ? kGotten : kCanGet);
         if (state == QuestRowState::Claimable) {
-            box.runAction(claimablePulse(), kBoxAnimationTag);
+            box.runWhileSeen(claimablePulse(), kBoxAnimationTag);
             box.onTap([this, &box, quest] { _page.onGetRewardBtnClick(box, quest); });
         }
         setBoxRewardList(box, quest);

@@ -144,7 +144,7 @@ void ActivePointPanel::formatProcessBarBtn(const std::vector<QuestRecord>& daily
         box.setEnabled(state != QuestRowState::Rewarded);
         if (state == QuestRowState::Claimable) {
             light.setVisible(true);
-            box.runAction(claimableHop(), kBoxAnimationTag);
+            box.runWhileSeen(claimableHop(), kBoxAnimationTag);
             box.onTap([this, widget = container.get(), quest] { _page.onGetRewardBtnClick(*widget, quest); });
         }
         setBoxRewardList(*container, quest);
