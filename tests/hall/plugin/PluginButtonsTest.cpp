@@ -4,6 +4,7 @@
 #include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -69,9 +70,8 @@ protected:
 
     void standIns() {
         auto& openers = *theScreenOpeners;
-        for (auto name : {plugin::screen::kAuction, plugin::screen::kActivity, plugin::screen::kMessage,
-                          plugin::screen::kRank, plugin::screen::kSetting, plugin::screen::kTask,
-                          plugin::screen::kGroupJoin})
+        for (auto name : {layerName::kAuction, layerName::kActivity, layerName::kMessage, layerName::kRank,
+                          layerName::kSetting, layerName::kTask, layerName::kGroupJoin})
             openers.registerLayer(std::string(name), [this, name] { return standIn(std::string(name)); });
         openers.rechargeScene = [this](ShopTab tab) {
             return standIn(tab == ShopTab::Wealth ? "shop" : "shop on another tab");
