@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace veruvu::testing {
 
@@ -78,7 +79,7 @@ std::optional<std::string> ChildProgram::readUntil(std::string_view prefix,
                                                    std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
-        const auto line = readLine(std::chrono::duration_cast<std::chrono::milliseconds>(
+        auto line = readLine(std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now()));
         if (!line)
             return std::nullopt;

@@ -2,6 +2,7 @@
 #include "local/store/Ledger.h"
 #include "local/store/Store.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -40,7 +40,7 @@ ImagePtr boxesPicture(Size size, const std::vector<std::pair<Rect, Color>>& fill
 }
 
 void Stage::run(double seconds) {
-    for (double done = 0; done < seconds - 1e-9; done += kFrame)
+    for (int frames = framesIn(seconds); frames > 0; --frames)
         frame();
 }
 

@@ -51,7 +51,7 @@ Path pluginListFolder(std::string_view list) {
     std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-plugins-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw DriverError("cannot make a temporary folder");
-    const Path folder = pattern;
+    Path folder = pattern;
     std::filesystem::create_directories(folder / "plugin");
     std::ofstream(folder / "plugin" / "pluginlist.json") << list;
     return folder;

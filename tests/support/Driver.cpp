@@ -115,13 +115,13 @@ void Driver::settleNetwork() {
 }
 
 Driver& Driver::wait(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += kFrameSeconds)
+    for (int frames = framesIn(seconds); frames > 0; --frames)
         frame();
     return *this;
 }
 
 Driver& Driver::settle(double limit) {
-    for (double passed = 0; passed < limit; passed += kFrameSeconds) {
+    for (int frames = framesIn(limit); frames > 0; --frames) {
         frame();
         if (theDirector->idleTime() > 1 && (!theHttpClient || theHttpClient->pending() == 0))
             break;

@@ -4,10 +4,19 @@
 #include "base/Log.h"
 #include "engine/core/Shell.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace veruvu::testing {
+
+/// How many frames of 1/60 s cover that long, the last one perhaps in part; a rounding error in the
+/// seconds adds none.
+inline int framesIn(double seconds) {
+    constexpr double kFramesPerSecond = 60;
+    return std::max(0, static_cast<int>(std::ceil(seconds * kFramesPerSecond - 1e-6)));
+}
 
 /// A wall clock that moves only when told to.
 class FakeClock final : public WallClock {

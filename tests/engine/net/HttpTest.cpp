@@ -127,7 +127,7 @@ protected:
           client(makeNetworkHttpClient()) {}
 
     /// Sends, and collects every answer into `answers`.
-    void send(HttpRequest request, double timeout = 5) {
+    void send(const HttpRequest& request, double timeout = 5) {
         client->send(request, timeout, [this](const HttpResponse& response) { answers.push_back(response); });
     }
     int port() const { return std::stoi(server->baseUrl().substr(server->baseUrl().rfind(':') + 1)); }

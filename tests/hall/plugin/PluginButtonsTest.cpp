@@ -61,7 +61,7 @@ protected:
         return button && button->find("tip_flag_img").isShown();
     }
 
-    NodePtr standIn(std::string name) {
+    NodePtr standIn(const std::string& name) {
         opened.push_back(name);
         auto layer = make<Layer>();
         layer->setName(name);
@@ -82,8 +82,10 @@ protected:
         openers.userInfoLayer = [this](bool package) { return standIn(package ? "package" : "profile"); };
         openers.inviteCodeLayer = [this] { return standIn("invite code"); };
         openers.bankLoginLayer = [this] { return standIn("bank login"); };
-        openers.shareSelectLayer = [this](ShareInfo, ShareInfo, PluginCallback) { return standIn("share"); };
-        openers.webViewLayer = [this](std::string, std::string) { return standIn("web view"); };
+        openers.shareSelectLayer = [this](const ShareInfo&, const ShareInfo&, const PluginCallback&) {
+            return standIn("share");
+        };
+        openers.webViewLayer = [this](const std::string&, const std::string&) { return standIn("web view"); };
     }
 
     Driver driver;

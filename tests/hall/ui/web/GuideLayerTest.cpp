@@ -19,7 +19,7 @@ Path guideFolder(std::string_view rules) {
     std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-guide-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw DriverError("cannot make a temporary folder");
-    const Path folder = pattern;
+    Path folder = pattern;
     std::filesystem::create_directories(folder / "config");
     std::ofstream(folder / GuideLayer::kFile) << rules;
     return folder;
