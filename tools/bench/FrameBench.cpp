@@ -17,11 +17,15 @@ constexpr double kFrameTarget = 0.008;
 constexpr double kFirstOpenTarget = 0.030;
 constexpr double kLaterOpenTarget = 0.016;
 constexpr double kStillSeconds = 5;
+/// How often each screen is opened: the first opening, then the later ones.
+constexpr int kOpeningRounds = 3;
 
-/// A screen that the hall opens, by the button that opens it.
+/// A screen that the hall opens, by the button that opens it. Most come as a layer over the hall; one
+/// that stands in the hall's own place names what it shows.
 struct Opening {
     std::string_view button;
     std::string_view what;
+    std::string_view shownWhenOpen = {};
 };
 
 constexpr std::array kHallScreens{
@@ -29,7 +33,7 @@ constexpr std::array kHallScreens{
     Opening{"Bank_btn", "bank"},        Opening{"Message_btn", "mail"},
     Opening{"Package_btn", "package"},  Opening{"Activity_btn", "activities"},
     Opening{"RankTop_btn", "ranks"},    Opening{"Exchange_btn", "prize exchange"},
-    Opening{"Shop_btn", "shop"},        Opening{"game_node_10", "room list"},
+    Opening{"Shop_btn", "shop"},        Opening{"game_node_10", "room list", "RoomScene"},
 };
 
 /// Screens to look at for frames when nothing happens.
@@ -61,10 +65,12 @@ std::tuple<const Scene*, std::size_t, std::size_t> stageShape() {
             theDirector->overlay().children().size()};
 }
 
-/// Whether a scene came, or a layer was added, since the stage had that shape.
-bool hasOpened(const std::tuple<const Scene*, std::size_t, std::size_t>& before) {
+/// Whether a scene came, or a layer was added, since the stage had that shape, or the screen shows.
+bool hasOpened(const testing::Driver& driver,
+               const std::tuple<const Scene*, std::size_t, std::size_t>& before, const Opening& opening) {
     const auto [scene, layers, overlays] = stageShape();
-    return scene != std::get<0>(before) || layers > std::get<1>(before) || overlays > std::get<2>(before);
+    return scene != std::get<0>(before) || layers > std::get<1>(before) || overlays > std::get<2>(before) ||
+           (!opening.shownWhenOpen.empty() && driver.isShown(opening.shownWhenOpen));
 }
 
 /// Seconds that the call takes.
@@ -76,9 +82,9 @@ double timed(const std::function<void()>& call) {
 
 /// The client's own work from the touch to the first frame on which the screen is painted: the touch's
 /// handling and the frames up to that one, not the waits for the centre's answers.
-std::optional<double> timeOpening(TimedStage& stage, std::string_view button, std::vector<double>& popIn) {
+std::optional<double> timeOpening(TimedStage& stage, const Opening& opening, std::vector<double>& popIn) {
     auto& driver = stage.driver();
-    const Vec2 at = driver.shown(button).worldBox().centre();
+    const Vec2 at = driver.shown(opening.button).worldBox().centre();
     const auto before = stageShape();
     stage.takeFrames();
     double work = 0;
@@ -87,7 +93,7 @@ std::optional<double> timeOpening(TimedStage& stage, std::string_view button, st
         if (opened)
             return;
         work += stage.lastFrame();
-        if (hasOpened(before) && stage.lastPainted() > 0)
+        if (hasOpened(driver, before, opening) && stage.lastPainted() > 0)
             opened = work;
     });
     work += timed([&] { theDirector->input().touchBegan(at); });
@@ -102,15 +108,17 @@ std::optional<double> timeOpening(TimedStage& stage, std::string_view button, st
 }
 
 /// Back to the hall as it was: by the back key, or the close button where that does not do.
-bool backToHall(testing::Driver& driver, const std::tuple<const Scene*, std::size_t, std::size_t>& hall) {
-    for (int attempt = 0; attempt < 4 && stageShape() != hall; ++attempt) {
+bool backToHall(testing::Driver& driver, const std::tuple<const Scene*, std::size_t, std::size_t>& hall,
+                const Opening& opening) {
+    const auto isBack = [&] { return stageShape() == hall && !hasOpened(driver, hall, opening); };
+    for (int attempt = 0; attempt < 4 && !isBack(); ++attempt) {
         if (attempt % 2 == 1 && driver.isShown("close_btn"))
             driver.tap("close_btn");
         else
             driver.back();
         driver.wait(1).settle();
     }
-    return stageShape() == hall;
+    return isBack();
 }
 
 void benchOpenings() {
@@ -126,27 +134,31 @@ void benchOpenings() {
 
     std::map<std::string_view, std::vector<double>> openings;
     std::vector<double> popIn;
-    for (int round = 0; round < 3; ++round)
-        for (const auto& [button, what] : kHallScreens) {
-            if (!driver.isShown(button))
+    for (int round = 0; round < kOpeningRounds; ++round)
+        for (const auto& opening : kHallScreens) {
+            if (!driver.isShown(opening.button))
                 continue;
-            if (const auto seconds = timeOpening(stage, button, popIn))
-                openings[what].push_back(*seconds);
-            if (!backToHall(driver, hall))
-                return fmt::print("  (the {} did not close; the openings stop there)\n", what);
+            if (const auto seconds = timeOpening(stage, opening, popIn))
+                openings[opening.what].push_back(*seconds);
+            if (!backToHall(driver, hall, opening))
+                return fmt::print("  (the {} did not close; the openings stop there)\n", opening.what);
         }
     reportFrames("opening screens and their pop-in", popIn);
-    for (const auto& [button, what] : kHallScreens) {
+    for (const auto& [button, what, shown] : kHallScreens) {
         const auto& times = openings[what];
         if (times.empty()) {
             report(fmt::format("open the {}", what), "did not open", "", false);
             continue;
         }
+        // A first opening alone has no later ones to show; their median is not 0.
         const double first = times.front();
-        const double later = median({times.begin() + 1, times.end()});
+        const std::optional<double> later =
+            times.size() > 1 ? std::optional(median({times.begin() + 1, times.end()})) : std::nullopt;
         report(fmt::format("open the {}", what),
-               fmt::format("first {:.1f}, later {:.1f} ms", milliseconds(first), milliseconds(later)),
-               "< 30, < 16 ms", first < kFirstOpenTarget && later < kLaterOpenTarget);
+               fmt::format("first {:.1f}, later {} ({} of {})", milliseconds(first),
+                           later ? fmt::format("{:.1f} ms", milliseconds(*later)) : "none", times.size(),
+                           kOpeningRounds),
+               "< 30, < 16 ms", first < kFirstOpenTarget && later && *later < kLaterOpenTarget);
     }
 }
 
