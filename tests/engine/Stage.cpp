@@ -6,18 +6,9 @@
 
 namespace veruvu::testing {
 
-namespace {
+namespace {} // namespace
 
-Path makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-engine-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
-} // namespace
-
-Stage::Stage() : folder(makeFolder()) {
+Stage::Stage() : folder(freshFolder("engine")) {
     Driver::desktop();
     _services.bind(theLogSink, log);
     _services.bind(theShell, shell);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/core/Shell.h"
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace veruvu::testing {
+
+/// A new empty folder under the temporary one, named "veruvu-<what>-" and six random characters.
+Path freshFolder(std::string_view what);
 
 /// How many frames of 1/60 s cover that long, the last one perhaps in part; a rounding error in the
 /// seconds adds none.

@@ -9,10 +9,7 @@
 namespace veruvu::testing {
 
 HallHarness::HallHarness(Platform platform) : shell(platform) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-hall-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    folder = pattern;
+    folder = freshFolder("hall");
     base.bind(theLogSink, log);
     base.bind(theClock, clock);
     base.bind(theShell, shell);
