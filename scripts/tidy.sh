@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# usage: scripts/tidy.sh [regex of files, default 'src/|tools/'] [options of run-clang-tidy]
+# usage: scripts/tidy.sh [regex of files, default 'src/|tools/|tests/'] [options of run-clang-tidy]
 # Runs clang-tidy with the checks in .clang-tidy over the test build's sources. The test build is made
 # with GCC and its precompiled headers, which clang cannot read, so the checks run on a copy of its
 # compile database without them (a file that leans on a precompiled header for an include fails here).
@@ -19,6 +19,6 @@ for entry in json.load(open(sys.argv[1])):
     entries.append(entry)
 json.dump(entries, open(sys.argv[2], "w"), indent=1)
 PY
-files=${1:-'src/|tools/'}
+files=${1:-'src/|tools/|tests/'}
 shift || true
 run-clang-tidy -quiet -p build/tidy -j 3 "$@" "$files"

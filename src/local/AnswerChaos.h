@@ -30,7 +30,6 @@ public:
     static constexpr std::string_view kBusy = "服务器繁忙，请稍后再试";
 
     void switchOn(std::uint64_t seed, ChaosOdds odds = {});
-    void switchOff() { _random.reset(); }
     bool isOn() const { return _random.has_value(); }
 
     /// A rule for one web answer, of one of the kinds asked; none for most.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace veruvu::testing {
 
@@ -23,6 +24,7 @@ ChildProgram::ChildProgram(const Path& program, const std::vector<std::string>& 
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -78,7 +80,7 @@ std::optional<std::string> ChildProgram::readUntil(std::string_view prefix,
                                                    std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
-        const auto line = readLine(std::chrono::duration_cast<std::chrono::milliseconds>(
+        auto line = readLine(std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now()));
         if (!line)
             return std::nullopt;

@@ -2,6 +2,7 @@
 #include "local/store/Ledger.h"
 #include "local/store/Store.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,9 +99,12 @@ void expectSoundFolder(const Path& folder, const Told& told, std::string_view af
         EXPECT_EQ(count(t, handResults), count(t, "SELECT COUNT(*) FROM hands_played WHERE won = 1"))
             << "a won hand and its winnings are kept together";
 
-        const auto deposits = count(t, "SELECT COUNT(*) FROM ledger WHERE reason = 'deposit' AND what = 2");
-        const auto withdrawals =
-            count(t, "SELECT COUNT(*) FROM ledger WHERE reason = 'withdrawal' AND what = 2");
+        const auto bankLines = [&](std::string_view reason) {
+            return count(t, fmt::format("SELECT COUNT(*) FROM ledger WHERE reason = '{}' AND what = {}",
+                                        reason, static_cast<int>(local::Purse::Bank)));
+        };
+        const auto deposits = bankLines("deposit");
+        const auto withdrawals = bankLines("withdrawal");
         EXPECT_GE(deposits, told.kept.at("deposit"));
         EXPECT_LE(deposits, told.begun.at("bank"));
         EXPECT_EQ(
@@ -128,6 +132,7 @@ TEST(KilledAtRandomMoments, NothingIsLostOrDoubledAndTheProgramStartsAgain) {
     const auto seed = static_cast<std::uint64_t>(fromEnvironment("VERUVU_KILL_SEED", 20261229));
     std::mt19937_64 chance(seed);
     const Path folder = std::filesystem::temp_directory_path() / fmt::format("veruvu-kills-{}", ::getpid());
+    SCOPED_TRACE(fmt::format("VERUVU_KILL_SEED={} VERUVU_KILLS={}, on {}", seed, kills, folder.string()));
     std::filesystem::remove_all(folder);
     Told told;
     told.kept = {{"deposit", 0}, {"withdrawal", 0}, {"purchase", 0}, {"hand", 0}};

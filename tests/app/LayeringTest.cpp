@@ -1,6 +1,7 @@
 #include "app/BuildInfo.h"
 #include "base/Files.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,9 +44,9 @@ TEST(Layering, ServicesIncludeNoScreenAndOnlyTheAppNamesTheLocalCentre) {
     for (const auto& [file, included] : all) {
         const bool isScreen = file.starts_with("hall/ui/");
         if (file.starts_with("hall/") && !isScreen && included.starts_with("hall/ui/"))
-            wrong.push_back(file + " includes the screen " + included);
+            wrong.push_back(fmt::format("{} includes the screen {}", file, included));
         if (!file.starts_with("app/") && !file.starts_with("local/") && included.starts_with("local/"))
-            wrong.push_back(file + " names the local centre: " + included);
+            wrong.push_back(fmt::format("{} names the local centre: {}", file, included));
     }
     for (const auto& line : wrong)
         ADD_FAILURE() << line;

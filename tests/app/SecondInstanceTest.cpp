@@ -1,5 +1,6 @@
 #include "app/ChildProgram.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <map>

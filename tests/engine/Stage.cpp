@@ -6,18 +6,9 @@
 
 namespace veruvu::testing {
 
-namespace {
+namespace {} // namespace
 
-Path makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-engine-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
-} // namespace
-
-Stage::Stage() : folder(makeFolder()) {
+Stage::Stage() : folder(freshFolder("engine")) {
     Driver::desktop();
     _services.bind(theLogSink, log);
     _services.bind(theShell, shell);
@@ -40,7 +31,7 @@ ImagePtr boxesPicture(Size size, const std::vector<std::pair<Rect, Color>>& fill
 }
 
 void Stage::run(double seconds) {
-    for (double done = 0; done < seconds - 1e-9; done += kFrame)
+    for (int frames = framesIn(seconds); frames > 0; --frames)
         frame();
 }
 

@@ -57,7 +57,7 @@ public:
             _driver.tap("add_btn");
         _driver.tap("price_edit").type(price).press(EditKey::Return);
         _driver.tap("confirm_btn").settle();
-        const auto code = _driver.textOf("order_text");
+        auto code = _driver.textOf("order_text");
         _driver.tap("copy_order_btn").settle();
         return code;
     }

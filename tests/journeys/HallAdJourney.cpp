@@ -15,10 +15,7 @@ namespace {
 class OneAdFolder {
 public:
     explicit OneAdFolder(std::string_view adFields) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-ads-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw DriverError("cannot make a temporary folder");
-        _path = pattern;
+        _path = freshFolder("ads");
         std::filesystem::create_directories(_path / "hallAds");
         std::ofstream(_path / "hallAds" / "ads.json")
             << R"({"ads": [{"sortId": 1, "channels": "all", "imgName": "ad_black_five.png", )" << adFields

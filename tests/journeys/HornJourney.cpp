@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace veruvu::testing {
 
 namespace {
@@ -30,7 +32,8 @@ protected:
 
     /// Whether the ticker plays the line within the time, after the centre's own notices.
     bool tickerShows(std::string_view line, double limit = 120) {
-        for (double waited = 0; waited < limit; waited += 0.25) {
+        constexpr double kStep = 0.25;
+        for (int steps = static_cast<int>(std::ceil(limit / kStep)); steps > 0; --steps) {
             bool playing = false;
             driver.shown("showPanel").forEach([&](Node& node) {
                 if (auto* text = dynamic_cast<RichText*>(&node))
@@ -38,7 +41,7 @@ protected:
             });
             if (playing)
                 return true;
-            driver.wait(0.25);
+            driver.wait(kStep);
         }
         return false;
     }
@@ -198,6 +201,7 @@ TEST_F(HornJourney, TheHornListsTheLast20LoggedLinesWithEachNoticeOnceAndEveryHo
 
     std::vector<std::string> listed;
     auto& list = driver.shown<ListView>("message_list");
+    listed.reserve(list.itemCount());
     for (int row = 0; row < list.itemCount(); ++row)
         listed.push_back(list.item(row).find<Label>("message_text").text());
     std::vector<std::string> expected;

@@ -81,6 +81,7 @@ void pickAccount(Driver& driver, std::string_view nickname) {
 std::vector<std::string> pickerRows(const Driver& driver) {
     std::vector<std::string> rows;
     auto& list = driver.shown<ListView>("account_list");
+    rows.reserve(list.itemCount());
     for (int index = 0; index < list.itemCount(); ++index)
         rows.push_back(list.item(index).find<Label>("item_text").text());
     return rows;

@@ -23,8 +23,8 @@ struct LoginWatcher : Tracked {
     std::vector<std::string> heard;
 
     void listen() {
-        const auto note = [this](std::string name) { return [this, name] { heard.push_back(name); }; };
-        const auto answer = [this](std::string name) {
+        const auto note = [this](const std::string& name) { return [this, name] { heard.push_back(name); }; };
+        const auto answer = [this](const std::string& name) {
             return [this, name](const auto& reply) {
                 heard.push_back(name + (reply.succeeded() ? "" : " failed"));
             };

@@ -23,12 +23,7 @@ constexpr double kWholeDownload = 2.2;
 /// A folder that the test fills and removes again.
 class TestFolder {
 public:
-    TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-only-game-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw DriverError("cannot make a temporary folder");
-        _path = pattern;
-    }
+    TestFolder() { _path = freshFolder("only-game"); }
     ~TestFolder() { std::filesystem::remove_all(_path); }
     TestFolder(const TestFolder&) = delete;
     TestFolder& operator=(const TestFolder&) = delete;

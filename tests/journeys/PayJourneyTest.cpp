@@ -23,7 +23,6 @@ using local::Purse;
 /// Purchases of a new guest, who starts with 20000 coins, 20 VB and 50 diamonds, on a device of each kind.
 class PayJourney : public ::testing::Test {
 protected:
-    static constexpr int kSixWan = 201;
     static constexpr Amount kSixWanCoins = 60000;
 
     void start(Platform platform) {

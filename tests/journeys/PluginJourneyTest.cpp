@@ -48,10 +48,7 @@ bool badgeShown(const Driver& driver, std::string_view plugin) {
 
 /// A resource folder whose plug-in list the test writes, searched before the app's own.
 Path pluginListFolder(std::string_view list) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-plugins-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw DriverError("cannot make a temporary folder");
-    const Path folder = pattern;
+    Path folder = freshFolder("plugins");
     std::filesystem::create_directories(folder / "plugin");
     std::ofstream(folder / "plugin" / "pluginlist.json") << list;
     return folder;

@@ -1,7 +1,9 @@
 #include "local/AnswerChaos.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace veruvu::local {

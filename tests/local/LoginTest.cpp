@@ -17,7 +17,7 @@ struct EventLog {
     int frame = 0;
 
     void listen() {
-        const auto note = [this](std::string name) {
+        const auto note = [this](const std::string& name) {
             return [this, name] { seen.emplace_back(name, frame); };
         };
         thePlazaSession->RegisterScriptHandler(Plaza::EVENT_LOGIN_SUCCESS, note("success"));

@@ -20,13 +20,6 @@ namespace {
 /// How long, in real time, the driver lets an answer on its way arrive before it gives up waiting.
 constexpr std::chrono::milliseconds kNetworkPatience{3000};
 
-Path makeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw DriverError("cannot make a temporary folder");
-    return pattern;
-}
-
 std::string describe(const Node& node) {
     return node.name().empty() ? Driver::kindOf(node) : fmt::format("\"{}\"", node.name());
 }
@@ -49,7 +42,7 @@ const Desktop& Driver::desktop() {
 
 Driver::Driver(DriverSettings settings) : _settings(std::move(settings)) {
     if (_settings.dataFolder.empty()) {
-        _settings.dataFolder = makeTemporaryFolder();
+        _settings.dataFolder = freshFolder("test");
         _ownsFolder = std::getenv("VERUVU_KEEP") == nullptr;
     }
     _shell = std::make_unique<FakeShell>(_settings.platform);
@@ -122,13 +115,13 @@ void Driver::settleNetwork() {
 }
 
 Driver& Driver::wait(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += kFrameSeconds)
+    for (int frames = framesIn(seconds); frames > 0; --frames)
         frame();
     return *this;
 }
 
 Driver& Driver::settle(double limit) {
-    for (double passed = 0; passed < limit; passed += kFrameSeconds) {
+    for (int frames = framesIn(limit); frames > 0; --frames) {
         frame();
         if (theDirector->idleTime() > 1 && (!theHttpClient || theHttpClient->pending() == 0))
             break;

@@ -6,8 +6,17 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 
 namespace veruvu::testing {
+
+Path freshFolder(std::string_view what) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / fmt::format("veruvu-{}-XXXXXX", what)).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
 
 FakeClock::FakeClock() {
     std::tm start{};

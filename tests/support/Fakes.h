@@ -1,13 +1,26 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/core/Shell.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace veruvu::testing {
+
+/// A new empty folder under the temporary one, named "veruvu-<what>-" and six random characters.
+Path freshFolder(std::string_view what);
+
+/// How many frames of 1/60 s cover that long, the last one perhaps in part; a rounding error in the
+/// seconds adds none.
+inline int framesIn(double seconds) {
+    constexpr double kFramesPerSecond = 60;
+    return std::max(0, static_cast<int>(std::ceil(seconds * kFramesPerSecond - 1e-6)));
+}
 
 /// A wall clock that moves only when told to.
 class FakeClock final : public WallClock {

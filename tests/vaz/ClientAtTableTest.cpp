@@ -20,7 +20,7 @@ using Events = GameClient::GameEvent;
 /// the client, and leaves it to time out now and then.
 class ClientAtTable {
 public:
-    explicit ClientAtTable(local::TableRules rules) : random(rules.seed + 11) {
+    explicit ClientAtTable(const local::TableRules& rules) : random(rules.seed + 11) {
         scope.add<Scheduler>(theScheduler);
         auto referee = std::make_unique<local::RefereeAtTable>(
             local::RefereeRules{.seats = static_cast<std::uint16_t>(rules.seats),

@@ -96,7 +96,7 @@ protected:
 
     bool start(local::TableRules rules = {}) {
         RoomUser me{.id = 7, .nickName = "玩家"};
-        const bool started = runtime().startGame("vaz", GameRoom{.gameId = 299}, 101, rules, me);
+        const bool started = runtime().startGame("vaz", GameRoom{.gameId = 299}, 101, std::move(rules), me);
         driver.settle();
         return started;
     }

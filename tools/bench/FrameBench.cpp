@@ -17,13 +17,15 @@ constexpr double kFrameTarget = 0.008;
 constexpr double kFirstOpenTarget = 0.030;
 constexpr double kLaterOpenTarget = 0.016;
 constexpr double kStillSeconds = 5;
+/// How often each screen is opened: the first opening, then the later ones.
+constexpr int kOpeningRounds = 3;
 
-/// A screen that the hall opens, by the button that opens it. One that the hall shows within its own scene,
-/// as its room list, is named, since neither a scene nor a layer of the scene comes with it.
+/// A screen that the hall opens, by the button that opens it. Most come as a layer over the hall; one
+/// that stands in the hall's own place names what it shows.
 struct Opening {
     std::string_view button;
     std::string_view what;
-    std::string_view within = {};
+    std::string_view shownWhenOpen = {};
 };
 
 constexpr std::array kHallScreens{
@@ -63,18 +65,12 @@ std::tuple<const Scene*, std::size_t, std::size_t> stageShape() {
             theDirector->overlay().children().size()};
 }
 
-/// Whether a scene came, or a layer was added, since the stage had that shape, or the screen shows within.
-bool hasOpened(const std::tuple<const Scene*, std::size_t, std::size_t>& before, std::string_view within) {
+/// Whether a scene came, or a layer was added, since the stage had that shape, or the screen shows.
+bool hasOpened(const testing::Driver& driver,
+               const std::tuple<const Scene*, std::size_t, std::size_t>& before, const Opening& opening) {
     const auto [scene, layers, overlays] = stageShape();
-    const Node* shown = within.empty() ? nullptr : theDirector->runningScene().seek(within);
     return scene != std::get<0>(before) || layers > std::get<1>(before) || overlays > std::get<2>(before) ||
-           (shown && shown->isShown());
-}
-
-/// Whether the stage has that shape, with nothing shown within the scene.
-bool isBack(const std::tuple<const Scene*, std::size_t, std::size_t>& hall, std::string_view within) {
-    const Node* shown = within.empty() ? nullptr : theDirector->runningScene().seek(within);
-    return stageShape() == hall && !(shown && shown->isShown());
+           (!opening.shownWhenOpen.empty() && driver.isShown(opening.shownWhenOpen));
 }
 
 /// Seconds that the call takes.
@@ -97,7 +93,7 @@ std::optional<double> timeOpening(TimedStage& stage, const Opening& opening, std
         if (opened)
             return;
         work += stage.lastFrame();
-        if (hasOpened(before, opening.within) && stage.lastPainted() > 0)
+        if (hasOpened(driver, before, opening) && stage.lastPainted() > 0)
             opened = work;
     });
     work += timed([&] { theDirector->input().touchBegan(at); });
@@ -113,15 +109,16 @@ std::optional<double> timeOpening(TimedStage& stage, const Opening& opening, std
 
 /// Back to the hall as it was: by the back key, or the close button where that does not do.
 bool backToHall(testing::Driver& driver, const std::tuple<const Scene*, std::size_t, std::size_t>& hall,
-                std::string_view within) {
-    for (int attempt = 0; attempt < 4 && !isBack(hall, within); ++attempt) {
+                const Opening& opening) {
+    const auto isBack = [&] { return stageShape() == hall && !hasOpened(driver, hall, opening); };
+    for (int attempt = 0; attempt < 4 && !isBack(); ++attempt) {
         if (attempt % 2 == 1 && driver.isShown("close_btn"))
             driver.tap("close_btn");
         else
             driver.back();
         driver.wait(1).settle();
     }
-    return isBack(hall, within);
+    return isBack();
 }
 
 void benchOpenings() {
@@ -137,28 +134,31 @@ void benchOpenings() {
 
     std::map<std::string_view, std::vector<double>> openings;
     std::vector<double> popIn;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < kOpeningRounds; ++round)
         for (const auto& opening : kHallScreens) {
-            const auto& [button, what, within] = opening;
-            if (!driver.isShown(button))
+            if (!driver.isShown(opening.button))
                 continue;
             if (const auto seconds = timeOpening(stage, opening, popIn))
-                openings[what].push_back(*seconds);
-            if (!backToHall(driver, hall, within))
-                return fmt::print("  (the {} did not close; the openings stop there)\n", what);
+                openings[opening.what].push_back(*seconds);
+            if (!backToHall(driver, hall, opening))
+                return fmt::print("  (the {} did not close; the openings stop there)\n", opening.what);
         }
     reportFrames("opening screens and their pop-in", popIn);
-    for (const auto& [button, what, within] : kHallScreens) {
+    for (const auto& [button, what, shown] : kHallScreens) {
         const auto& times = openings[what];
         if (times.empty()) {
             report(fmt::format("open the {}", what), "did not open", "", false);
             continue;
         }
+        // A first opening alone has no later ones to show; their median is not 0.
         const double first = times.front();
-        const double later = median({times.begin() + 1, times.end()});
+        const std::optional<double> later =
+            times.size() > 1 ? std::optional(median({times.begin() + 1, times.end()})) : std::nullopt;
         report(fmt::format("open the {}", what),
-               fmt::format("first {:.1f}, later {:.1f} ms", milliseconds(first), milliseconds(later)),
-               "< 30, < 16 ms", first < kFirstOpenTarget && later < kLaterOpenTarget);
+               fmt::format("first {:.1f}, later {} ({} of {})", milliseconds(first),
+                           later ? fmt::format("{:.1f} ms", milliseconds(*later)) : "none", times.size(),
+                           kOpeningRounds),
+               "< 30, < 16 ms", first < kFirstOpenTarget && later && *later < kLaterOpenTarget);
     }
 }
 

@@ -12,11 +12,11 @@ namespace {
 
 constexpr double kSettleSeconds = 2;
 constexpr double kMeasureSeconds = 5;
-constexpr double kStillTarget = 0.005;
 constexpr double kHallTarget = 0.10;
 constexpr int kRuns = 3;
 
-/// The share of one core that the process used over the measured seconds, once it said it was ready.
+/// The share of one core that the process used over the measured seconds, once it said it was ready; none
+/// when it did not get there or ended before the end.
 std::optional<double> idleShare(const std::vector<std::string>& arguments,
                                 const std::vector<std::string>& environment,
                                 std::optional<std::string_view> readyWord) {
@@ -24,12 +24,14 @@ std::optional<double> idleShare(const std::vector<std::string>& arguments,
     if (readyWord && child.readLine(60) != *readyWord)
         return std::nullopt;
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds + (readyWord ? 0 : 2)));
-    const double before = cpuSeconds(child.pid());
+    const auto before = cpuSeconds(child.pid());
     const auto started = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
-    const double used = cpuSeconds(child.pid()) - before;
+    const auto after = cpuSeconds(child.pid());
     const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - started;
-    return used / passed.count();
+    if (!before || !after)
+        return std::nullopt;
+    return (*after - *before) / passed.count();
 }
 
 void measure(std::string_view what, const std::function<std::optional<double>()>& once, double target) {

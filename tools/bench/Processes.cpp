@@ -113,12 +113,13 @@ int Child::wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-double cpuSeconds(pid_t pid) {
-    // utime and stime are the 12th and 13th fields after the name.
+std::optional<double> cpuSeconds(pid_t pid) {
+    // The state is the first field after the name, utime and stime the 12th and 13th. A process that has
+    // ended but is not yet reaped keeps its times, and would look idle.
     constexpr std::size_t kUserTime = 11;
     const auto fields = statFields(pid);
-    if (fields.size() <= kUserTime + 1)
-        return 0;
+    if (fields.size() <= kUserTime + 1 || fields[0] == "Z" || fields[0] == "X")
+        return std::nullopt;
     const double ticks = static_cast<double>(parseInteger(fields[kUserTime]).value_or(0) +
                                              parseInteger(fields[kUserTime + 1]).value_or(0));
     return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));

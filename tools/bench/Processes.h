@@ -32,8 +32,8 @@ private:
     bool _ended = false;
 };
 
-/// Processor time that the process has used, user and system, in seconds.
-double cpuSeconds(pid_t pid);
+/// Processor time that the process has used, user and system, in seconds; none once it has ended.
+std::optional<double> cpuSeconds(pid_t pid);
 /// Its resident memory, in bytes.
 std::int64_t residentBytes(pid_t pid);
 

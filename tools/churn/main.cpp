@@ -27,7 +27,8 @@ using testing::DriverError;
 namespace {
 
 constexpr std::string_view kOptions =
-    "  --rounds N             play N rounds and stop (default: until killed)\n";
+    "  --rounds N             play N rounds and stop (default: until killed)\n"
+    "  --pause                after the login, wait until standard input ends\n";
 constexpr Amount kBankStep = 1000;
 /// Ten diamonds, the smallest pack of the diamond page.
 constexpr int kDiamondPack = 401;

@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace veruvu {
 
 namespace {
@@ -88,59 +90,95 @@ public:
 private:
     static constexpr qsizetype kMostHeaderBytes = 64 << 10;
     static constexpr qsizetype kMostBodyBytes = 32 << 20;
+    /// Bytes taken from the socket at a time.
+    static constexpr qsizetype kReadBytes = 64 << 10;
+    /// Once that much of the answers waits to be sent, no further request is read: a peer that sends
+    /// faster than it reads is slowed down by its own socket.
+    static constexpr qint64 kMostUnsentBytes = 1 << 20;
+    /// How long a connection may hold part of a request while nothing comes or goes, on the frame clock.
+    static constexpr double kPatienceSeconds = 30;
+
+    /// What a connection holds between reads: the start of the next request, and how long it may wait.
+    struct Connection {
+        QByteArray buffer;
+        Timer patience;
+    };
 
     void serve(QTcpSocket& socket) {
+        // Bytes that the socket holds for us beyond this wait in the system, which slows the peer down.
+        socket.setReadBufferSize(kReadBytes);
         QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
-        QObject::connect(
-            &socket, &QTcpSocket::readyRead, &socket, [this, &socket, buffer = QByteArray()]() mutable {
-                buffer += socket.readAll();
-                while (socket.state() == QAbstractSocket::ConnectedState && answerOne(socket, buffer)) {
-                }
-            });
+        const auto connection = std::make_shared<Connection>();
+        const auto work = [this, &socket, connection] { answerWaiting(socket, *connection); };
+        QObject::connect(&socket, &QTcpSocket::readyRead, &socket, work);
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, work);
+    }
+
+    /// Answers each request that has come whole, while the answers are read; then waits for more.
+    void answerWaiting(QTcpSocket& socket, Connection& connection) {
+        while (socket.state() == QAbstractSocket::ConnectedState &&
+               socket.bytesToWrite() < kMostUnsentBytes) {
+            if (answerOne(socket, connection.buffer))
+                continue;
+            if (socket.state() != QAbstractSocket::ConnectedState || socket.bytesAvailable() == 0)
+                break;
+            connection.buffer += socket.read(kReadBytes);
+        }
+        connection.patience = connection.buffer.isEmpty()
+                                  ? Timer()
+                                  : theScheduler->after(kPatienceSeconds, [&socket] { socket.abort(); });
     }
 
     /// Answers the first request in the buffer, if it is all there. False when it waits for more.
     bool answerOne(QTcpSocket& socket, QByteArray& buffer) {
         const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-        if (headEnd < 0) {
-            return buffer.size() > kMostHeaderBytes && refuse(socket, 431);
-        }
+        if (headEnd < 0 ? buffer.size() > kMostHeaderBytes : headEnd > kMostHeaderBytes)
+            return refuse(socket, buffer, 431);
+        if (headEnd < 0)
+            return false;
         const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
         const QList<QByteArray> start = lines.front().trimmed().split(' ');
         if (start.size() != 3 || !start[2].startsWith("HTTP/1."))
-            return refuse(socket, 400);
-        qsizetype length = 0;
+            return refuse(socket, buffer, 400);
+        std::optional<qsizetype> length;
         bool keepOpen = start[2] != "HTTP/1.0";
         for (const QByteArray& line : lines.sliced(1)) {
             const qsizetype colon = line.indexOf(':');
             const QByteArray name = line.left(colon).trimmed().toLower();
             const QByteArray value = line.mid(colon + 1).trimmed();
-            bool number = true;
-            if (name == "content-length")
-                length = value.toLongLong(&number);
-            else if (name == "transfer-encoding")
-                return refuse(socket, 411);
-            else if (name == "connection")
+            bool sound = colon > 0;
+            if (name == "content-length") {
+                // Digits alone, and two lengths that disagree leave the end of the body unknown.
+                sound = sound && !value.isEmpty() && std::ranges::all_of(value, isAsciiDigit) &&
+                        value.size() < 19 && (!length || *length == value.toLongLong());
+                length = value.toLongLong();
+            } else if (name == "transfer-encoding") {
+                return refuse(socket, buffer, 411);
+            } else if (name == "connection") {
                 keepOpen = value.toLower() == "keep-alive" || (keepOpen && value.toLower() != "close");
-            if (colon < 0 || !number || length < 0)
-                return refuse(socket, 400);
+            }
+            if (!sound)
+                return refuse(socket, buffer, 400);
         }
-        if (length > kMostBodyBytes)
-            return refuse(socket, 413);
-        if (buffer.size() < headEnd + 4 + length)
+        const qsizetype bodyLength = length.value_or(0);
+        if (bodyLength > kMostBodyBytes)
+            return refuse(socket, buffer, 413);
+        if (buffer.size() < headEnd + 4 + bodyLength)
             return false;
 
         // A target may be a whole URL; the handler sees its path and query.
         const QByteArray target =
             QUrl::fromEncoded(start[1]).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
         HttpRequest request{start[0].toUpper().toStdString(), target.toStdString(),
-                            buffer.mid(headEnd + 4, length).toStdString()};
-        buffer.remove(0, headEnd + 4 + length);
+                            buffer.mid(headEnd + 4, bodyLength).toStdString()};
+        buffer.remove(0, headEnd + 4 + bodyLength);
         HttpResponse response{500};
         guarded("a web request", [&] { response = _handler(request); });
         answer(socket, response, keepOpen);
         return true;
     }
+
+    static bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
     static void answer(QTcpSocket& socket, const HttpResponse& response, bool keepOpen) {
         socket.write(
@@ -153,8 +191,10 @@ private:
             socket.disconnectFromHost();
     }
 
-    /// Answers a request that cannot be read, and closes; gives false, as nothing more is read.
-    static bool refuse(QTcpSocket& socket, int status) {
+    /// Answers a request that cannot be read, drops what came, and closes; gives false, as nothing more is
+    /// read.
+    static bool refuse(QTcpSocket& socket, QByteArray& buffer, int status) {
+        buffer.clear();
         answer(socket, {status, "", "text/plain"}, false);
         return false;
     }

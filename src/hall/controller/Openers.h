@@ -83,7 +83,9 @@ public:
     Maker<std::shared_ptr<MatchRoomDaemon>> matchTimerLayer;
 
     /// For screens that data files name, such as the daily pop-ups. A later registration replaces one.
-    void registerLayer(std::string name, Maker<> maker) { _byName.insert_or_assign(std::move(name), maker); }
+    void registerLayer(std::string_view name, Maker<> maker) {
+        _byName.insert_or_assign(std::string(name), maker);
+    }
     /// Null for a name that nobody registered.
     NodePtr makeLayer(std::string_view name) const;
 

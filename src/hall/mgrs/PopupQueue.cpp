@@ -5,6 +5,7 @@
 #include "engine/core/Shell.h"
 #include "engine/storage/Preferences.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqAppHelper.h"
 #include "host/AppShell.h"
@@ -99,13 +100,13 @@ void PopupQueue::runHead() {
         return checkGuestGuide();
     const PopupEntry head = _queue.front();
     if (head.event == kSignIn)
-        checkOncePerDay(head, CONFIG_STRING_LAST_LOGIN_DATE, "SignInLayer");
+        checkOncePerDay(head, CONFIG_STRING_LAST_LOGIN_DATE, layerName::kSignIn);
     else if (head.event == kActivity)
-        checkOncePerDay(head, CONFIG_STRING_LAST_ACTIVITY_DATE, "ActivityLayer");
+        checkOncePerDay(head, CONFIG_STRING_LAST_ACTIVITY_DATE, layerName::kActivity);
     else if (head.event == kTask)
-        checkOncePerDay(head, CONFIG_STRING_LAST_TASK_DATE, "TaskLayer");
+        checkOncePerDay(head, CONFIG_STRING_LAST_TASK_DATE, layerName::kTaskList);
     else if (head.event == kLottery)
-        checkOncePerDay(head, CONFIG_STRING_LAST_LOTTERY_DATE, "LotteryLayer");
+        checkOncePerDay(head, CONFIG_STRING_LAST_LOTTERY_DATE, layerName::kDailyLottery);
     else if (head.event == kGuide)
         checkGuide(head);
     else
@@ -124,7 +125,7 @@ void PopupQueue::checkGuide(const PopupEntry& entry) {
     if (!theConfigMgr->user().firstLoginDate.empty())
         return skip(kGuide);
     theConfigMgr->markToday(CONFIG_STRING_FIRST_LOGIN_DATE);
-    open(entry, "GuideLayer");
+    open(entry, layerName::kGuide);
 }
 
 void PopupQueue::checkOther(const PopupEntry& entry) {

@@ -3,6 +3,7 @@
 #include "engine/core/Shell.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -35,7 +36,7 @@ void openLottery(LotteryType type) {
     if (const auto& maker = theScreenOpeners->lotteryLayer)
         addToRunningScene(maker(type));
     else if (type == kDailyWheel)
-        openNamed(screen::kDailyLottery);
+        openNamed(layerName::kDailyLottery);
 }
 
 void openBank() {

@@ -4,18 +4,6 @@
 
 namespace veruvu::plugin {
 
-/// The names under which the features register the screens that plug-in buttons open.
-namespace screen {
-inline constexpr std::string_view kAuction = "AuctionHouseLayer";
-inline constexpr std::string_view kActivity = "ActivityLayer";
-inline constexpr std::string_view kMessage = "MessageLayer";
-inline constexpr std::string_view kRank = "RankListLayer";
-inline constexpr std::string_view kSetting = "SettingLayer";
-inline constexpr std::string_view kTask = "TaskScene";
-inline constexpr std::string_view kDailyLottery = "LotteryLayer";
-inline constexpr std::string_view kGroupJoin = "OneKeyJoinGroupLayer";
-} // namespace screen
-
 /// The wheels of the lottery screen.
 enum LotteryType : int { kDailyWheel = 0, kCollectionWheel = 1 };
 

@@ -1,6 +1,7 @@
 #include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -56,7 +57,7 @@ void ActivityBtnLayer::onCreate() {
 }
 
 void ActivityBtnLayer::open() {
-    plugin::openNamed(plugin::screen::kActivity);
+    plugin::openNamed(layerName::kActivity);
     theConfigMgr->markToday(CONFIG_STRING_LAST_ACTIVE_CLICK_DATE);
     showBadge(false);
 }

@@ -80,8 +80,6 @@ public:
 
     RoomTable(TableRules rules, RoomUser me, std::unique_ptr<TableReferee> referee);
 
-    /// The referee the table plays with; a table without one takes no game messages.
-    void setReferee(std::unique_ptr<TableReferee> referee) { _referee = std::move(referee); }
     /// Where each hand's result of the local player is booked from now on.
     void setWallet(TableWallet wallet) { _wallet = std::move(wallet); }
     /// Seats the local player on a free chair, and computer players on the other chairs. False when none

@@ -119,7 +119,6 @@ private:
     void giveBack(Transaction& transaction, const Lot& lot, std::string_view reason);
     Json recordOf(Transaction& transaction, const Lot& lot) const;
     std::string itemName(int itemId) const;
-    bool isTrader(Transaction& transaction, UserId user) const;
 
     AuctionDeps _deps;
     AuctionRules _rules;

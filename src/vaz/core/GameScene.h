@@ -21,7 +21,6 @@ public:
     void addGameRootView(std::shared_ptr<Node> view) { addChild(std::move(view), 1); }
     /// With a text, a box whose OK leaves the game; without one the game is left at once.
     void showExitMsg(const std::optional<std::string>& text = {});
-    const std::optional<std::string>& kickText() const { return _kickText; }
 
 private:
     void onCreate() override;

@@ -48,7 +48,9 @@ TEST_F(Actions, TweensEndExactlyOnTheirTarget) {
 
 TEST_F(Actions, SequencesParallelsAndRepeatsCarryLeftoverTimeOn) {
     std::vector<std::string> calls;
-    const auto note = [&](std::string what) { return act::call([&calls, what] { calls.push_back(what); }); };
+    const auto note = [&](const std::string& what) {
+        return act::call([&calls, what] { calls.push_back(what); });
+    };
     auto& node = scene().add<Node>();
     node.runAction(
         act::sequence({act::delay(0.1), note("a"),

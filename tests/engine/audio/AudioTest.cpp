@@ -80,7 +80,8 @@ TEST_F(Sound, EffectsStopByIdAndMissingSoundsAreSilence) {
 }
 
 TEST_F(Sound, NoDeviceIsSilence) {
-    const std::string former = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    const char* set = std::getenv("SDL_AUDIODRIVER");
+    const std::string former = set ? set : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     audio->setMusicVolume(0.5);
     audio->playMusic("sound/bgm.mp3", true);

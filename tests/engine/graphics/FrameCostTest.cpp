@@ -49,7 +49,8 @@ TEST_F(FrameCost, ManyChangesFarApartPaintAboutTheirOwnBoxesNotTheScreenBetweenT
     for (int at = 0; at < 16; ++at) {
         auto& light = scene().add<Widget>();
         light.setAnchor({0, 0});
-        light.setPosition({20.0 + 80 * (at / 2), at % 2 == 0 ? 10.0 : 730.0});
+        const int column = at / 2;
+        light.setPosition({20.0 + 80 * column, at % 2 == 0 ? 10.0 : 730.0});
         light.setSize({24, 24});
         light.setBackground(makeSkin({{.fill = {kRed}}}));
         lights.push_back(&light);

@@ -36,38 +36,90 @@ private:
     int _port = 0;
 };
 
-/// Sends raw bytes to a port of 127.0.0.1 and gives all that comes back until the server closes, or the
-/// time is up; the server's loop runs meanwhile.
-std::string rawExchange(int port, std::string_view bytes) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::send(socket, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
-        throw std::runtime_error("cannot send");
-    ::fcntl(socket, F_SETFL, O_NONBLOCK);
+/// A peer of its own on a TCP socket to 127.0.0.1, which sends and reads raw bytes; the loop of the
+/// server runs while it waits.
+class RawPeer {
+public:
+    /// A small receive buffer keeps what the system holds for a peer that does not read small.
+    explicit RawPeer(int port, std::optional<int> receiveBuffer = {})
+        : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer)
+            ::setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &*receiveBuffer, sizeof *receiveBuffer);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
+        ::fcntl(_socket, F_SETFL, O_NONBLOCK);
+    }
+    ~RawPeer() { ::close(_socket); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    void send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const auto sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent < 0 && errno != EAGAIN)
+                throw std::runtime_error("cannot send");
+            if (sent > 0)
+                bytes.remove_prefix(static_cast<std::size_t>(sent));
+            else
+                Desktop::processEvents();
+        }
+    }
+    /// Reads until the server closes, or the time is up; true when it closed.
+    bool readUntilClosed(double seconds = 5) {
+        return Desktop::pumpUntil([this] { return readSome(); }, seconds);
+    }
+    /// Lets the server work for that long without reading anything.
+    static void idle(double seconds) {
+        Desktop::pumpUntil([] { return false; }, seconds);
+    }
+
     std::string received;
-    Desktop::pumpUntil(
-        [&] {
-            std::array<char, 4096> chunk{};
-            const auto got = ::recv(socket, chunk.data(), chunk.size(), 0);
-            if (got > 0)
-                received.append(chunk.data(), static_cast<std::size_t>(got));
-            return got == 0;
-        },
-        5);
-    ::close(socket);
-    return received;
+
+private:
+    /// True once the server has closed.
+    bool readSome() {
+        std::array<char, 64 << 10> chunk{};
+        for (;;) {
+            const auto got = ::recv(_socket, chunk.data(), chunk.size(), 0);
+            if (got <= 0)
+                return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            received.append(chunk.data(), static_cast<std::size_t>(got));
+        }
+    }
+
+    int _socket;
+};
+
+/// Sends raw bytes and gives all that comes back until the server closes, or the time is up.
+std::string rawExchange(int port, std::string_view bytes) {
+    RawPeer peer(port);
+    peer.send(bytes);
+    peer.readUntilClosed();
+    return peer.received;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 
 } // namespace
 
 class Http : public Stage {
 protected:
+    static constexpr std::size_t kBigAnswer = 64 << 10;
+
     Http()
         : server(HttpServer::listenOnLoopback([this](const HttpRequest& request) {
               seen.push_back(request);
               if (request.url.starts_with("/missing"))
                   return HttpResponse{404, "无"};
+              if (request.url.starts_with("/big"))
+                  return HttpResponse{200, std::string(kBigAnswer, 'b')};
               if (request.url.starts_with("/fail"))
                   throw std::runtime_error("handler failed");
               return HttpResponse{200, "{\"echo\":\"" + request.body + "\"}"};
@@ -75,9 +127,10 @@ protected:
           client(makeNetworkHttpClient()) {}
 
     /// Sends, and collects every answer into `answers`.
-    void send(HttpRequest request, double timeout = 5) {
+    void send(const HttpRequest& request, double timeout = 5) {
         client->send(request, timeout, [this](const HttpResponse& response) { answers.push_back(response); });
     }
+    int port() const { return std::stoi(server->baseUrl().substr(server->baseUrl().rfind(':') + 1)); }
     /// Lets the network work until nothing is pending, without running a frame.
     void settle() {
         EXPECT_TRUE(Desktop::pumpUntil([this] { return client->pending() == 0; }, 10));
@@ -159,7 +212,7 @@ TEST_F(Http, AClientThatGoesFirstCallsNothing) {
 }
 
 TEST_F(Http, OneConnectionCarriesRequestsInTurnAndBadOnesAreRefused) {
-    const int port = std::stoi(server->baseUrl().substr(server->baseUrl().rfind(':') + 1));
+    const int port = this->port();
     const std::string both = rawExchange(port, "POST /a HTTP/1.1\r\nContent-Length: 3\r\n\r\nxyz"
                                                "GET http://127.0.0.1/missing?q=1 HTTP/1.1\r\n"
                                                "Connection: close\r\n\r\n");
@@ -175,11 +228,90 @@ TEST_F(Http, OneConnectionCarriesRequestsInTurnAndBadOnesAreRefused) {
         {"POST /a HTTP/1.1\r\nContent-Length: -4\r\n\r\n", "400"},
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nxyz\r\n0\r\n\r\n", "411"},
         {"POST /a HTTP/1.1\r\nContent-Length: 999999999999\r\n\r\n", "413"},
-        {"GET /a HTTP/1.1\r\nX: " + std::string(70 << 10, 'a'), "431"}};
+        {"POST /a HTTP/1.1\r\nContent-Length: +3\r\n\r\nxyz", "400"},
+        {"POST /a HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nxyzw", "400"},
+        {"GET /a HTTP/1.1\r\nno colon\r\n\r\n", "400"},
+        {"GET /a HTTP/2.0\r\n\r\n", "400"},
+        {"GET /a HTTP/1.1\r\nX: " + std::string(70 << 10, 'a'), "431"},
+        {"GET /a HTTP/1.1\r\nX: " + std::string(70 << 10, 'a') + "\r\n\r\n", "431"}};
     for (const auto& [request, status] : refused)
         EXPECT_THAT(rawExchange(port, request), ::testing::StartsWith("HTTP/1.1 " + status))
             << request.substr(0, 40);
     EXPECT_EQ(seen.size(), 2U);
+}
+
+TEST_F(Http, ARequestMayComeInPiecesAndAnIdleConnectionStaysOpen) {
+    RawPeer peer(port());
+    for (const std::string_view piece : {"POS", "T /a HTTP/1.1\r\nContent-Le", "ngth: 5\r\n\r\nab"}) {
+        peer.send(piece);
+        RawPeer::idle(0.05);
+    }
+    EXPECT_TRUE(seen.empty()) << "a request was handled before it was whole";
+    peer.send("cde");
+    ASSERT_TRUE(Desktop::pumpUntil([&] { return peer.readUntilClosed(0.01) || !seen.empty(); }, 2));
+
+    // A connection with nothing pending is kept however long it is idle.
+    run(120);
+    peer.send("GET /missing HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(peer.readUntilClosed());
+    EXPECT_THAT(peer.received, ::testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(peer.received, ::testing::HasSubstr("{\"echo\":\"abcde\"}HTTP/1.1 404 Error\r\n"));
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_EQ(seen[0].body, "abcde");
+}
+
+TEST_F(Http, AConnectionThatStopsHalfwayThroughARequestIsClosed) {
+    RawPeer peer(port());
+    peer.send("POST /a HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
+    RawPeer::idle(0.05);
+    run(20);
+    peer.send("de");
+    RawPeer::idle(0.05);
+    run(20);
+    EXPECT_FALSE(peer.readUntilClosed(0.1)) << "what comes puts the end off";
+    run(15);
+    EXPECT_TRUE(peer.readUntilClosed(1));
+    EXPECT_EQ(peer.received, "");
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(Http, APeerThatSendsFasterThanItReadsIsHeldBack) {
+    constexpr int kRequests = 400;
+    RawPeer peer(port(), 64 << 10);
+    std::string requests;
+    for (int request = 1; request < kRequests; ++request)
+        requests += "GET /big HTTP/1.1\r\n\r\n";
+    requests += "GET /big HTTP/1.1\r\nConnection: close\r\n\r\n";
+    peer.send(requests);
+    RawPeer::idle(0.5);
+    EXPECT_LT(seen.size(), 300U) << "the answers of a peer that does not read pile up";
+
+    EXPECT_TRUE(peer.readUntilClosed(20));
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kRequests));
+    EXPECT_EQ(occurrences(peer.received, "HTTP/1.1 200 OK\r\n"), static_cast<std::size_t>(kRequests));
+    EXPECT_THAT(peer.received, ::testing::EndsWith(std::string(kBigAnswer, 'b')));
+}
+
+TEST_F(Http, PeersThatLeaveEarlyAndAServerThatStopsLeaveNothingOpen) {
+    for (const std::string_view request : {"GET /a HTTP/1.1\r\n", "GET /big HTTP/1.1\r\n\r\n",
+                                           "POST /a HTTP/1.1\r\nContent-Length: 9\r\n\r\nxy"}) {
+        RawPeer leaving(port());
+        leaving.send(request);
+    }
+    RawPeer::idle(0.1);
+    EXPECT_THAT(rawExchange(port(), "GET /a HTTP/1.1\r\nConnection: close\r\n\r\n"),
+                ::testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+
+    RawPeer idle(port());
+    RawPeer halfway(port());
+    idle.send("GET /a HTTP/1.1\r\n\r\n");
+    halfway.send("GET /a HTTP/1.1\r\n");
+    ASSERT_TRUE(
+        Desktop::pumpUntil([&] { return idle.readUntilClosed(0.01) || idle.received.ends_with("}"); }, 2));
+    server.reset();
+    EXPECT_TRUE(idle.readUntilClosed(2));
+    EXPECT_TRUE(halfway.readUntilClosed(2));
+    EXPECT_EQ(halfway.received, "");
 }
 
 } // namespace veruvu::testing

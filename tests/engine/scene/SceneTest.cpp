@@ -93,7 +93,7 @@ TEST_F(SceneGraph, CloneCopiesTheTreeButNotItsActionsListenersOrParent) {
 
 TEST_F(SceneGraph, ChildrenDrawByZOrderThenGlobalZOrder) {
     auto& root = scene().add<Node>();
-    const auto child = [&](std::string name, int z) -> Node& {
+    const auto child = [&](const std::string& name, int z) -> Node& {
         auto& node = root.addChild(make<Node>(), z);
         node.setName(name);
         return node;

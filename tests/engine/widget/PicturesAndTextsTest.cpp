@@ -151,6 +151,7 @@ TEST_F(PicturesAndTexts, AWindowOfOnePixelPerPointReadsThePictureMadeForIt) {
 TEST_F(PicturesAndTexts, NumberAtlasDrawsOneCellPerDigit) {
     // Cells of 10 x 20 for "0" to "9", cell n as red as n * 25.
     std::vector<std::pair<Rect, Color>> cells;
+    cells.reserve(10);
     for (int digit = 0; digit < 10; ++digit)
         cells.push_back(
             {{digit * 10.0, 0, 10, 20}, Color::rgb(static_cast<std::uint32_t>(digit * 25) << 16)});

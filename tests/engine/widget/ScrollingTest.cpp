@@ -35,6 +35,7 @@ TEST_F(Scrolling, ListLinesItemsUpFromTheTopWithTheirMargin) {
     inserted->setSize({200, 50});
     view.insertItem(inserted, 1).setName("new");
     std::vector<std::string> order;
+    order.reserve(view.itemCount());
     for (int index = 0; index < view.itemCount(); ++index)
         order.push_back(view.item(index).name());
     EXPECT_EQ(order, (std::vector<std::string>{"item0", "new", "item1", "item2", "item3", "item4"}));

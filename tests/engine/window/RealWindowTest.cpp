@@ -45,6 +45,7 @@ bool onPath(const std::string& program) {
 
 std::vector<char*> pointersTo(std::vector<std::string>& words) {
     std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
     for (auto& word : words)
         pointers.push_back(word.data());
     pointers.push_back(nullptr);
@@ -59,7 +60,7 @@ pid_t spawn(std::vector<std::string> arguments, const std::map<std::string, std:
         if (const std::string line(*entry); !variables.contains(line.substr(0, line.find('='))))
             environment.push_back(line);
     for (const auto& [name, value] : variables)
-        environment.push_back(name + "=" + value);
+        environment.push_back(fmt::format("{}={}", name, value));
     auto argv = pointersTo(arguments), envp = pointersTo(environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -7,6 +7,7 @@ namespace {
 template <class T, class Field>
 std::vector<Field> fieldsOf(const std::vector<T>& list, Field T::*field) {
     std::vector<Field> values;
+    values.reserve(list.size());
     for (const auto& entry : list)
         values.push_back(entry.*field);
     return values;

@@ -106,7 +106,7 @@ protected:
         };
         // As the floating countdown does, it works out its time as it is made, and ends when it finds
         // another run than the daemon's.
-        openers.matchTimerLayer = [](std::shared_ptr<MatchRoomDaemon> daemon) {
+        openers.matchTimerLayer = [](const std::shared_ptr<MatchRoomDaemon>& daemon) {
             if (!secondsToStart(*daemon))
                 daemon->removeMatchTimer();
             return make<Node>();
@@ -122,7 +122,7 @@ protected:
         auto& session = sessions.last();
         session.room.match =
             MatchInfo{.instances = {current}, .prepareIndex = 0, .minSignStageEndingMins = entryMinutes};
-        session.me = RoomUser{.id = hall.myself.id, .matchInstance = mine};
+        session.me = RoomUser{.id = hall.myself.id, .matchInstance = std::move(mine)};
         // Opened as a reconnect, so that the room data do not sign up on their own.
         daemon->_isReConnect = true;
         session.open();

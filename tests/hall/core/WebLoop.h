@@ -69,7 +69,7 @@ public:
     static constexpr std::string_view kSalt = "0123456789abcdef";
 
     /// With a network of the test's own in front of the real one, if it gives one.
-    explicit WebLoop(std::function<HttpClient&(HttpClient& network)> wrap = {});
+    explicit WebLoop(const std::function<HttpClient&(HttpClient& network)>& wrap = {});
 
     /// The next answers, in order; afterwards each answer is `{"IsSuccess":true}`.
     void answer(int status, std::string body) { _script.push_back({status, std::move(body)}); }
@@ -101,7 +101,7 @@ private:
     std::unique_ptr<VqApiRequest> _api;
 };
 
-inline WebLoop::WebLoop(std::function<HttpClient&(HttpClient& network)> wrap) {
+inline WebLoop::WebLoop(const std::function<HttpClient&(HttpClient& network)>& wrap) {
     Driver::desktop();
     _services.bind(theLogSink, log);
     _services.add<Scheduler>(theScheduler);
@@ -139,7 +139,7 @@ inline HttpResponse WebLoop::serve(const HttpRequest& request) {
 }
 
 inline void WebLoop::run(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += kFrame) {
+    for (int frames = framesIn(seconds); frames > 0; --frames) {
         Desktop::pumpUntil([] { return theHttpClient->pending() == 0; }, 2);
         theScheduler->advance(kFrame);
     }

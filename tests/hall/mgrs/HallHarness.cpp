@@ -9,10 +9,7 @@
 namespace veruvu::testing {
 
 HallHarness::HallHarness(Platform platform) : shell(platform) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-hall-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    folder = pattern;
+    folder = freshFolder("hall");
     base.bind(theLogSink, log);
     base.bind(theClock, clock);
     base.bind(theShell, shell);
@@ -88,7 +85,7 @@ void HallHarness::setUserSettings(std::string_view ini) {
 
 void HallHarness::wait(double seconds) {
     constexpr double kFrame = 1.0 / 60;
-    for (double passed = 0; passed < seconds; passed += kFrame)
+    for (int frames = framesIn(seconds); frames > 0; --frames)
         theDirector->advance(kFrame);
 }
 
@@ -101,7 +98,7 @@ void HallHarness::registerScreen(const std::string& name) {
     });
 }
 
-void HallHarness::closePopup(const std::string& name, std::optional<std::string> kind) {
+void HallHarness::closePopup(const std::string& name, const std::optional<std::string>& kind) {
     if (auto* layer = shownLayer(name))
         layer->removeFromParent();
     theHallEventMgr->removePopUpHandler(kind);

@@ -39,7 +39,7 @@ public:
     /// A screen of that name that notes when it opens.
     void registerScreen(const std::string& name);
     /// The screen leaves the stage, and tells the pop-up queue as a pop-up does.
-    void closePopup(const std::string& name, std::optional<std::string> kind);
+    void closePopup(const std::string& name, const std::optional<std::string>& kind);
     Node* shownLayer(std::string_view name) const;
     /// The lines of the journal that start with the text.
     std::vector<std::string> linesStartingWith(std::string_view text) const;

@@ -165,7 +165,7 @@ TEST_F(HostEventsTest, AWrongBankPasswordIsForgottenAndTheBankLoginComesBackAfte
 
 TEST_F(HostEventsTest, TheHostSwitchesScenesAndPutsSystemLayersOverTheRunningScene) {
     auto& openers = *theScreenOpeners;
-    const auto scene = [this](std::string name) {
+    const auto scene = [this](const std::string& name) {
         return [this, name] {
             hall.journal.push_back(name);
             return make<Scene>();

@@ -31,7 +31,7 @@ public:
     void resetPayState() override { ++resets; }
     void payForProduct(const PayOrderInfo& order) override { paid.push_back(order); }
     void replaceOrder(const PayOrderInfo& order) override { replaced.push_back(order); }
-    void answer(int code, std::optional<std::string> message = "") { _callback(code, message); }
+    void answer(int code, const std::optional<std::string>& message = "") { _callback(code, message); }
 
     std::vector<PayOrderInfo> paid;
     std::vector<PayOrderInfo> replaced;

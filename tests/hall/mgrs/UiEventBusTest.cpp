@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace veruvu::testing {
 
 namespace {
@@ -18,7 +20,7 @@ protected:
     UiEventBusTest() { _scope.bind(theLogSink, log); }
 
     /// Subscribes an owner that notes its name and the payload.
-    void listen(const Owner& owner, std::string name) {
+    void listen(const Owner& owner, const std::string& name) {
         bus.registerUiHandler(
             kScore, owner, [this, name](int score) { heard.push_back(name + " " + std::to_string(score)); });
     }

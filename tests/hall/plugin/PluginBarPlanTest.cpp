@@ -17,6 +17,7 @@ std::vector<PluginEntry> entries(int count) {
 
 std::vector<std::string> names(const std::vector<PluginEntry>& list) {
     std::vector<std::string> shown;
+    shown.reserve(list.size());
     for (const auto& entry : list)
         shown.push_back(entry.pluginName);
     return shown;

@@ -4,6 +4,7 @@
 #include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -60,7 +61,7 @@ protected:
         return button && button->find("tip_flag_img").isShown();
     }
 
-    NodePtr standIn(std::string name) {
+    NodePtr standIn(const std::string& name) {
         opened.push_back(name);
         auto layer = make<Layer>();
         layer->setName(name);
@@ -69,9 +70,8 @@ protected:
 
     void standIns() {
         auto& openers = *theScreenOpeners;
-        for (auto name : {plugin::screen::kAuction, plugin::screen::kActivity, plugin::screen::kMessage,
-                          plugin::screen::kRank, plugin::screen::kSetting, plugin::screen::kTask,
-                          plugin::screen::kGroupJoin})
+        for (auto name : {layerName::kAuction, layerName::kActivity, layerName::kMessage, layerName::kRank,
+                          layerName::kSetting, layerName::kTask, layerName::kGroupJoin})
             openers.registerLayer(std::string(name), [this, name] { return standIn(std::string(name)); });
         openers.rechargeScene = [this](ShopTab tab) {
             return standIn(tab == ShopTab::Wealth ? "shop" : "shop on another tab");
@@ -82,8 +82,10 @@ protected:
         openers.userInfoLayer = [this](bool package) { return standIn(package ? "package" : "profile"); };
         openers.inviteCodeLayer = [this] { return standIn("invite code"); };
         openers.bankLoginLayer = [this] { return standIn("bank login"); };
-        openers.shareSelectLayer = [this](ShareInfo, ShareInfo, PluginCallback) { return standIn("share"); };
-        openers.webViewLayer = [this](std::string, std::string) { return standIn("web view"); };
+        openers.shareSelectLayer = [this](const ShareInfo&, const ShareInfo&, const PluginCallback&) {
+            return standIn("share");
+        };
+        openers.webViewLayer = [this](const std::string&, const std::string&) { return standIn("web view"); };
     }
 
     Driver driver;

@@ -13,8 +13,8 @@ TEST(PluginShare, TheChooserSharesTheAppToAFriendOrTheMomentsAndOnlyAKnownShareT
     PluginCallback done;
     theScreenOpeners->shareSelectLayer = [&](ShareInfo friendShare, ShareInfo momentsShare,
                                              PluginCallback then) {
-        offered = {friendShare, momentsShare};
-        done = then;
+        offered = {std::move(friendShare), std::move(momentsShare)};
+        done = std::move(then);
         return make<Layer>();
     };
 

@@ -1,5 +1,7 @@
 #include "local/room/Table.h"
 
+#include <fmt/core.h>
+
 #include <numeric>
 #include <set>
 
@@ -28,12 +30,12 @@ TEST(Referee, SeededHandsEndSettleToZeroAndKeepEveryClientInStep) {
             ASSERT_TRUE(table.playHand(0.05)) << "table " << t << " hand " << hand;
             const auto& scores = table.referee.lastScores();
             ASSERT_EQ(std::accumulate(scores.begin(), scores.end(), 0), 0);
-            for (std::uint16_t chair = 0; chair < scores.size(); ++chair)
+            for (std::size_t chair = 0; chair < scores.size(); ++chair)
                 ASSERT_GE(table.referee.wealth(chair), 0);
             if (nextBanker != INVALID_CHAIR_ID) {
                 ASSERT_EQ(table.referee.banker(), nextBanker);
             }
-            for (std::uint16_t chair = 0; chair < scores.size(); ++chair)
+            for (std::size_t chair = 0; chair < scores.size(); ++chair)
                 if (table.referee.rank(chair) == USER_RANK_FIRST)
                     nextBanker = chair;
         }

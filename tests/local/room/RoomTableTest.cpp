@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace veruvu::local::testing {
@@ -20,7 +21,7 @@ class TableRun : public ::testing::Test {
 protected:
     void SetUp() override { scope.add<Scheduler>(theScheduler); }
 
-    RoomTable& open(TableRules rules = {}) {
+    RoomTable& open(const TableRules& rules = {}) {
         auto referee = std::make_unique<RefereeAtTable>(
             RefereeRules{.seats = static_cast<std::uint16_t>(rules.seats), .boxMode = rules.privateTable},
             rules.seed);

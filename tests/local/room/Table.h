@@ -74,7 +74,7 @@ public:
 
     /// Every client's state against the referee's.
     void expectAgreement() const {
-        for (std::uint16_t chair = 0; chair < players.size(); ++chair)
+        for (std::size_t chair = 0; chair < players.size(); ++chair)
             expectAgreement(chair);
     }
 

@@ -41,7 +41,7 @@ protected:
     UserId newUser() {
         return store->transact([&](Transaction& t) { return users->guest(t, randomHex(8)); });
     }
-    static Json call(HttpResponse response) { return *parseJson(response.body); }
+    static Json call(const HttpResponse& response) { return *parseJson(response.body); }
     static WebCall by(UserId user, std::map<std::string, std::string, std::less<>> fields = {}) {
         return {.fields = std::move(fields), .user = user};
     }

@@ -34,7 +34,7 @@ protected:
         });
     }
 
-    Json call(std::string method, std::string path, std::string form) {
+    Json call(const std::string& method, const std::string& path, const std::string& form) {
         const bool get = method == "GET";
         const auto response = router.handle({method, get ? path + "?" + form : path, get ? "" : form});
         return *parseJson(response.body);

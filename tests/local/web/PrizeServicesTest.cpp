@@ -34,7 +34,7 @@ protected:
         return *answer;
     }
     /// The centre's answer to a call made straight through its router, with the player's session.
-    Json call(std::string_view method, std::string path, std::string_view query) {
+    Json call(std::string_view method, const std::string& path, std::string_view query) {
         const std::string fields =
             fmt::format("Uid={}&Key={}&{}", theMyself->GetId(), encodeUrl(theMyself->GetSessionKey()), query);
         const bool post = method == "POST";

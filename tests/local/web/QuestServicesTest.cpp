@@ -33,7 +33,7 @@ protected:
 
     local::LocalCentre& centre() { return driver.app().localCentre(); }
 
-    Json call(std::string_view method, std::string path, std::string query = {}) {
+    Json call(std::string_view method, const std::string& path, const std::string& query = {}) {
         const std::string caller = fmt::format("Uid={}&Key={}&UserId={}&SessionKey={}", theMyself->GetId(),
                                                encodeUrl(theMyself->GetSessionKey()), theMyself->GetId(),
                                                encodeUrl(theMyself->GetSessionKey()));

@@ -32,13 +32,13 @@ TEST(WinRates, UseOnlyTheDecimalsTheyNeed) {
 
 class ResultAtTheTable : public PopupTable {
 protected:
-    void endHand(std::vector<std::int32_t> scores) {
+    void endHand(const std::vector<std::int32_t>& scores) {
         const auto seats = scores.size();
         std::vector<vaz::Cards> left(seats, vaz::Cards{0x33, 0x17});
         left[0] = {};
         std::vector<std::uint8_t> ranks(seats, 0);
         ranks[0] = 1;
-        gallery::endHand(driver, std::move(scores), std::move(left), std::move(ranks), 1, 1);
+        gallery::endHand(driver, scores, left, ranks, 1, 1);
     }
     Node& row(int n) { return theDirector->runningScene().find(fmt::format("node_player_{}", n)); }
 };

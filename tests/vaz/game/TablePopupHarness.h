@@ -45,8 +45,8 @@ protected:
     vaz::GameDataCenter& data() const { return *vaz::tableData(); }
     /// The player shown at a seat on the screen.
     const RoomUser& userAt(int view) const { return *data().getChair(data().viewToChair(view)); }
-    void chatFrom(int view, std::string text) const {
-        theDirector->post(vaz::EventDefine::E_USER_CHAT, userAt(view), std::move(text));
+    void chatFrom(int view, const std::string& text) const {
+        theDirector->post(vaz::EventDefine::E_USER_CHAT, userAt(view), text);
     }
     /// Taps a widget of a list's item, where the player sees it.
     void tapInList(std::string_view list, int item, std::string_view widget = {}) {

@@ -1,5 +1,6 @@
 #include "hall/ui/activity/ActivityScreens.h"
 
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/activity/ActivityLayer.h"
 
@@ -7,7 +8,7 @@ namespace veruvu {
 
 void registerActivityScreens() {
     auto& openers = *theScreenOpeners;
-    openers.registerLayer("ActivityLayer", [] { return make<ActivityLayer>(ActivityVariant::Hall); });
+    openers.registerLayer(layerName::kActivity, [] { return make<ActivityLayer>(ActivityVariant::Hall); });
     openers.registerLayer("PluginActivityLayer", [] { return make<ActivityLayer>(ActivityVariant::Plugin); });
 }
 

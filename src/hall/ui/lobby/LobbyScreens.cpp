@@ -1,5 +1,6 @@
 #include "hall/ui/lobby/LobbyScreens.h"
 
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/lobby/DownloadProgressLayer.h"
 #include "hall/ui/lobby/HallScene.h"
@@ -14,7 +15,7 @@ void registerLobbyScreens() {
         return make<DownloadProgressLayer>(kTransparent, gameId);
     };
     // The group-join plug-in button opens it by name.
-    openers.registerLayer("OneKeyJoinGroupLayer", [] { return make<OneKeyJoinGroupLayer>(); });
+    openers.registerLayer(layerName::kGroupJoin, [] { return make<OneKeyJoinGroupLayer>(); });
 }
 
 } // namespace veruvu

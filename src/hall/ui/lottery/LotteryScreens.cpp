@@ -1,5 +1,6 @@
 #include "hall/ui/lottery/LotteryScreens.h"
 
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/lottery/LotteryLayer.h"
 
@@ -10,7 +11,7 @@ void registerLotteryScreens() {
     openers.lotteryLayer = [](int type) {
         return make<LotteryLayer>(type == 1 ? LotteryType::Collection : LotteryType::Ordinary);
     };
-    openers.registerLayer("LotteryLayer", [] { return make<LotteryLayer>(LotteryType::Ordinary); });
+    openers.registerLayer(layerName::kDailyLottery, [] { return make<LotteryLayer>(LotteryType::Ordinary); });
     openers.registerLayer("CollectionLotteryLayer",
                           [] { return make<LotteryLayer>(LotteryType::Collection); });
 }

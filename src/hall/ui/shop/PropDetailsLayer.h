@@ -38,7 +38,6 @@ private:
     void showPrices();
     void purchase(PlazaSession::PayType payType);
     void onResult(int result);
-    void offerShop(bool vb);
 
     ItemPrototype _item;
     int _count = 1;

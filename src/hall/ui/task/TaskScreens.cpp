@@ -1,4 +1,5 @@
 #include "hall/config/ClientString.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/task/GetReliefLayer.h"
@@ -33,10 +34,10 @@ bool offerMobileBindingForRelief(std::function<void()> leave) {
 
 void registerTaskScreens() {
     auto& openers = *theScreenOpeners;
-    openers.registerLayer("SignInLayer", [] { return make<SignInLayer>(); });
-    openers.registerLayer("TaskLayer", [] { return make<TaskLayer>(); });
+    openers.registerLayer(layerName::kSignIn, [] { return make<SignInLayer>(); });
+    openers.registerLayer(layerName::kTaskList, [] { return make<TaskLayer>(); });
     openers.registerLayer("GetReliefLayer", [] { return make<GetReliefLayer>(); });
-    openers.registerLayer("TaskScene", [] { return make<TaskScene>(); });
+    openers.registerLayer(layerName::kTask, [] { return make<TaskScene>(); });
 }
 
 } // namespace veruvu

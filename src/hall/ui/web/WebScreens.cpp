@@ -1,3 +1,4 @@
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/web/GuideLayer.h"
 #include "hall/ui/web/ShareSelectLayer.h"
@@ -14,7 +15,7 @@ void registerWebScreens() {
         return view;
     };
     openers.webView = [](std::string url, Size size) { return make<WebPageView>(std::move(url), size); };
-    openers.registerLayer("GuideLayer", [] { return make<GuideLayer>(); });
+    openers.registerLayer(layerName::kGuide, [] { return make<GuideLayer>(); });
     openers.registerLayer("ShareSelectLayer", [] { return make<ShareSelectLayer>(); });
     openers.shareSelectLayer = [](ShareInfo friendShare, ShareInfo momentsShare, PluginCallback done) {
         auto chooser = make<ShareSelectLayer>();

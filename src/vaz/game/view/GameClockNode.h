@@ -22,8 +22,6 @@ public:
     /// The view does not change the look; it is for whoever places the clock.
     void startClock(int view, int seconds);
     void closeClock();
-    /// The number shown last; -1 until the first reading after a start.
-    int shownSeconds() const { return _currentTick; }
 
 private:
     void onCreate() override;

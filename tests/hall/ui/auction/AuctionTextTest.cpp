@@ -31,7 +31,7 @@ TEST(AuctionText, ALotOnSaleIsOverdueFromTheSecondOfItsExpiry) {
     constexpr UnixTime kExpiry = 1'800'000'000;
     constexpr std::int64_t kMe = 100001;
     constexpr std::int64_t kOther = 100002;
-    const auto lot = [](AuctionItemState state, std::int64_t seller, std::int64_t buyer) {
+    const auto lot = [kExpiry](AuctionItemState state, std::int64_t seller, std::int64_t buyer) {
         return AuctionListing{
             .AuctionStatus = state, .ExpireTime = kExpiry, .AuctioneerId = seller, .DealerId = buyer};
     };

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kGame = 299;
 
-BoxRoundRecord recordOf(int code, std::vector<std::string> saveIds = {}) {
+BoxRoundRecord recordOf(int code, const std::vector<std::string>& saveIds = {}) {
     BoxRoundRecord record{.BoxCode = code, .BeginTime = 1700000000, .GameId = kGame};
     record.Players = {{"甲", 5}, {"乙", -5}};
     int round = 0;

@@ -49,6 +49,7 @@ TEST(LotteryWheelTest, TheCollectionWheelSortsBySortIdOnlyWhenItsFirstItemHasOne
     };
     const auto ids = [](const std::vector<LotteryItem>& items) {
         std::vector<int> shown;
+        shown.reserve(items.size());
         for (const auto& item : items)
             shown.push_back(item.ItemId);
         return shown;

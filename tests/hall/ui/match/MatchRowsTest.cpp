@@ -71,6 +71,7 @@ TEST(MatchRows, TheListOrdersBySortKeyThenFillUpsFirstThenTheLaterStart) {
         daemon(5, 9, MATCH_SIGN_MODE_MATCHERS, 0)};
     sortMatchDaemons(daemons);
     std::vector<int> order;
+    order.reserve(daemons.size());
     for (const auto& one : daemons)
         order.push_back(one->roomId());
     EXPECT_EQ(order, (std::vector<int>{4, 3, 2, 1, 5}));

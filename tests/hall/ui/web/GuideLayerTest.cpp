@@ -16,10 +16,7 @@ namespace {
 
 /// A resource folder that holds only a guide file of the test's own, searched before the app's own.
 Path guideFolder(std::string_view rules) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-guide-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw DriverError("cannot make a temporary folder");
-    const Path folder = pattern;
+    Path folder = freshFolder("guide");
     std::filesystem::create_directories(folder / "config");
     std::ofstream(folder / GuideLayer::kFile) << rules;
     return folder;

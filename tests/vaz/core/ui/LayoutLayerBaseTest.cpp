@@ -82,7 +82,7 @@ TEST_F(LayoutLayerBaseTest, ADerivedClassDoesNotInheritItsBaseClassLayout) {
     auto layer = make<DerivedWithoutLayout>();
     EXPECT_EQ(layer->root(), nullptr);
     EXPECT_EQ(layer->hooks.back(), "onNodeLoaded"); // the hooks still run
-    EXPECT_FALSE(driver.log().takeUnexpectedErrors().size());
+    EXPECT_TRUE(driver.log().takeUnexpectedErrors().empty());
 }
 
 TEST_F(LayoutLayerBaseTest, ALayoutChosenInOnInitIsBuilt) {
