@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
@@ -15,6 +16,7 @@
 #include "local/LocalCentre.h"
 #include "local/room/MatchHouse.h"
 #include "local/store/Ledger.h"
+#include "local/web/QuestBook.h"
 #include "support/Driver.h"
 #include "support/PlayerLedger.h"
 #include "vaz/GameApp.h"
@@ -147,6 +149,50 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     signUp(kTimed);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
     EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
+}
+
+TEST_F(MatchJourney, EachHandOfAMatchPlayedToItsEndCountsForTheTasksAndTheWheel) {
+    // Two hands played before, so that the match's three make the five that earn a draw of the wheel.
+    driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
+        for (int hand = 0; hand < 2; ++hand)
+            local::recordHand(transaction, theMyself->GetId(), false);
+    });
+    const auto drawsOnTheWheel = [&] {
+        driver.tap("more_btn").settle(0.5).tap("Lottery_btn").wait(1).settle();
+        const auto draws = driver.textOf("lottery_total_num");
+        driver.tap("close_btn").wait(1).settle();
+        return parseInteger(draws).value_or(-1);
+    };
+    const auto taskProgress = [&](int category, int quest) {
+        // The selected tab is the disabled one.
+        if (const auto tab = fmt::format("task_tab_{}", category); driver.shown<Button>(tab).isEnabled())
+            driver.tap(tab).wait(1).settle();
+        return driver.shown(fmt::format("task_row_{}", quest)).find<Label>("finish_cont").text();
+    };
+    driver.tap("back_btn").wait(1).settle();
+    const int draws = drawsOnTheWheel();
+
+    driver.tap("game_node_20").wait(1).settle();
+    signUp(kFillUp);
+    driver.waitFor("button_ready", 120);
+    driver.tap("button_ready").wait(1).settle();
+    driver.waitFor("hand_cards", 20);
+    driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
+    for (int hand = 1; hand < local::MatchHouse::kHands; ++hand) {
+        driver.waitFor("button_continue", kHandLimit);
+        driver.tap("button_continue").settle(1);
+    }
+    driver.waitFor("hall_scene", kHandLimit);
+    driver.wait(2).settle();
+    gallery::closeHallWelcomes(driver);
+
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(1).settle();
+    EXPECT_EQ(taskProgress(1, 102), "5") << "the day's hands: two before and the match's three";
+    EXPECT_EQ(taskProgress(3, 301), "5") << "the week's hands, each hand once";
+    driver.tap("back_btn").wait(1).settle();
+    EXPECT_EQ(drawsOnTheWheel(), draws + 1) << "five hands earn a draw";
+    driver.checkLog();
 }
 
 TEST_F(MatchJourney, AHandDealtWhileTheResultIsOpenKeepsItsCardsAndOffersNoReadyOnceTheResultCloses) {
