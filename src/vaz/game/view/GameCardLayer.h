@@ -45,6 +45,7 @@ private:
     void registEvent() override;
 
     void buildCardViews();
+    void placePlayedCards();
     void onFrameInit();
     void onGameStart();
     void onOutCard(const Cards& cards, std::uint16_t chair);
@@ -74,7 +75,6 @@ private:
 
     GameDataCenter* _data = nullptr;
     Node* _node_handCard = nullptr;
-    std::array<Node*, 6> _node_outCard{};
     std::array<Node*, 6> _img_pass{};
     Widget* _img_tuoguan = nullptr;
     Node* _img_nobigger = nullptr;
