@@ -53,18 +53,22 @@ protected:
         ASSERT_TRUE(driver.shown<Button>("sign_btn").isEnabled()) << "the run takes sign-ups";
         driver.tap("sign_btn").wait(1);
     }
-    std::string dayTextOf(int roomId) const {
-        return driver.shown(fmt::format("match_row_{}", roomId)).find<Label>("data_text").text();
+    std::string rowText(int roomId, std::string_view label) const {
+        return driver.shown(fmt::format("match_row_{}", roomId)).find<Label>(label).text();
     }
+    std::string dayTextOf(int roomId) const { return rowText(roomId, "data_text"); }
+    /// The start's time of day, or the sign-up condition.
+    std::string conditionTextOf(int roomId) const { return rowText(roomId, "condition_text"); }
     /// The picture that the row's sign button shows, as the list picks it.
     bool signPictureIs(int roomId, std::string_view picture) {
         return signButtonPicture(daemon(roomId).geRoomInfo(), daemon(roomId).isSignedMatch()) == picture;
     }
-    /// Waits on the list until the match's row reads the text.
-    void waitForDay(int roomId, std::string_view text, double limit) {
-        for (double waited = 0; waited < limit && dayTextOf(roomId) != text; waited += 1)
+    /// Waits until the match's record, which its row is drawn from, reaches the stage.
+    void waitForStage(int roomId, HallConstants::MatchStage stage, double limit) {
+        const auto stageNow = [&] { return daemon(roomId).geRoomInfo().GetMatchStage(); };
+        for (double waited = 0; waited < limit && stageNow() != stage; waited += 1)
             driver.wait(1);
-        ASSERT_EQ(dayTextOf(roomId), text) << "within " << limit << " s";
+        ASSERT_EQ(stageNow(), stage) << "within " << limit << " s";
     }
     static std::string timerOf(int roomId) { return fmt::format("MatchTimerLayer{}", roomId); }
     static std::string prepareOf(int roomId) { return fmt::format("MatchPrepareLayer{}", roomId); }
@@ -144,8 +148,8 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     // The daemon hears its room again after the game: once the next run takes sign-ups, a second sign-up is
     // answered.
     driver.tap("game_node_20").wait(1).settle();
-    waitForDay(kTimed, ClientString::STRING_MATCH_ACCEPT_SIGN,
-               local::MatchHouse::kEndingSeconds + local::MatchHouse::kPrepareSeconds + 5);
+    waitForStage(kTimed, HallConstants::MATCH_STATUS_STAGE_ACCEPTSIGN,
+                 local::MatchHouse::kEndingSeconds + local::MatchHouse::kPrepareSeconds + 5);
     signUp(kTimed);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
     EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
@@ -215,22 +219,27 @@ TEST_F(MatchJourney, AHandDealtWhileTheResultIsOpenKeepsItsCardsAndOffersNoReady
     EXPECT_TRUE(driver.isShown("hand_cards")) << "the running hand is drawn again";
 }
 
-TEST_F(MatchJourney, TheListFollowsATimedMatchFromBeforeItsHoursThroughARunToTheNextOne) {
+TEST_F(MatchJourney, TheListShowsWhenATimedMatchStartsFromBeforeItsHoursThroughARunToTheNextOne) {
     using namespace HallConstants;
     using local::MatchHouse;
-    // The player comes two minutes before the match's hours begin.
+    // The player comes two minutes before the match's hours begin, at 08:00: its first run starts once it
+    // has been announced and has taken sign-ups.
     driver.clock().set(driver.clock().now() - 62 * kSecondsPerMinute);
     driver.restartApp();
     gallery::openMatchList(driver);
-    EXPECT_EQ(dayTextOf(kTimed), ClientString::STRING_MATCH_NOT_OPEN);
+    EXPECT_EQ(daemon(kTimed).geRoomInfo().GetMatchStage(), MATCH_STATUS_STAGE_NOTOPEN);
+    EXPECT_EQ(dayTextOf(kTimed), "今天");
+    EXPECT_EQ(conditionTextOf(kTimed), "08:07");
     EXPECT_EQ(dayTextOf(kFillUp), "全天") << "a fill-up match has no hours";
+    EXPECT_EQ(conditionTextOf(kFillUp), "满5人开赛");
     driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
     ASSERT_TRUE(driver.isShown("MatchInfoLayer"));
     EXPECT_FALSE(driver.shown<Button>("sign_btn").isEnabled()) << "nothing to sign up for yet";
     driver.tap("close_btn").wait(1);
 
-    waitForDay(kTimed, ClientString::STRING_MATCH_PREPARE, 2 * kSecondsPerMinute + 5);
+    waitForStage(kTimed, MATCH_STATUS_STAGE_PREPARE, 2 * kSecondsPerMinute + 5);
     EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
+    EXPECT_EQ(conditionTextOf(kTimed), "08:07");
     // The run is announced but takes no sign-up yet: the detail does not offer one, and the centre refuses
     // one that comes anyway.
     driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
@@ -241,22 +250,26 @@ TEST_F(MatchJourney, TheListFollowsATimedMatchFromBeforeItsHoursThroughARunToThe
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_NOT_START));
     driver.tap("msgbox_ok_btn").wait(1);
 
-    waitForDay(kTimed, ClientString::STRING_MATCH_ACCEPT_SIGN, MatchHouse::kPrepareSeconds + 5);
+    waitForStage(kTimed, MATCH_STATUS_STAGE_ACCEPTSIGN, MatchHouse::kPrepareSeconds + 5);
     EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
     driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
     EXPECT_TRUE(driver.shown<Button>("sign_btn").isEnabled());
     driver.tap("close_btn").wait(1);
 
-    // Nobody here plays the run: it goes by, ends, and the next one is announced.
-    waitForDay(kTimed, ClientString::STRING_MATCH_MATCHING, MatchHouse::kTimedLeadSeconds + 5);
+    // Nobody here plays the run: it goes by, ends, and the next one is announced with its own start.
+    waitForStage(kTimed, MATCH_STATUS_STAGE_MATCHING, MatchHouse::kTimedLeadSeconds + 5);
     EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/matched_btn.png"));
-    waitForDay(kTimed, ClientString::STRING_MATCH_ENDING, MatchHouse::kUnwatchedRunSeconds + 5);
+    EXPECT_EQ(conditionTextOf(kTimed), "08:07") << "the run under way started then";
+    waitForStage(kTimed, MATCH_STATUS_STAGE_ENDING, MatchHouse::kUnwatchedRunSeconds + 5);
     EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
-    waitForDay(kTimed, ClientString::STRING_MATCH_PREPARE, MatchHouse::kEndingSeconds + 5);
+    waitForStage(kTimed, MATCH_STATUS_STAGE_PREPARE, MatchHouse::kEndingSeconds + 5);
     const auto& run = daemon(kTimed).getCurrentInstance();
     ASSERT_TRUE(run);
     EXPECT_EQ(run->GetIndex(), 1);
     EXPECT_GT(run->GetMatchStageRemainSeconds(), MatchHouse::kPrepareSeconds - 5);
+    // Two minutes of play, the ending shown, then the announcement and the sign-ups of the next.
+    EXPECT_EQ(dayTextOf(kTimed), "今天");
+    EXPECT_EQ(conditionTextOf(kTimed), "08:16");
     driver.checkLog();
 }
 
