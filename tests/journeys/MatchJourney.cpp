@@ -70,6 +70,19 @@ protected:
             driver.wait(1);
         ASSERT_EQ(stageNow(), stage) << "within " << limit << " s";
     }
+    /// Readies the player once the table asks, leaves the play to the trustee and goes on after each hand but
+    /// the last, which ends in the ranking and back in the hall.
+    void playTheMatchOut(double readyWithin) {
+        driver.waitFor("button_ready", readyWithin);
+        driver.tap("button_ready").wait(1).settle();
+        driver.waitFor("hand_cards", 20);
+        driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
+        for (int hand = 1; hand < local::MatchHouse::kHands; ++hand) {
+            driver.waitFor("button_continue", kHandLimit);
+            driver.tap("button_continue").settle(1);
+        }
+        driver.waitFor("hall_scene", kHandLimit);
+    }
     static std::string timerOf(int roomId) { return fmt::format("MatchTimerLayer{}", roomId); }
     static std::string prepareOf(int roomId) { return fmt::format("MatchPrepareLayer{}", roomId); }
     /// Waits for the centre's notice a minute before the timed start, then waits under the floating
@@ -123,16 +136,8 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     driver.tap("just_join_btn").wait(1).settle();
     ASSERT_TRUE(theGameAppRuntime->IsStarted());
 
-    driver.waitFor("button_ready", local::MatchHouse::kEntryNoticeSeconds + 10);
-    driver.tap("button_ready").wait(1).settle();
-    driver.waitFor("hand_cards", 20);
-    driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
-    for (int hand = 1; hand < local::MatchHouse::kHands; ++hand) {
-        driver.waitFor("button_continue", kHandLimit);
-        driver.tap("button_continue").settle(1);
-    }
     // The last hand ends in the ranking, and the player goes back to the hall with the place's prize.
-    driver.waitFor("hall_scene", kHandLimit);
+    playTheMatchOut(local::MatchHouse::kEntryNoticeSeconds + 10);
     int place = 0;
     for (int candidate = 1; candidate <= 5; ++candidate)
         if (driver.log().contains(fmt::format("the player came {}", candidate)))
@@ -178,15 +183,7 @@ TEST_F(MatchJourney, EachHandOfAMatchPlayedToItsEndCountsForTheTasksAndTheWheel)
 
     driver.tap("game_node_20").wait(1).settle();
     signUp(kFillUp);
-    driver.waitFor("button_ready", 120);
-    driver.tap("button_ready").wait(1).settle();
-    driver.waitFor("hand_cards", 20);
-    driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
-    for (int hand = 1; hand < local::MatchHouse::kHands; ++hand) {
-        driver.waitFor("button_continue", kHandLimit);
-        driver.tap("button_continue").settle(1);
-    }
-    driver.waitFor("hall_scene", kHandLimit);
+    playTheMatchOut(120);
     driver.wait(2).settle();
     gallery::closeHallWelcomes(driver);
 
