@@ -69,10 +69,6 @@ void App::startServices(const Desktop& desktop, const AppLent& lent) {
 }
 
 int App::runWindow(Desktop& desktop) {
-    return desktop.runWindow("Veruvu", windowEvents());
-}
-
-Desktop::WindowEvents App::windowEvents() {
     // A minimised window is the desktop's way of leaving the app, as going to the background is a phone's.
     const auto minimisedChanged = [this](bool minimised) {
         auto& device = localCentre().appDelegate();
@@ -88,7 +84,7 @@ Desktop::WindowEvents App::windowEvents() {
             std::fflush(stdout);
             theShell->quit(0);
         };
-    return events;
+    return desktop.runWindow("Veruvu", events);
 }
 
 } // namespace veruvu

@@ -41,9 +41,6 @@ public:
 
     /// Shows the app in a window until it quits. Gives the exit code.
     int runWindow(Desktop& desktop);
-    /// What the app does when its window changes: minimised is the background, restored the foreground,
-    /// closed is quitting.
-    Desktop::WindowEvents windowEvents();
 
 private:
     void startServices(const Desktop& desktop, const AppLent& lent);

@@ -32,16 +32,17 @@ bool overlap(const Rect& a, const Rect& b) {
     return !a.intersected(b).empty();
 }
 
-/// Every seat's played cards, from one card to all that a seat is dealt, at the narrowest, a common and
-/// the widest screen: no seat's cards lie over another's, over a seat's frame or its cards-left badge, or
-/// over the hand.
+/// Every seat's played cards, from one card to all that a seat is dealt, at the narrowest screen, and at a
+/// common and the widest one that the window is made: no seat's cards lie over another's, over a seat's frame
+/// or its cards-left badge, or over the hand.
 TEST(PlayedCardsLayout, NoSeatsCardsCoverAnothersOrASeatAtAnyWidth) {
     for (const int seats : {4, 5, 6}) {
+        Driver driver({.screen = {1024, 768}});
+        gallery::TablePlay table(driver);
+        ASSERT_TRUE(table.sitDown(seats) && table.readyAndDeal());
         for (const double width : {1024.0, 1364.0, 1792.0}) {
             SCOPED_TRACE(fmt::format("{} seats, {} wide", seats, width));
-            Driver driver({.screen = {width, 768}});
-            gallery::TablePlay table(driver);
-            ASSERT_TRUE(table.sitDown(seats) && table.readyAndDeal());
+            driver.resize({width, 768}).settle();
             auto& scene = theDirector->runningScene();
             std::vector<Rect> seatBoxes;
             for (int view = 1; view <= 6; ++view) {

@@ -98,6 +98,12 @@ void GameCardLayer::buildCardViews() {
     placePlayedCards();
 }
 
+void GameCardLayer::onScreenResized() {
+    LayoutLayerBase::onScreenResized();
+    if (_outCardsView.front())
+        placePlayedCards();
+}
+
 void GameCardLayer::placePlayedCards() {
     const auto layout =
         playedCardsLayout(theDirector->screenSize().width, _data->getClient().GetGamePlayerCount(),

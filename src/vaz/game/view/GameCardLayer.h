@@ -42,6 +42,7 @@ private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void onNodeLoaded() override;
+    void onScreenResized() override;
     void registEvent() override;
 
     void buildCardViews();
