@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
@@ -15,6 +16,7 @@
 #include "local/LocalCentre.h"
 #include "local/room/MatchHouse.h"
 #include "local/store/Ledger.h"
+#include "local/web/QuestBook.h"
 #include "support/Driver.h"
 #include "support/PlayerLedger.h"
 #include "vaz/GameApp.h"
@@ -51,18 +53,35 @@ protected:
         ASSERT_TRUE(driver.shown<Button>("sign_btn").isEnabled()) << "the run takes sign-ups";
         driver.tap("sign_btn").wait(1);
     }
-    std::string dayTextOf(int roomId) const {
-        return driver.shown(fmt::format("match_row_{}", roomId)).find<Label>("data_text").text();
+    std::string rowText(int roomId, std::string_view label) const {
+        return driver.shown(fmt::format("match_row_{}", roomId)).find<Label>(label).text();
     }
+    std::string dayTextOf(int roomId) const { return rowText(roomId, "data_text"); }
+    /// The start's time of day, or the sign-up condition.
+    std::string conditionTextOf(int roomId) const { return rowText(roomId, "condition_text"); }
     /// The picture that the row's sign button shows, as the list picks it.
     bool signPictureIs(int roomId, std::string_view picture) {
         return signButtonPicture(daemon(roomId).geRoomInfo(), daemon(roomId).isSignedMatch()) == picture;
     }
-    /// Waits on the list until the match's row reads the text.
-    void waitForDay(int roomId, std::string_view text, double limit) {
-        for (double waited = 0; waited < limit && dayTextOf(roomId) != text; waited += 1)
+    /// Waits until the match's record, which its row is drawn from, reaches the stage.
+    void waitForStage(int roomId, HallConstants::MatchStage stage, double limit) {
+        const auto stageNow = [&] { return daemon(roomId).geRoomInfo().GetMatchStage(); };
+        for (double waited = 0; waited < limit && stageNow() != stage; waited += 1)
             driver.wait(1);
-        ASSERT_EQ(dayTextOf(roomId), text) << "within " << limit << " s";
+        ASSERT_EQ(stageNow(), stage) << "within " << limit << " s";
+    }
+    /// Readies the player once the table asks, leaves the play to the trustee and goes on after each hand but
+    /// the last, which ends in the ranking and back in the hall.
+    void playTheMatchOut(double readyWithin) {
+        driver.waitFor("button_ready", readyWithin);
+        driver.tap("button_ready").wait(1).settle();
+        driver.waitFor("hand_cards", 20);
+        driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
+        for (int hand = 1; hand < local::MatchHouse::kHands; ++hand) {
+            driver.waitFor("button_continue", kHandLimit);
+            driver.tap("button_continue").settle(1);
+        }
+        driver.waitFor("hall_scene", kHandLimit);
     }
     static std::string timerOf(int roomId) { return fmt::format("MatchTimerLayer{}", roomId); }
     static std::string prepareOf(int roomId) { return fmt::format("MatchPrepareLayer{}", roomId); }
@@ -117,16 +136,8 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     driver.tap("just_join_btn").wait(1).settle();
     ASSERT_TRUE(theGameAppRuntime->IsStarted());
 
-    driver.waitFor("button_ready", local::MatchHouse::kEntryNoticeSeconds + 10);
-    driver.tap("button_ready").wait(1).settle();
-    driver.waitFor("hand_cards", 20);
-    driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
-    for (int hand = 1; hand < local::MatchHouse::kHands; ++hand) {
-        driver.waitFor("button_continue", kHandLimit);
-        driver.tap("button_continue").settle(1);
-    }
     // The last hand ends in the ranking, and the player goes back to the hall with the place's prize.
-    driver.waitFor("hall_scene", kHandLimit);
+    playTheMatchOut(local::MatchHouse::kEntryNoticeSeconds + 10);
     int place = 0;
     for (int candidate = 1; candidate <= 5; ++candidate)
         if (driver.log().contains(fmt::format("the player came {}", candidate)))
@@ -142,11 +153,47 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     // The daemon hears its room again after the game: once the next run takes sign-ups, a second sign-up is
     // answered.
     driver.tap("game_node_20").wait(1).settle();
-    waitForDay(kTimed, ClientString::STRING_MATCH_ACCEPT_SIGN,
-               local::MatchHouse::kEndingSeconds + local::MatchHouse::kPrepareSeconds + 5);
+    waitForStage(kTimed, HallConstants::MATCH_STATUS_STAGE_ACCEPTSIGN,
+                 local::MatchHouse::kEndingSeconds + local::MatchHouse::kPrepareSeconds + 5);
     signUp(kTimed);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
     EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
+}
+
+TEST_F(MatchJourney, EachHandOfAMatchPlayedToItsEndCountsForTheTasksAndTheWheel) {
+    // Two hands played before, so that the match's three make the five that earn a draw of the wheel.
+    driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
+        for (int hand = 0; hand < 2; ++hand)
+            local::recordHand(transaction, theMyself->GetId(), false);
+    });
+    const auto drawsOnTheWheel = [&] {
+        driver.tap("more_btn").settle(0.5).tap("Lottery_btn").wait(1).settle();
+        const auto draws = driver.textOf("lottery_total_num");
+        driver.tap("close_btn").wait(1).settle();
+        return parseInteger(draws).value_or(-1);
+    };
+    const auto taskProgress = [&](int category, int quest) {
+        // The selected tab is the disabled one.
+        if (const auto tab = fmt::format("task_tab_{}", category); driver.shown<Button>(tab).isEnabled())
+            driver.tap(tab).wait(1).settle();
+        return driver.shown(fmt::format("task_row_{}", quest)).find<Label>("finish_cont").text();
+    };
+    driver.tap("back_btn").wait(1).settle();
+    const int draws = drawsOnTheWheel();
+
+    driver.tap("game_node_20").wait(1).settle();
+    signUp(kFillUp);
+    playTheMatchOut(120);
+    driver.wait(2).settle();
+    gallery::closeHallWelcomes(driver);
+
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(1).settle();
+    EXPECT_EQ(taskProgress(1, 102), "5") << "the day's hands: two before and the match's three";
+    EXPECT_EQ(taskProgress(3, 301), "5") << "the week's hands, each hand once";
+    driver.tap("back_btn").wait(1).settle();
+    EXPECT_EQ(drawsOnTheWheel(), draws + 1) << "five hands earn a draw";
+    driver.checkLog();
 }
 
 TEST_F(MatchJourney, AHandDealtWhileTheResultIsOpenKeepsItsCardsAndOffersNoReadyOnceTheResultCloses) {
@@ -169,22 +216,27 @@ TEST_F(MatchJourney, AHandDealtWhileTheResultIsOpenKeepsItsCardsAndOffersNoReady
     EXPECT_TRUE(driver.isShown("hand_cards")) << "the running hand is drawn again";
 }
 
-TEST_F(MatchJourney, TheListFollowsATimedMatchFromBeforeItsHoursThroughARunToTheNextOne) {
+TEST_F(MatchJourney, TheListShowsWhenATimedMatchStartsFromBeforeItsHoursThroughARunToTheNextOne) {
     using namespace HallConstants;
     using local::MatchHouse;
-    // The player comes two minutes before the match's hours begin.
+    // The player comes two minutes before the match's hours begin, at 08:00: its first run starts once it
+    // has been announced and has taken sign-ups.
     driver.clock().set(driver.clock().now() - 62 * kSecondsPerMinute);
     driver.restartApp();
     gallery::openMatchList(driver);
-    EXPECT_EQ(dayTextOf(kTimed), ClientString::STRING_MATCH_NOT_OPEN);
+    EXPECT_EQ(daemon(kTimed).geRoomInfo().GetMatchStage(), MATCH_STATUS_STAGE_NOTOPEN);
+    EXPECT_EQ(dayTextOf(kTimed), "今天");
+    EXPECT_EQ(conditionTextOf(kTimed), "08:07");
     EXPECT_EQ(dayTextOf(kFillUp), "全天") << "a fill-up match has no hours";
+    EXPECT_EQ(conditionTextOf(kFillUp), "满5人开赛");
     driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
     ASSERT_TRUE(driver.isShown("MatchInfoLayer"));
     EXPECT_FALSE(driver.shown<Button>("sign_btn").isEnabled()) << "nothing to sign up for yet";
     driver.tap("close_btn").wait(1);
 
-    waitForDay(kTimed, ClientString::STRING_MATCH_PREPARE, 2 * kSecondsPerMinute + 5);
+    waitForStage(kTimed, MATCH_STATUS_STAGE_PREPARE, 2 * kSecondsPerMinute + 5);
     EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
+    EXPECT_EQ(conditionTextOf(kTimed), "08:07");
     // The run is announced but takes no sign-up yet: the detail does not offer one, and the centre refuses
     // one that comes anyway.
     driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
@@ -195,22 +247,26 @@ TEST_F(MatchJourney, TheListFollowsATimedMatchFromBeforeItsHoursThroughARunToThe
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_NOT_START));
     driver.tap("msgbox_ok_btn").wait(1);
 
-    waitForDay(kTimed, ClientString::STRING_MATCH_ACCEPT_SIGN, MatchHouse::kPrepareSeconds + 5);
+    waitForStage(kTimed, MATCH_STATUS_STAGE_ACCEPTSIGN, MatchHouse::kPrepareSeconds + 5);
     EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
     driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
     EXPECT_TRUE(driver.shown<Button>("sign_btn").isEnabled());
     driver.tap("close_btn").wait(1);
 
-    // Nobody here plays the run: it goes by, ends, and the next one is announced.
-    waitForDay(kTimed, ClientString::STRING_MATCH_MATCHING, MatchHouse::kTimedLeadSeconds + 5);
+    // Nobody here plays the run: it goes by, ends, and the next one is announced with its own start.
+    waitForStage(kTimed, MATCH_STATUS_STAGE_MATCHING, MatchHouse::kTimedLeadSeconds + 5);
     EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/matched_btn.png"));
-    waitForDay(kTimed, ClientString::STRING_MATCH_ENDING, MatchHouse::kUnwatchedRunSeconds + 5);
+    EXPECT_EQ(conditionTextOf(kTimed), "08:07") << "the run under way started then";
+    waitForStage(kTimed, MATCH_STATUS_STAGE_ENDING, MatchHouse::kUnwatchedRunSeconds + 5);
     EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
-    waitForDay(kTimed, ClientString::STRING_MATCH_PREPARE, MatchHouse::kEndingSeconds + 5);
+    waitForStage(kTimed, MATCH_STATUS_STAGE_PREPARE, MatchHouse::kEndingSeconds + 5);
     const auto& run = daemon(kTimed).getCurrentInstance();
     ASSERT_TRUE(run);
     EXPECT_EQ(run->GetIndex(), 1);
     EXPECT_GT(run->GetMatchStageRemainSeconds(), MatchHouse::kPrepareSeconds - 5);
+    // Two minutes of play, the ending shown, then the announcement and the sign-ups of the next.
+    EXPECT_EQ(dayTextOf(kTimed), "今天");
+    EXPECT_EQ(conditionTextOf(kTimed), "08:16");
     driver.checkLog();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/widget/AtlasLabel.h"
 #include "engine/widget/Label.h"
 #include "host/Plaza.h"
+#include "local/LocalCentre.h"
+#include "local/store/Store.h"
 #include "vaz/GameHarness.h"
 #include "vaz/core/control/DataCenter.h"
 #include "vaz/game/view/box/BoxTexts.h"
@@ -60,6 +62,16 @@ protected:
     bool sees(std::string_view text) const {
         const auto texts = driver.shownTexts();
         return std::ranges::find(texts, std::string(text)) != texts.end();
+    }
+
+    /// The hands that the centre has journalled for the player, which its tasks and its wheel count.
+    std::int64_t handsPlayed() {
+        auto& centre = driver.app().localCentre();
+        return centre.store().transact([&](local::Transaction& transaction) {
+            return transaction
+                .row("SELECT COUNT(*) FROM hands_played WHERE user_id = ?", {theMyself->GetId()})
+                ->integer(0);
+        });
     }
 
     std::string roundText() const { return driver.shown<AtlasLabel>("atlas_room_round").text(); }
@@ -138,6 +150,8 @@ TEST_F(PrivateTableJourney, AllRoundsEndInTheFinalResultsAndTheTableIsGone) {
     EXPECT_EQ(driver.shown("node_player_1").find<Label>("text_name").text(), theMyself->GetNickname());
     EXPECT_TRUE(driver.shown("node_player_1").find("img_owner").isVisible());
 
+    EXPECT_EQ(handsPlayed(), rounds) << "each round is a hand played";
+
     driver.tap("btn_close").settle();
     EXPECT_FALSE(runtime().IsStarted());
     EXPECT_EQ(exits, 1);
@@ -158,6 +172,7 @@ TEST_F(PrivateTableJourney, TheOwnerDismissesBeforeTheFirstRoundAndLeaves) {
     driver.tap("msgbox_ok_btn").wait(1).settle();
     EXPECT_FALSE(runtime().IsStarted()) << "the player left with the table";
     EXPECT_FALSE(driver.isShown("btn_close")) << "no final results before a round was played";
+    EXPECT_EQ(handsPlayed(), 0);
 }
 
 TEST_F(PrivateTableJourney, AVoteRefusedByThePlayerThenOneThatPasses) {

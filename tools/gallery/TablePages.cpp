@@ -1,8 +1,10 @@
 #include "gallery/TablePages.h"
 
+#include "engine/scene/Director.h"
 #include "gallery/TablePlay.h"
 #include "vaz/GameApp.h"
 #include "vaz/VazMain.h"
+#include "vaz/core/ui/poker/CardView.h"
 #include "vaz/game/control/GameClient.h"
 #include "vaz/game/control/GameDataCenter.h"
 
@@ -18,6 +20,17 @@ void openMidHand(testing::Driver& driver, int seats) {
     if (!table.playUntilMyTurn([&] { return table.followingWithHints(); }))
         throw testing::DriverError("no trick to follow");
     driver.tap("btn_tip").settle();
+}
+
+/// At the player's turn at six seats, every other seat showing the nine cards that a seat of six is dealt at
+/// most; the player's own cards have left the table as the turn began.
+void openSixSeatsShowingTheirCards(testing::Driver& driver) {
+    TablePlay table(driver);
+    if (!table.dealWhereBlackFive(false, 6) || !table.playUntilMyTurn([] { return true; }))
+        throw testing::DriverError("no turn of the player at six seats");
+    table.layCardsAtEverySeat(9);
+    theDirector->runningScene().find<vaz::CardView>("out_cards_1").cleanCards();
+    driver.settle();
 }
 
 /// The holder of the black five deciding whether to show it.
@@ -74,6 +87,7 @@ void addTablePages(std::vector<Page>& pages) {
     for (int seats : {4, 5, 6})
         pages.push_back({fmt::format("vaz/table_{}", seats),
                          [seats](testing::Driver& driver) { openMidHand(driver, seats); }});
+    pages.push_back({"vaz/table_6_cards", openSixSeatsShowingTheirCards});
     pages.push_back({"vaz/table_black5", openBlackFive});
     pages.push_back({"vaz/table_seated", openSeated});
     pages.push_back({"vaz/table_trustee", openTrustee});

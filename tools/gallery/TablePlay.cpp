@@ -7,6 +7,7 @@
 #include "vaz/core/control/DataCenter.h"
 #include "vaz/core/ui/poker/CardView.h"
 #include "vaz/game/control/GameClient.h"
+#include "vaz/game/control/GameDataCenter.h"
 
 namespace veruvu::gallery {
 
@@ -153,6 +154,22 @@ Vec2 TablePlay::cardPoint(int index) const {
     const Rect box = card->worldBox();
     // The next card covers the right of this one: its strip on the left stays in sight.
     return {box.x + 12, box.centre().y};
+}
+
+std::vector<int> TablePlay::layCardsAtEverySeat(int count) const {
+    auto& table = dynamic_cast<vaz::GameDataCenter&>(data());
+    const auto deck = vaz::Card::deck();
+    std::vector<int> views;
+    for (int chair = 0; chair < state().playerCount(); ++chair) {
+        const int view = table.chairToView(chair);
+        vaz::Cards cards;
+        for (int card = 0; card < count; ++card)
+            cards.push_back(deck.at((chair * count + card) % deck.size()));
+        std::ranges::sort(cards, std::greater{});
+        theDirector->runningScene().find<vaz::CardView>(fmt::format("out_cards_{}", view)).setCards(cards);
+        views.push_back(view);
+    }
+    return views;
 }
 
 } // namespace veruvu::gallery

@@ -59,6 +59,9 @@ public:
     bool followingWithHints() const;
     /// A point of the hand's card at the position, counted from 1, that is in sight, on the screen.
     Vec2 cardPoint(int index) const;
+    /// Lays that many cards, each seat others, where every seat's played cards lie, as the end of a hand
+    /// shows each seat's cards left. Gives the views it filled.
+    std::vector<int> layCardsAtEverySeat(int count) const;
 
     int exits() const { return *_exits; }
 

@@ -6,7 +6,7 @@
 #include "host/Plaza.h"
 #include "local/room/LocalGameAppRuntime.h"
 #include "local/room/PrivateTables.h"
-#include "local/web/QuestBook.h"
+#include "local/room/TableWallets.h"
 #include "vaz/share/GameShare.h"
 
 namespace veruvu::local {
@@ -33,24 +33,6 @@ RoomUser atTable(const Myself& myself) {
             .wealth = myself.GetWealth(),
             .faceId = myself.GetFaceId(),
             .customFace = myself.GetCustomFace()};
-}
-
-/// The player's wealth in the store: each hand's score is booked by the ledger in a transaction of its own.
-TableWallet walletOf(const Centre& centre, UserId user) {
-    const auto wealth = [centre, user] {
-        return centre.store.transact([&](Transaction& transaction) {
-            return centre.ledger.balance(transaction, user, Purse::Wealth);
-        });
-    };
-    const auto settle = [centre, user](Amount score) {
-        return centre.store.transact([&](Transaction& transaction) -> std::optional<Amount> {
-            if (!centre.ledger.post(transaction, user, {{Purse::Wealth, score}}, LedgerReason::HandResult))
-                return std::nullopt;
-            recordHand(transaction, user, score > 0);
-            return centre.ledger.balance(transaction, user, Purse::Wealth);
-        });
-    };
-    return {.wealth = wealth, .settle = settle};
 }
 
 bool admits(const RoomInfo& room, Amount wealth) {
@@ -105,13 +87,10 @@ void LocalRoomController::startGame(const RoomInfo& room) {
                            .baseScore = static_cast<std::uint32_t>(std::max<Amount>(rules.baseScore, 1))};
     const GameRoom gameRoom{.gameId = room.GetGameId(),
                             .roomOption = static_cast<std::uint32_t>(rules.roomOption)};
-    // Only a room that plays for wealth books the hands; a score room keeps its scores at the table.
-    TableWallet wallet;
-    const bool known = _centre.store.transact([&](Transaction& transaction) {
-        return _centre.users.find(transaction, _centre.myself.GetId()).has_value();
-    });
-    if (room.GetScoreType() == ScoreType::WEALTH && known)
-        wallet = walletOf(_centre, _centre.myself.GetId());
+    // Only a room that plays for wealth books the scores; a score room keeps them at the table. Both journal
+    // the hands played.
+    auto wallet = room.GetScoreType() == ScoreType::WEALTH ? storedWallet(_centre, _centre.myself.GetId())
+                                                           : handJournal(_centre, _centre.myself.GetId());
     if (!_runtime.startGame(*folder, gameRoom, room.GetId(), table, me, std::move(wallet)))
         toast("游戏启动失败，请稍后再试");
 }
@@ -161,7 +140,8 @@ void LocalRoomController::enterGameBox(const BoxSettings& box) {
         .gameId = box.gameId,
         .roomOption = static_cast<std::uint32_t>(_centre.catalogue.roomRules.at(room->first).roomOption)};
     _entered = room->first;
-    if (!_runtime.startGame(*folder, gameRoom, room->first, table, me))
+    if (!_runtime.startGame(*folder, gameRoom, room->first, table, me,
+                            handJournal(_centre, _centre.myself.GetId())))
         toast("游戏启动失败，请稍后再试");
 }
 

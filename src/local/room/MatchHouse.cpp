@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "local/room/ComputerPeople.h"
 #include "local/room/LocalMatchSession.h"
+#include "local/room/TableWallets.h"
 
 #include <regex>
 
@@ -217,6 +218,7 @@ RoomTable& MatchHouse::tableFor(Room& room) {
     // The table of the run before stays until this one replaces it: a game that is being released may
     // still be bound to it.
     room.table = std::make_unique<RoomTable>(rules, std::move(me), _referees(rules));
+    room.table->setWallet(handJournal(_centre, _centre.myself.GetId()));
     room.tableRun = current(room).GetIndex();
     return *room.table;
 }

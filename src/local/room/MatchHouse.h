@@ -101,6 +101,8 @@ private:
         std::unique_ptr<RoomTable> table;
         /// The run that the table belongs to.
         int tableRun = -1;
+        /// When the current timed run starts, or started; 0 for a fill-up room.
+        UnixTime runStart = 0;
         double stageEndsAt = 0;
         Timer clock;
         Timer filling;

@@ -29,15 +29,19 @@ void MatchHouse::openRun(Room& room, bool underWay) {
     if (played)
         announceUser(room, me);
     room.runs.push_back({.index = static_cast<int>(room.runs.size())});
+    room.runStart = 0;
     if (room.fillUp())
         return enterStage(room, MATCH_STATUS_STAGE_ACCEPTSIGN, kFillUpWaitSeconds);
     // A timed run is announced inside the day's hours only, and only when it can start before they end; until
-    // the next hours begin the room is closed.
+    // the next hours begin the room is closed. Either way its start is known from now on.
     const auto now = wallNow();
     const int lead = underWay ? kTimedLeadSeconds : kPrepareSeconds + kTimedLeadSeconds;
-    if (!room.day.holds(now) || !room.day.holds(now + lead))
-        return enterStage(room, MATCH_STATUS_STAGE_NOTOPEN,
-                          static_cast<double>(room.day.nextOpening(now) - now));
+    if (!room.day.holds(now) || !room.day.holds(now + lead)) {
+        const auto opening = room.day.nextOpening(now);
+        room.runStart = opening + kPrepareSeconds + kTimedLeadSeconds;
+        return enterStage(room, MATCH_STATUS_STAGE_NOTOPEN, static_cast<double>(opening - now));
+    }
+    room.runStart = now + lead;
     if (underWay)
         return enterStage(room, MATCH_STATUS_STAGE_ACCEPTSIGN, kTimedLeadSeconds);
     enterStage(room, MATCH_STATUS_STAGE_PREPARE, kPrepareSeconds);
@@ -108,7 +112,9 @@ void MatchHouse::publishRoom(Room& room, bool atOnce) {
     auto& info = room.info;
     info.matchStage = run.GetMatchStage();
     info.matcherCount = run.GetMatcherCount();
-    // A timed room with hours of its own tells when they end; a room without an end is open all day.
+    // A timed room tells when its run starts, and, with hours of its own, when they end; a room without an
+    // end is open all day.
+    info.validTime = room.runStart;
     info.invalidTime = room.fillUp() || room.day.allDay() ? 0 : room.day.closing(wallNow());
     if (!_roomChanged)
         return;

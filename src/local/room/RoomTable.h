@@ -59,13 +59,16 @@ struct TableRules {
     std::function<void()> onHandEnded;
 };
 
-/// Where the local player's wealth is kept beyond the table. Without it the table keeps the wealth itself,
-/// as it does the computer players'.
+/// Where the local player's wealth is kept beyond the table. Without `settle` the table keeps the wealth
+/// itself, as it does the computer players'.
 struct TableWallet {
     /// The player's wealth now, which the referee caps what they pay at.
     std::function<Amount()> wealth;
-    /// Books a hand's score; the wealth after it, none when the booking is refused and nothing changed.
+    /// Books a hand's score, and the hand as played; the wealth after it, none when the booking is refused
+    /// and nothing changed.
     std::function<std::optional<Amount>(Amount score)> settle;
+    /// Told of each hand the player finishes at a table that keeps the score itself.
+    std::function<void(Amount score)> played;
 };
 
 /// The local player's table in a room: the chairs and who sits on them, computer players on the others,

@@ -130,8 +130,11 @@ void RoomTable::endOfHand() {
 }
 
 Amount RoomTable::settleMine(Amount wealth, Amount score) {
-    if (!_wallet.settle)
+    if (!_wallet.settle) {
+        if (_wallet.played)
+            _wallet.played(score);
         return wealth + score;
+    }
     if (const auto after = _wallet.settle(score))
         return *after;
     logError("the ledger refused the hand's score {} of the player, whose wealth stays {}", score, wealth);

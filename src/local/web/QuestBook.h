@@ -76,7 +76,7 @@ QuestBook loadQuestBook();
 /// The tables of quests, hands and sign-ins.
 extern const std::string_view kQuestTables;
 
-/// Journals a hand of the player at a table that plays for wealth.
+/// Journals a hand that the player finished, at any table.
 void recordHand(Transaction& transaction, UserId user, bool won);
 
 /// The text that tells one period from the next: the local date, the ISO week, or nothing.

@@ -183,3 +183,38 @@ TEST_F(TableRun, ADismissalBeforeTheFirstRoundIsFollowedByThePlayersUserLeft) {
 
 } // namespace
 } // namespace veruvu::local::testing
+
+namespace veruvu::local::testing {
+namespace {
+
+TEST_F(TableRun, EachHandThePlayerFinishesIsToldOnceWithItsScoreAndATableDismissedBeforeItsFirstNone) {
+    std::vector<Amount> played;
+    const TableWallet journal{.played = [&](Amount score) { played.push_back(score); }};
+
+    RoomTable& dismissed = open({.seats = 4, .privateTable = true, .rounds = 2});
+    dismissed.setWallet(journal);
+    run(0.5);
+    ASSERT_TRUE(dismissed.dismissBeforeFirstRound());
+    run(1);
+    EXPECT_TRUE(played.empty());
+
+    heard.clear();
+    RoomTable& room = open({.seats = 4, .privateTable = true, .turnSeconds = 1, .rounds = 2});
+    room.setWallet(journal);
+    const int me = room.GetMyself().GetChairId();
+    for (int round = 1; round <= 2; ++round) {
+        run(0.5);
+        room.SendGetReady();
+        for (double waited = 0; waited < 900 && count("end") < round; waited += 1)
+            run(1);
+        ASSERT_EQ(count("end"), round);
+        run(1);
+    }
+    run(5);
+    ASSERT_EQ(played.size(), 2u) << "two rounds, two hands";
+    EXPECT_EQ(played[0] + played[1], room.boxTotal(me));
+    EXPECT_EQ(room.GetTable(), nullptr) << "the table ended after its last round";
+}
+
+} // namespace
+} // namespace veruvu::local::testing

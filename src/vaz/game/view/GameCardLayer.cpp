@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "vaz/core/control/EventModule.h"
 #include "vaz/game/view/HandCardsView.h"
+#include "vaz/game/view/PlayedCardSpots.h"
 #include "vaz/game/view/TableView.h"
 
 namespace veruvu::vaz {
@@ -19,20 +20,8 @@ constexpr int kHandZ = 900000;
 constexpr int kAnimZ = 10;
 constexpr double kHandSideRoom = 175;
 
-struct OutViewLook {
-    Vec2 anchor;
-    int z;
-};
-
-/// Per view 1 to 6: the right seat grows to the left, the left one to the right, the top ones hang down.
-constexpr std::array<OutViewLook, 6> kOutViews{{
-    {{0.5, 0.5}, 3},
-    {{1, 0.5}, 2},
-    {{0.5, 1}, 1},
-    {{0.5, 1}, 1},
-    {{0.5, 1}, 1},
-    {{0, 0.5}, 2},
-}};
+/// Per view 1 to 6: the own cards in front, then the side seats', then the top ones'.
+constexpr std::array<int, 6> kOutViewZ{3, 2, 1, 1, 1, 2};
 
 std::optional<std::string_view> cardAnimOf(std::uint8_t type) {
     switch (type) {
@@ -67,7 +56,6 @@ void GameCardLayer::onInit() {
 void GameCardLayer::onMemberAsigned() {
     _node_handCard = &m_rootNode->find("node_handCard");
     for (int view = 1; view <= GameDefine::getMaxPlayer(); ++view) {
-        _node_outCard[view - 1] = &m_rootNode->find(fmt::format("node_outCard_{}", view));
         _img_pass[view - 1] = &m_rootNode->find(fmt::format("img_pass_{}", view));
     }
     _img_tuoguan = &m_rootNode->find<Widget>("img_tuoguan");
@@ -101,14 +89,36 @@ void GameCardLayer::buildCardViews() {
     for (int view = 1; view <= GameDefine::getMaxPlayer(); ++view) {
         auto cards = CardView::createWithFile(GameDefine::Res::CardPlist_Mid);
         cards->setName(fmt::format("out_cards_{}", view));
-        cards->setMaxViewWidth(320);
-        cards->setMinOffsetX(20);
+        cards->setMinOffsetX(kPlayedCardStep);
         cards->setOffsetY(35);
-        cards->setAnchor(kOutViews[view - 1].anchor);
         cards->setTouchEnabled(false);
-        cards->setPosition(_node_outCard[view - 1]->convertToWorld({}));
         _outCardsView[view - 1] = cards;
-        addChild(cards, kOutViews[view - 1].z);
+        addChild(cards, kOutViewZ[view - 1]);
+    }
+    placePlayedCards();
+}
+
+void GameCardLayer::onScreenResized() {
+    LayoutLayerBase::onScreenResized();
+    if (_outCardsView.front())
+        placePlayedCards();
+}
+
+void GameCardLayer::placePlayedCards() {
+    const auto layout =
+        playedCardsLayout(theDirector->screenSize().width, _data->getClient().GetGamePlayerCount(),
+                          outCards(1).sheetCardSize());
+    for (int view = 1; view <= GameDefine::getMaxPlayer(); ++view) {
+        const auto& spot = layout.spots.at(view - 1);
+        auto& cards = outCards(view);
+        cards.setAnchor(spot.anchor);
+        cards.setScale(layout.scale);
+        cards.setMaxViewWidth(spot.maxWidth / layout.scale);
+        cards.setPosition(spot.origin);
+        cards.updateCardsView(false);
+        // A pass stands where the seat's cards would begin.
+        _img_pass[view - 1]->setAnchor(spot.anchor);
+        _img_pass[view - 1]->setPosition(spot.origin);
     }
 }
 
@@ -136,6 +146,8 @@ bool GameCardLayer::following() const {
 }
 
 void GameCardLayer::onFrameInit() {
+    // The table's size is known from its scene on.
+    placePlayedCards();
     reset();
     auto& state = _data->getClient().state();
     if (!_data->getClient().isInFrameResume())

@@ -42,9 +42,11 @@ private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void onNodeLoaded() override;
+    void onScreenResized() override;
     void registEvent() override;
 
     void buildCardViews();
+    void placePlayedCards();
     void onFrameInit();
     void onGameStart();
     void onOutCard(const Cards& cards, std::uint16_t chair);
@@ -74,7 +76,6 @@ private:
 
     GameDataCenter* _data = nullptr;
     Node* _node_handCard = nullptr;
-    std::array<Node*, 6> _node_outCard{};
     std::array<Node*, 6> _img_pass{};
     Widget* _img_tuoguan = nullptr;
     Node* _img_nobigger = nullptr;

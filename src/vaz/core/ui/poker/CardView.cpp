@@ -65,6 +65,11 @@ FanSettings CardView::settings() const {
     return fan;
 }
 
+Size CardView::sheetCardSize() const {
+    const auto back = theTextures->find(cardFrameName(_imageFilePrefix, CardDef::CARD_NULL));
+    return back ? back->naturalSize() : Size{};
+}
+
 Size CardView::cardSize() const {
     return _cardsVector.empty() ? Size{} : _cardsVector.front()->getCardSize();
 }

@@ -60,6 +60,8 @@ public:
     CardPicks getCurrentShootedIndex() const;
     /// The block from the first card's resting point to the last's, with a card's size added.
     Size getViewSize() const;
+    /// The size of every card of the view's sheet, also while the view holds none.
+    Size sheetCardSize() const;
 
     void updateCardsView(bool animate);
     /// Spreads a crowded row around the card at a 1-based position.
