@@ -65,6 +65,17 @@ bool opensWayOut(std::string_view name) {
     return std::regex_search(name.begin(), name.end(), pattern);
 }
 
+/// Whether it plays on towards the end of a game: a private table whose players refuse to end it early is
+/// left once its last round is played, so the player readies for the next hand.
+bool playsOn(std::string_view name) {
+    static const std::regex pattern(R"((^|_)ready(_|$))");
+    return std::regex_search(name.begin(), name.end(), pattern);
+}
+
+bool showsWayOn(std::string_view name) {
+    return leadsOut(name) || opensWayOut(name) || playsOn(name);
+}
+
 bool isReachable(const Node& node, const std::optional<Rect>& clip) {
     const Vec2 centre = node.worldBox().centre();
     if (node.worldBox().empty() || !Rect::of(theDirector->screenSize()).contains(centre) ||
@@ -355,7 +366,7 @@ bool Monkey::atRoot() const {
 std::vector<Widget*> Monkey::wayOutButtons() const {
     const auto widgets = tappableWidgets();
     std::vector<Widget*> buttons;
-    for (const auto& wanted : {leadsOut, opensWayOut})
+    for (const auto& wanted : {leadsOut, opensWayOut, playsOn})
         for (Widget* widget : widgets)
             if (wanted(widget->name()) && std::ranges::find(buttons, widget) == buttons.end())
                 buttons.push_back(widget);
@@ -436,7 +447,7 @@ void Monkey::fail(std::string_view what) const {
         std::set<std::string> names;
         const auto order = theDirector->drawOrder();
         for (const auto& entry : order.entries())
-            if (leadsOut(entry.node->name()) || opensWayOut(entry.node->name()))
+            if (showsWayOn(entry.node->name()))
                 names.insert(entry.node->name());
         for (const auto& name : names) {
             try {
