@@ -76,6 +76,24 @@ bool showsWayOn(std::string_view name) {
     return leadsOut(name) || opensWayOut(name) || playsOn(name);
 }
 
+/// A screen by its kind; by its name where the kind is one that many screens share.
+std::string screenName(const Node& node) {
+    static const std::set<std::string, std::less<>> shared = {"Scene", "Layer", "DialogBase", "SceneBase"};
+    std::string kind = Driver::kindOf(node);
+    return shared.contains(kind) && !node.name().empty() ? node.name() : kind;
+}
+
+/// The shown layers below a node, at any depth: a dialog within a game's table counts as a screen.
+void addShownLayers(const Node& node, std::string_view joint, std::string& key) {
+    for (const auto& child : node.children()) {
+        if (!child->isShown())
+            continue;
+        if (dynamic_cast<const Layer*>(child.get()))
+            key += fmt::format("{}{}", joint, screenName(*child));
+        addShownLayers(*child, joint, key);
+    }
+}
+
 bool isReachable(const Node& node, const std::optional<Rect>& clip) {
     const Vec2 centre = node.worldBox().centre();
     if (node.worldBox().empty() || !Rect::of(theDirector->screenSize()).contains(centre) ||
@@ -341,13 +359,9 @@ void Monkey::visitTheBackground() {
 
 std::string Monkey::screenKey() const {
     const Scene& scene = theDirector->runningScene();
-    std::string key = scene.name().empty() ? Driver::kindOf(scene) : scene.name();
-    for (const auto& child : scene.children())
-        if (dynamic_cast<const Layer*>(child.get()) && child->isShown())
-            key += " > " + (child->name().empty() ? Driver::kindOf(*child) : child->name());
-    for (const auto& child : theDirector->overlay().children())
-        if (dynamic_cast<const Layer*>(child.get()) && child->isShown())
-            key += " + " + (child->name().empty() ? Driver::kindOf(*child) : child->name());
+    std::string key = screenName(scene);
+    addShownLayers(scene, " > ", key);
+    addShownLayers(theDirector->overlay(), " + ", key);
     return key;
 }
 

@@ -67,7 +67,7 @@ private:
     bool findWayOut();
     /// In the hall with nothing in front, or at the login with nothing in front.
     bool atRoot() const;
-    /// The running scene and the layers in front of it.
+    /// The running scene and the shown layers in it and over it.
     std::string screenKey() const;
     std::vector<Widget*> tappableWidgets() const;
     /// A widget that a touch reaches, at random, buttons more often; null when there is none.
