@@ -6,6 +6,20 @@ namespace veruvu::local {
 
 using Kind = WebFaults::Kind;
 
+ChaosTally& ChaosTally::operator+=(const ChaosTally& other) {
+    delayed += other.delayed;
+    dropped += other.dropped;
+    repeated += other.repeated;
+    refused += other.refused;
+    garbled += other.garbled;
+    failedStatus += other.failedStatus;
+    roomReportsDelayed += other.roomReportsDelayed;
+    roomReportsDropped += other.roomReportsDropped;
+    gameMessagesDamaged += other.gameMessagesDamaged;
+    sitDownsRefused += other.sitDownsRefused;
+    return *this;
+}
+
 void AnswerChaos::switchOn(std::uint64_t seed, ChaosOdds odds) {
     _random.emplace(seed);
     _odds = odds;
@@ -34,23 +48,44 @@ std::optional<WebFaults::Rule> AnswerChaos::webRule(std::initializer_list<Kind> 
         if (!roll(oddsOf(kind)))
             continue;
         WebFaults::Rule rule{.kind = kind, .path = {}, .times = 1};
-        if (kind == Kind::Delay)
+        switch (kind) {
+        case Kind::Delay:
             rule.seconds = _random->real(0.1, _odds.longestDelay);
-        else if (kind == Kind::Refuse)
+            ++_tally.delayed;
+            break;
+        case Kind::Drop:
+            ++_tally.dropped;
+            break;
+        case Kind::Repeat:
+            ++_tally.repeated;
+            break;
+        case Kind::Refuse:
             rule.message = kBusy;
-        else if (kind == Kind::Status)
+            ++_tally.refused;
+            break;
+        case Kind::Garble:
+            ++_tally.garbled;
+            break;
+        case Kind::Status:
             rule.status = _random->chance(0.5) ? 500 : 503;
+            ++_tally.failedStatus;
+            break;
+        }
         return rule;
     }
     return std::nullopt;
 }
 
 void AnswerChaos::passRoomReport(Callback deliver, bool mayDrop) {
-    if (mayDrop && roll(_odds.drop))
+    if (mayDrop && roll(_odds.drop)) {
+        ++_tally.roomReportsDropped;
         return;
+    }
     const double now = theScheduler->now();
-    if (roll(_odds.delay))
+    if (roll(_odds.delay)) {
+        ++_tally.roomReportsDelayed;
         _heldUntil = std::max(_heldUntil, now + _random->real(0.1, _odds.longestDelay));
+    }
     if (_heldUntil <= now)
         return theScheduler->post(std::move(deliver));
     // Timers that fall due together run in the order they were made.
@@ -61,6 +96,7 @@ void AnswerChaos::passRoomReport(Callback deliver, bool mayDrop) {
 std::vector<std::uint8_t> AnswerChaos::roomBody(std::vector<std::uint8_t> body) {
     if (body.empty() || !roll(_odds.garble))
         return body;
+    ++_tally.gameMessagesDamaged;
     if (_random->chance(0.5))
         body.resize(static_cast<std::size_t>(_random->between(0, static_cast<int>(body.size()) - 1)));
     else
@@ -70,7 +106,10 @@ std::vector<std::uint8_t> AnswerChaos::roomBody(std::vector<std::uint8_t> body) 
 }
 
 bool AnswerChaos::refusesSitDown() {
-    return roll(_odds.refuse);
+    if (!roll(_odds.refuse))
+        return false;
+    ++_tally.sitDownsRefused;
+    return true;
 }
 
 } // namespace veruvu::local

@@ -21,6 +21,22 @@ struct ChaosOdds {
     double longestDelay = 4;
 };
 
+/// How many answers the chaos spoiled, by kind.
+struct ChaosTally {
+    int delayed = 0;
+    int dropped = 0;
+    int repeated = 0;
+    int refused = 0;
+    int garbled = 0;
+    int failedStatus = 0;
+    int roomReportsDelayed = 0;
+    int roomReportsDropped = 0;
+    int gameMessagesDamaged = 0;
+    int sitDownsRefused = 0;
+
+    ChaosTally& operator+=(const ChaosTally& other);
+};
+
 /// Spoils the centre's answers at random, from a seed, so that a long run meets every kind of bad
 /// network: web answers come late, never, twice, refused, with a failed status or damaged; room answers
 /// come late (in their order), game messages now and then never or damaged, and a sit-down is now and then
@@ -31,6 +47,7 @@ public:
 
     void switchOn(std::uint64_t seed, ChaosOdds odds = {});
     bool isOn() const { return _random.has_value(); }
+    const ChaosTally& tally() const { return _tally; }
 
     /// A rule for one web answer, of one of the kinds asked; none for most.
     std::optional<WebFaults::Rule> webRule(std::initializer_list<WebFaults::Kind> kinds);
@@ -49,6 +66,7 @@ private:
 
     std::optional<Random> _random;
     ChaosOdds _odds;
+    ChaosTally _tally;
     /// When the last held report falls due on the frame clock.
     double _heldUntil = 0;
     std::vector<Timer> _held;

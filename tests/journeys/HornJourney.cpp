@@ -144,6 +144,16 @@ TEST_F(HornJourney, AnEmptyOrTooLongLineIsRefusedAndACancelledOneSpendsNothing) 
     EXPECT_EQ(horns(), 3) << "a cancelled send spends nothing";
 }
 
+TEST_F(HornJourney, ALineOfSpacesThatTheCentreRefusesEndsTheWaitAndSpendsNothing) {
+    driver.tap("edit_btn").settle();
+    typeLine("   ");
+    driver.tap("send_out_btn").settle().tap("msgbox_ok_btn").settle();
+    EXPECT_FALSE(driver.isShown("WaitingLayer")) << "the ring would take every touch and the back key";
+    EXPECT_EQ(horns(), 3);
+    driver.tap("back_btn").settle();
+    EXPECT_FALSE(driver.isShown("message_bg_img")) << "the dialog closes";
+}
+
 TEST_F(HornJourney, WithoutHornsTheSendOffersToBuyOne) {
     std::vector<int> offered;
     theScreenOpeners->propDetailsLayer = [&](int item) {

@@ -65,6 +65,35 @@ bool opensWayOut(std::string_view name) {
     return std::regex_search(name.begin(), name.end(), pattern);
 }
 
+/// Whether it plays on towards the end of a game: a private table whose players refuse to end it early is
+/// left once its last round is played, so the player readies for the next hand.
+bool playsOn(std::string_view name) {
+    static const std::regex pattern(R"((^|_)ready(_|$))");
+    return std::regex_search(name.begin(), name.end(), pattern);
+}
+
+bool showsWayOn(std::string_view name) {
+    return leadsOut(name) || opensWayOut(name) || playsOn(name);
+}
+
+/// A screen by its kind; by its name where the kind is one that many screens share.
+std::string screenName(const Node& node) {
+    static const std::set<std::string, std::less<>> shared = {"Scene", "Layer", "DialogBase", "SceneBase"};
+    std::string kind = Driver::kindOf(node);
+    return shared.contains(kind) && !node.name().empty() ? node.name() : kind;
+}
+
+/// The shown layers below a node, at any depth: a dialog within a game's table counts as a screen.
+void addShownLayers(const Node& node, std::string_view joint, std::string& key) {
+    for (const auto& child : node.children()) {
+        if (!child->isShown())
+            continue;
+        if (dynamic_cast<const Layer*>(child.get()))
+            key += fmt::format("{}{}", joint, screenName(*child));
+        addShownLayers(*child, joint, key);
+    }
+}
+
 bool isReachable(const Node& node, const std::optional<Rect>& clip) {
     const Vec2 centre = node.worldBox().centre();
     if (node.worldBox().empty() || !Rect::of(theDirector->screenSize()).contains(centre) ||
@@ -100,7 +129,7 @@ MonkeyReport Monkey::run() {
             fmt::print(stderr, "{}: {} actions, {} screens, {} failures\n", platformName(_settings.platform),
                        _report.actions, _report.screens.size(), _report.failures.size());
     }
-    _driver.reset();
+    uninstall();
     return _report;
 }
 
@@ -118,18 +147,36 @@ void Monkey::step() {
 }
 
 void Monkey::install() {
-    _driver.reset();
+    uninstall();
     _driver = std::make_unique<Driver>(
         DriverSettings{.platform = _settings.platform,
                        .seed = static_cast<std::uint64_t>(_chance.between(1, 1 << 30)),
                        .screen = kDesignSize});
-    if (_settings.badNetwork)
-        _driver->app().localCentre().chaos().switchOn(
-            static_cast<std::uint64_t>(_chance.between(1, 1 << 30)));
+    spoilAnswers();
     _blockedFor = 0;
     // Most runs start as a guest, so that the monkey spends its time past the login.
     if (_chance.chance(0.8))
         logInOnce();
+}
+
+void Monkey::uninstall() {
+    if (_driver)
+        _report.chaos += _driver->app().localCentre().chaos().tally();
+    _driver.reset();
+}
+
+void Monkey::spoilAnswers() {
+    if (_settings.badNetwork)
+        _driver->app().localCentre().chaos().switchOn(
+            static_cast<std::uint64_t>(_chance.between(1, 1 << 30)));
+}
+
+void Monkey::restart() {
+    ++_report.restarts;
+    // The app comes back with a centre of its own, on a network as bad as before.
+    _report.chaos += _driver->app().localCentre().chaos().tally();
+    _driver->restartApp();
+    spoilAnswers();
 }
 
 void Monkey::logInOnce() {
@@ -144,11 +191,10 @@ void Monkey::logInOnce() {
     }
 }
 
-void Monkey::note(std::string action) {
-    const auto space = action.find(' ');
-    ++_report
-          .actionCounts[action.substr(0, space == action.npos ? action.size() : action.find(' ', space + 1))];
-    _lastActions.push_back(fmt::format("{}: {}", _action, std::move(action)));
+void Monkey::note(std::string_view kind, std::string_view detail) {
+    ++_report.actionCounts[std::string(kind)];
+    _lastActions.push_back(detail.empty() ? fmt::format("{}: {}", _action, kind)
+                                          : fmt::format("{}: {} {}", _action, kind, detail));
     if (_lastActions.size() > kRememberedActions)
         _lastActions.pop_front();
 }
@@ -159,7 +205,7 @@ void Monkey::act() {
         return tapSomething();
     if (roll < 56) {
         const Vec2 point{_chance.real(0, theDirector->screenSize().width), _chance.real(0, 768)};
-        note(fmt::format("tap at {:.0f},{:.0f}", point.x, point.y));
+        note("tap at a point", fmt::format("{:.0f},{:.0f}", point.x, point.y));
         _driver->tapAt(point);
         return;
     }
@@ -179,8 +225,7 @@ void Monkey::act() {
     if (roll < 99)
         return moveTheClock();
     note("restart the app");
-    ++_report.restarts;
-    _driver->restartApp();
+    restart();
 }
 
 std::vector<Widget*> Monkey::tappableWidgets() const {
@@ -225,7 +270,7 @@ void Monkey::tapSomething() {
         _driver->wait(1);
         return;
     }
-    note(fmt::format("tap {}", widget->name().empty() ? Driver::kindOf(*widget) : widget->name()));
+    note("tap a widget", widget->name().empty() ? Driver::kindOf(*widget) : widget->name());
     _driver->tapAt(widget->worldBox().centre());
 }
 
@@ -238,14 +283,14 @@ void Monkey::typeSomething() {
         if (boxes.empty())
             return tapSomething();
         EditBox* box = _chance.pick(boxes);
-        note(fmt::format("tap the edit box {}", box->name()));
+        note("tap an edit box", box->name());
         _driver->tapAt(box->worldBox().centre());
         if (!theDirector->input().focus())
             return;
     }
     const auto& texts = oddTexts();
     const int which = _chance.between(0, static_cast<int>(texts.size()) - 1);
-    note(fmt::format("type odd text {}", which));
+    note("type an odd text", std::to_string(which));
     _driver->type(texts[which]);
     const int key = _chance.between(0, 5);
     if (key == 0)
@@ -262,7 +307,7 @@ void Monkey::dragSomewhere() {
     const Vec2 from = widget ? widget->worldBox().centre()
                              : Vec2{_chance.real(0, screen.width), _chance.real(0, screen.height)};
     const Vec2 to{_chance.real(-100, screen.width + 100), _chance.real(-100, screen.height + 100)};
-    note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
+    note("drag", fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
     _driver->drag(from, to, _chance.real(0.05, 0.8));
 }
 
@@ -271,12 +316,12 @@ void Monkey::moveTheClock() {
     if (roll < 7) {
         // Now and then long enough for a request's time-out.
         const double seconds = roll == 0 ? _chance.real(10, 40) : _chance.real(0.2, 3);
-        note(fmt::format("wait {:.1f} s", seconds));
+        note("wait seconds", fmt::format("{:.1f} s", seconds));
         _driver->clock().advance(static_cast<UnixTime>(seconds));
         _driver->wait(seconds);
     } else if (roll < 9) {
         const int hours = _chance.between(1, 30);
-        note(fmt::format("wait {} h", hours));
+        note("wait hours", fmt::format("{} h", hours));
         _driver->clock().advance(UnixTime{hours} * 3600);
         _driver->wait(1);
     } else {
@@ -296,7 +341,7 @@ void Monkey::moveTheClock() {
 
 void Monkey::resizeTheWindow() {
     const double width = _chance.chance(0.7) ? _chance.pick(kUsualWidths) : _chance.pick(kOddWidths);
-    note(fmt::format("resize to {:.0f}", width));
+    note("resize the window", fmt::format("to {:.0f}", width));
     _driver->resize({width, kDesignSize.height});
     _driver->settle(0.5);
 }
@@ -304,7 +349,7 @@ void Monkey::resizeTheWindow() {
 void Monkey::visitTheBackground() {
     auto& device = _driver->app().localCentre().appDelegate();
     const double away = _chance.chance(0.5) ? _chance.real(0.1, 3) : _chance.real(60, 4000);
-    note(fmt::format("background for {:.0f} s", away));
+    note("go to the background", fmt::format("for {:.0f} s", away));
     device.appDidEnterBackground();
     _driver->wait(std::min(away, 2.0));
     _driver->clock().advance(static_cast<UnixTime>(away));
@@ -314,13 +359,9 @@ void Monkey::visitTheBackground() {
 
 std::string Monkey::screenKey() const {
     const Scene& scene = theDirector->runningScene();
-    std::string key = scene.name().empty() ? Driver::kindOf(scene) : scene.name();
-    for (const auto& child : scene.children())
-        if (dynamic_cast<const Layer*>(child.get()) && child->isShown())
-            key += " > " + (child->name().empty() ? Driver::kindOf(*child) : child->name());
-    for (const auto& child : theDirector->overlay().children())
-        if (dynamic_cast<const Layer*>(child.get()) && child->isShown())
-            key += " + " + (child->name().empty() ? Driver::kindOf(*child) : child->name());
+    std::string key = screenName(scene);
+    addShownLayers(scene, " > ", key);
+    addShownLayers(theDirector->overlay(), " + ", key);
     return key;
 }
 
@@ -339,7 +380,7 @@ bool Monkey::atRoot() const {
 std::vector<Widget*> Monkey::wayOutButtons() const {
     const auto widgets = tappableWidgets();
     std::vector<Widget*> buttons;
-    for (const auto& wanted : {leadsOut, opensWayOut})
+    for (const auto& wanted : {leadsOut, opensWayOut, playsOn})
         for (Widget* widget : widgets)
             if (wanted(widget->name()) && std::ranges::find(buttons, widget) == buttons.end())
                 buttons.push_back(widget);
@@ -350,11 +391,10 @@ void Monkey::check() {
     if (_driver->shell().exitCode) {
         // The player left the app by its own exit: a way out. They come back to it.
         note("the app quit; start it again");
-        ++_report.restarts;
         _driver->shell().exitCode.reset();
-        _driver->restartApp();
+        restart();
     }
-    _report.screens.insert(screenKey());
+    ++_report.screens[screenKey()];
     for (const auto& line : _driver->log().takeUnexpectedErrors())
         ++_report.loggedErrors[line.substr(0, line.find('\n'))];
 
@@ -403,7 +443,7 @@ bool Monkey::findWayOut() {
             note("back key, for a way out");
             _driver->back();
         } else if (choice <= buttons.size()) {
-            note(fmt::format("tap the way out {}", buttons[choice - 1]->name()));
+            note("tap a way out", buttons[choice - 1]->name());
             _driver->tapAt(buttons[choice - 1]->worldBox().centre());
         } else {
             note("tap beside what is in front, for a way out");
@@ -421,7 +461,7 @@ void Monkey::fail(std::string_view what) const {
         std::set<std::string> names;
         const auto order = theDirector->drawOrder();
         for (const auto& entry : order.entries())
-            if (leadsOut(entry.node->name()) || opensWayOut(entry.node->name()))
+            if (showsWayOn(entry.node->name()))
                 names.insert(entry.node->name());
         for (const auto& name : names) {
             try {

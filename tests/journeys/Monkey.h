@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/widget/Widget.h"
+#include "local/AnswerChaos.h"
 #include "support/Driver.h"
 
 #include <deque>
@@ -25,14 +26,17 @@ struct MonkeySettings {
 /// What a run did and saw.
 struct MonkeyReport {
     int actions = 0;
-    /// The scenes and the layers in front of them, by name or kind.
-    std::set<std::string> screens;
+    /// The scenes and the layers in front of them, by name or kind, and after how many actions each was in
+    /// front.
+    std::map<std::string, int> screens;
     std::map<std::string, int> actionCounts;
     /// Searches for a way out from the screen in front, and app restarts (the player quit, or came back).
     int wayOutSearches = 0;
     int restarts = 0;
     /// The first line of each error that the app logged, and how often.
     std::map<std::string, int> loggedErrors;
+    /// The answers that the centre spoiled.
+    local::ChaosTally chaos;
     /// What went wrong, when the run kept going.
     std::vector<std::string> failures;
 };
@@ -63,14 +67,20 @@ private:
     bool findWayOut();
     /// In the hall with nothing in front, or at the login with nothing in front.
     bool atRoot() const;
-    /// The running scene and the layers in front of it.
+    /// The running scene and the shown layers in it and over it.
     std::string screenKey() const;
     std::vector<Widget*> tappableWidgets() const;
     /// A widget that a touch reaches, at random, buttons more often; null when there is none.
     Widget* pickTappable();
-    /// The buttons that lead out, then those that open a way out.
+    /// The buttons that lead out, then those that open a way out, then those that play on to a game's end.
     std::vector<Widget*> wayOutButtons() const;
     void logInOnce();
+    /// Ends the install in front, keeping what its centre spoiled.
+    void uninstall();
+    /// Switches the centre's spoiling on, when the settings ask for a bad network.
+    void spoilAnswers();
+    /// Stops the app and starts it again on the same install, as a player who comes back.
+    void restart();
 
     void tapSomething();
     void typeSomething();
@@ -80,7 +90,8 @@ private:
     void visitTheBackground();
 
     [[noreturn]] void fail(std::string_view what) const;
-    void note(std::string action);
+    /// Counts an action of that kind and keeps it, with what it was done to, for the trace of a failure.
+    void note(std::string_view kind, std::string_view detail = {});
 
     MonkeySettings _settings;
     Random _chance;

@@ -46,12 +46,19 @@ TEST_P(MonkeyJourney, LeavesEveryScreenItReachesWithoutAFault) {
     for (const auto& [line, count] : report.loggedErrors)
         errors += fmt::format("  {:6} {}\n", count, line);
     std::string screens;
-    for (const auto& screen : report.screens)
-        screens += "  " + screen + "\n";
-    fmt::print("{} actions on {} (seed {}), {} screens, {} searches for a way out, {} restarts\n"
-               "Actions:\n{}Logged errors:\n{}Screens:\n{}",
-               report.actions, platformName(GetParam()), settings.seed, report.screens.size(),
-               report.wayOutSearches, report.restarts, counts, errors, screens);
+    for (const auto& [screen, count] : report.screens)
+        screens += fmt::format("  {:6} {}\n", count, screen);
+    const auto& chaos = report.chaos;
+    const std::string spoiled = fmt::format(
+        "  web answers: {} late, {} dropped, {} twice, {} refused, {} damaged, {} failed status\n"
+        "  rooms: {} reports late, {} reports dropped, {} game messages damaged, {} sit-downs refused\n",
+        chaos.delayed, chaos.dropped, chaos.repeated, chaos.refused, chaos.garbled, chaos.failedStatus,
+        chaos.roomReportsDelayed, chaos.roomReportsDropped, chaos.gameMessagesDamaged, chaos.sitDownsRefused);
+    fmt::print(
+        "{} actions on {} (seed {}), {} screens, {} searches for a way out, {} restarts\n"
+        "Actions:\n{}Spoiled by the centre:\n{}Logged errors:\n{}Screens, and the actions on each:\n{}",
+        report.actions, platformName(GetParam()), settings.seed, report.screens.size(), report.wayOutSearches,
+        report.restarts, counts, spoiled, errors, screens);
     for (const auto& failure : report.failures)
         ADD_FAILURE() << failure;
 }

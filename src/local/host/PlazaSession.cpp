@@ -291,14 +291,19 @@ void LocalPlazaSession::SendBuyItemPacket(int itemId, int count) {
 void LocalPlazaSession::SendSpeakOverAll(std::string_view text) {
     request("SendSpeakOverAll",
             [this, text = std::string(trim(text))](Transaction& transaction, UserId user) -> Callback {
+                // A refused broadcast spends no horn; the holding, reported as it stands, still ends the
+                // sender's wait, which only a horn update ends.
+                const auto refused = [this] {
+                    return [this] { raise(EventType::EVENT_ITEM_UPDATE, HallConstants::ITEM_BIG_HORN); };
+                };
                 if (text.empty() || std::ssize(characters(text)) > kMaxHornLength) {
                     logWarning("a broadcast of {} characters was refused", characters(text).size());
-                    return {};
+                    return refused();
                 }
                 if (!_centre.ledger.changeItem(transaction, user, HallConstants::ITEM_BIG_HORN, -1,
                                                "broadcast")) {
                     logWarning("a broadcast without a horn was refused");
-                    return {};
+                    return refused();
                 }
                 const auto line = fmt::format("{}：{}", _centre.myself.GetNickname(), text);
                 return [this, line] {

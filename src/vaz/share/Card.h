@@ -47,6 +47,17 @@ constexpr CardCode make(CardCode suit, int face) {
     return static_cast<CardCode>(suit | face);
 }
 
+/// Whether a byte of a message names a card: one of the four suits' thirteen, a joker, or none (a card face
+/// down).
+constexpr bool isCard(CardCode code) {
+    if (code == COLOR_NULL)
+        return true;
+    if (color(code) == COLOR_JOKER)
+        return value(code) == VALUE_BJOKE || value(code) == VALUE_RJOKE;
+    return color(code) >= COLOR_FANG_KUAI && color(code) <= COLOR_HEI_TAO && value(code) >= VALUE_A &&
+           value(code) <= VALUE_K;
+}
+
 /// The 52 cards that the tables deal, in suit order; jokers are never dealt.
 Cards deck();
 } // namespace Card

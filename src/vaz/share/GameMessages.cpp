@@ -101,8 +101,7 @@ std::optional<ClientMessage> decodeClientMessage(std::uint16_t subOpcode,
         break;
     case SUB_C_OUT_CARD: {
         OutCardRequest request{p.in.u8(), p.in.u8()};
-        Cards positions = p.cards();
-        request.positions.assign(positions.begin(), positions.end());
+        request.positions = p.bytes();
         message = std::move(request);
         break;
     }

@@ -6,6 +6,8 @@
 #include "vaz/share/Card.h"
 #include "vaz/share/GameShare.h"
 
+#include <algorithm>
+
 namespace veruvu::vaz::detail {
 
 using namespace GameShare;
@@ -53,14 +55,21 @@ public:
             fail("an unknown rank");
         return value;
     }
-    Cards cards() {
-        Cards list(in.u16());
+    /// A list of bytes, its length first.
+    std::vector<std::uint8_t> bytes() {
+        std::vector<std::uint8_t> list(in.u16());
         if (list.size() > in.left()) {
             fail("a short body");
             list.clear();
         }
-        for (CardCode& code : list)
-            code = in.u8();
+        for (std::uint8_t& byte : list)
+            byte = in.u8();
+        return list;
+    }
+    Cards cards() {
+        Cards list = bytes();
+        if (!std::ranges::all_of(list, Card::isCard))
+            fail("a byte that is no card");
         return list;
     }
     template <class Read>

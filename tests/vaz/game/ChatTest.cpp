@@ -10,6 +10,7 @@ using vaz::ChatConfig;
 
 class ChatAtTheTable : public PopupTable {
 protected:
+    explicit ChatAtTheTable(Platform platform = Platform::Android) : PopupTable(platform) {}
     void openChat() { driver.tap("bench_chat_btn").settle(); }
     const std::vector<std::string>& history() const { return ChatConfig::find()->recordsStr; }
     /// The bubble's text at the seat, empty when no bubble shows there.
@@ -23,6 +24,27 @@ protected:
         return node.isShown() ? node.find<ImageView>("img_emoji").texturePath() : std::string();
     }
 };
+
+/// On an iPhone, whose keyboard covers the lower half of the screen.
+class ChatOnAnIphone : public ChatAtTheTable {
+protected:
+    ChatOnAnIphone() : ChatAtTheTable(Platform::Ios) {}
+};
+
+TEST_F(ChatOnAnIphone, ThePanelRisesOverTheKeyboardAndComesBackHoweverTheEditingEnds) {
+    open(5);
+    openChat();
+    const double rest = driver.shown("btn_close").worldBox().y;
+    driver.tap("TextField_input").settle();
+    EXPECT_GT(driver.shown("btn_close").worldBox().y, rest) << "the panel rises while the keyboard is up";
+    driver.press(EditKey::Return).settle();
+    EXPECT_EQ(driver.shown("btn_close").worldBox().y, rest);
+
+    driver.tap("TextField_input").settle().tap("btn_send").settle();
+    EXPECT_EQ(driver.shown("btn_close").worldBox().y, rest) << "a touch elsewhere takes the keyboard away";
+    driver.tap("btn_close").settle();
+    EXPECT_FALSE(driver.isShown("node_center"));
+}
 
 TEST_F(ChatAtTheTable, PhrasesTypedTextAndEmojiComeBackToTheOwnSeatAndIntoTheHistory) {
     open(5);

@@ -34,6 +34,9 @@ struct PopupTestPlugins final : SharePlugin, VoicePlugin {
 /// A card table with the table's pop-ups under a plain root, seated with other players, on the real app.
 class PopupTable : public ::testing::Test {
 protected:
+    explicit PopupTable(Platform platform = Platform::Android)
+        : driver{{.platform = platform, .extraResourceFolders = {gallery::showcaseFolder()}}} {}
+
     /// With the test's share and voice plug-ins in place of the device's, the game finds them at its start.
     void open(int seats = 5, bool withPlugins = false) {
         if (withPlugins)
@@ -62,7 +65,7 @@ protected:
     PopupTestPlugins plugins;
     PluginAgent agent{.sharePlugin = &plugins, .voicePlugin = &plugins};
     ServiceScope phone;
-    Driver driver{{.extraResourceFolders = {gallery::showcaseFolder()}}};
+    Driver driver;
 };
 
 } // namespace veruvu::testing

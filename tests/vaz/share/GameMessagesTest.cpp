@@ -84,6 +84,9 @@ TEST(GameMessages, UnsoundMessagesAreDroppedWhole) {
         {SUB_S_OUT_CARD, {2, 0, 0, 0, 1, 9, 1, 0, 0x39, 0, 1, 0, 0}},    // short by a byte
         {SUB_S_OUT_CARD, {2, 0, 4, 0, 1, 9, 1, 0, 0x39, 0, 1, 0, 0, 0}}, // chair 4 at four chairs
         {SUB_S_OUT_CARD, {2, 0, 0, 0, 9, 9, 1, 0, 0x39, 0, 1, 0, 0, 0}}, // no such card type
+        {SUB_S_OUT_CARD, {2, 0, 0, 0, 1, 9, 1, 0, 0x53, 0, 1, 0, 0, 0}}, // a damaged card: a joker's suit
+        {SUB_S_OUT_CARD, {2, 0, 0, 0, 1, 9, 1, 0, 0x3E, 0, 1, 0, 0, 0}}, // face 14 of hearts
+        {SUB_S_GAME_START, {1, 0, 0, 0, 0, 0, 1, 0, 0x65, 13, 0, 13, 0, 13, 0, 13, 0}},
         {SUB_S_PASS, {2, 0, 9, 0, 0xFF, 0xFF}},
         {SUB_S_TUO_GUAN, {0xFF, 0xFF, 1}},
         {SUB_S_UPDATE_RANK, {2, 0, 9}},

@@ -71,8 +71,10 @@ void GameChatLayer::onLinkBtnCallBack() {
         GameSound::click();
         sendTyped();
     });
+    // The panel comes back down however the editing ends: by the return key, or by a touch elsewhere that
+    // takes the keyboard away, which would otherwise leave the close button above the screen.
     _input->onEdit([this](EditEvent event) {
-        if (event == EditEvent::Began || event == EditEvent::Return)
+        if (event == EditEvent::Began || event == EditEvent::Ended)
             onEditing(event == EditEvent::Began);
     });
 }
