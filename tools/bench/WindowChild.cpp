@@ -15,12 +15,16 @@ namespace {
 constexpr double kTouchInterval = 0.5;
 constexpr int kMostTouches = 40;
 
+/// The topmost shown node of that name: of several dialogs, the one in front.
 Node* shownNode(std::string_view name) {
+    Node* found = nullptr;
     for (Node* root :
-         {static_cast<Node*>(&theDirector->overlay()), static_cast<Node*>(&theDirector->runningScene())})
-        if (Node* node = root->seek(name); node && node->isShown())
-            return node;
-    return nullptr;
+         {static_cast<Node*>(&theDirector->runningScene()), static_cast<Node*>(&theDirector->overlay())})
+        root->forEach([&](Node& node) {
+            if (node.name() == name && node.isShown())
+                found = &node;
+        });
+    return found;
 }
 
 void touch(Node& node) {
@@ -29,9 +33,8 @@ void touch(Node& node) {
     theScheduler->post([at] { theDirector->input().touchEnded(at); });
 }
 
-/// One step towards the screen: closes the hall's welcomes as a player does, then taps the button.
-/// True once there.
-bool stepTowards(std::string_view button) {
+/// Closes what stands over the hall, one at a time. True when nothing does.
+bool clearHall() {
     for (const auto* welcome : {"signin_bg_img", "quest_bg_img"})
         if (shownNode(welcome) && shownNode("back_btn"))
             return touch(*shownNode("back_btn")), false;
@@ -41,13 +44,25 @@ bool stepTowards(std::string_view button) {
         if (shownNode(fmt::format("guide_page_{}", page)))
             if (Node* next = shownNode(fmt::format("guide_btn_{}_{}", page, page == 1 ? 1 : page)))
                 return touch(*next), false;
-    if (!shownNode("hall_scene"))
+    return shownNode("hall_scene") != nullptr;
+}
+
+/// One step towards the screen: closes the hall's welcomes as a player does, then, once the hall has been
+/// clear for a while, since they come one after another, taps the button. True once there.
+bool stepTowards(std::string_view button, int& clearSteps) {
+    constexpr int kClearSteps = 4;
+    if (!clearHall()) {
+        clearSteps = 0;
+        return false;
+    }
+    if (++clearSteps < kClearSteps)
         return false;
     if (button.empty())
         return true;
-    if (Node* opener = shownNode(button))
+    Node* opener = shownNode(button);
+    if (opener)
         touch(*opener);
-    return true;
+    return opener != nullptr;
 }
 
 } // namespace
@@ -67,15 +82,24 @@ int runWindowChild(const std::vector<std::string>& arguments) {
         // Not from inside the timer's own call.
         theScheduler->post([&steps] { steps.cancel(); });
     };
+    const auto lost = [&steps] {
+        std::puts("did not get there");
+        std::fflush(stdout);
+        theScheduler->post([&steps] { steps.cancel(); });
+    };
     if (where == "login") {
         steps = theScheduler->after(1, ready);
     } else {
         thePlazaController->setLoginType(LoginType::LOGIN_T_GUEST);
         thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:0b:01"));
-        thePlazaController->connectPlaza();
-        steps = theScheduler->every(kTouchInterval, [&, touches = 0]() mutable {
-            if (stepTowards(button) || ++touches > kMostTouches)
+        steps = theScheduler->every(kTouchInterval, [&, touches = 0, clearSteps = 0]() mutable {
+            // Only once the login screen is up, which is what hears that the login succeeded.
+            if (touches++ == 0)
+                return thePlazaController->connectPlaza();
+            if (stepTowards(button, clearSteps))
                 ready();
+            else if (touches > kMostTouches)
+                lost();
         });
     }
     return app.runWindow(desktop);

@@ -44,7 +44,7 @@ void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage)
         return paint(painter, area & stage);
     const QRect inStage = area & stage;
     painter.drawImage(inStage.topLeft(), groundFor(stage), inStage.translated(-stage.topLeft()));
-    paintOps(painter, inStage, _ground.ops);
+    paintOps(painter, inStage, _ground.ops, _list.size());
 }
 
 std::size_t Renderer::groundOps() const {
@@ -62,10 +62,17 @@ const QImage& Renderer::groundFor(const QRect& stage) {
     if (_ground.pixels.isNull() || _ground.stage != stage) {
         _ground.stage = stage;
         _ground.pixels = QImage(stage.size(), QImage::Format_ARGB32_Premultiplied);
-        _ground.pixels.fill(Qt::black);
+        _ground.stale = stage;
+    }
+    if (!_ground.stale.isEmpty()) {
+        // Only where it changed, as a frame is painted: what moves below a dialog, such as the ticker, does
+        // not paint the whole screen below again.
         QPainter painter(&_ground.pixels);
         painter.translate(-stage.topLeft());
-        paintOps(painter, stage, 0);
+        for (const QRect& area : std::exchange(_ground.stale, {}) & stage) {
+            painter.fillRect(area, Qt::black);
+            paintOps(painter, area, 0, _ground.ops);
+        }
     }
     return _ground.pixels;
 }
@@ -92,15 +99,16 @@ QRegion Renderer::update(DisplayList list, const Transform& view) {
     }
     std::for_each(old, former.end(), spoil);
 
-    // The ground is painted again only when something below the dimming changed.
-    const std::size_t ground = groundOps();
-    if (ground == 0 || ground != _ground.ops || view != formerView ||
-        !std::equal(_list.begin(), _list.begin() + static_cast<std::ptrdiff_t>(ground), former.begin(),
-                    former.begin() + static_cast<std::ptrdiff_t>(std::min(ground, former.size()))))
-        _ground = {.ops = ground};
     QRegion region;
     for (const QRect& box : damage)
         region += box;
+    // The ground is painted again where the frame changed, and only when something below the dimming did.
+    const std::size_t ground = groundOps();
+    if (ground == 0 || ground != _ground.ops || view != formerView)
+        _ground = {.ops = ground};
+    else if (!std::equal(_list.begin(), _list.begin() + static_cast<std::ptrdiff_t>(ground), former.begin(),
+                         former.begin() + static_cast<std::ptrdiff_t>(std::min(ground, former.size()))))
+        _ground.stale += region;
     return region;
 }
 
@@ -131,13 +139,13 @@ QRect Renderer::deviceBox(const DrawOp& op) const {
 }
 
 void Renderer::paint(QPainter& painter, const QRect& area) {
-    paintOps(painter, area, 0);
+    paintOps(painter, area, 0, _list.size());
 }
 
-void Renderer::paintOps(QPainter& painter, const QRect& area, std::size_t first) {
+void Renderer::paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const auto& op :
-         std::ranges::subrange(_list.begin() + static_cast<std::ptrdiff_t>(first), _list.end())) {
+    for (const auto& op : std::ranges::subrange(_list.begin() + static_cast<std::ptrdiff_t>(first),
+                                                _list.begin() + static_cast<std::ptrdiff_t>(end))) {
         if (!deviceBox(op).intersects(area))
             continue;
         painter.save();

@@ -46,11 +46,14 @@ private:
         std::size_t ops = 0;
         QRect stage;
         QImage pixels;
+        /// Where something below the dimming changed since the picture was painted.
+        QRegion stale;
     };
 
     QRect deviceBox(const DrawOp& op) const;
     std::size_t groundOps() const;
-    void paintOps(QPainter& painter, const QRect& area, std::size_t first);
+    /// Paints the ops from `first` up to `end` that meet `area`.
+    void paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end);
     const QImage& groundFor(const QRect& stage);
     static void addDamage(std::vector<QRect>& damage, const QRect& box);
     void paintOp(QPainter& painter, const DrawOp& op);

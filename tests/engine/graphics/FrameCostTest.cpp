@@ -71,6 +71,14 @@ TEST_F(FrameCost, BehindADimmingTheFramesShowWhatMovesAboveAndAnyChangeBelowIt) 
     below.setPosition({100, 100});
     below.setSize({60, 60});
     below.setBackground(makeSkin({{.fill = {kRed}}}));
+    // Enough below the dimming for it to be kept as one picture.
+    for (const double x : {900.0, 1000.0}) {
+        auto& more = scene().add<Widget>();
+        more.setAnchor({0, 0});
+        more.setPosition({x, 600});
+        more.setSize({20, 20});
+        more.setBackground(makeSkin({{.fill = {kRed}}}));
+    }
     auto& dimming = scene().add<Layer>(Color{0, 0, 0, 191});
     auto& panel = dimming.add<Widget>();
     panel.setAnchor({0, 0});
@@ -80,20 +88,27 @@ TEST_F(FrameCost, BehindADimmingTheFramesShowWhatMovesAboveAndAnyChangeBelowIt) 
     FrameCanvas canvas;
     const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
     const Color dimmedRed{64, 0, 0};
-    // The panel passes over the dimmed box, and leaves it as it was.
-    for (const double x : {110.0, 300.0}) {
+    // The panel passes over the dimmed box and on, and leaves each place as it was.
+    for (const double x : {110.0, 300.0, 500.0}) {
         panel.setPosition({x, 110});
         frame();
         canvas.paint();
     }
     EXPECT_NEAR(shown({120, 120}).r, dimmedRed.r, 2);
-    EXPECT_EQ(shown({320, 120}), kWhite);
-    // A change below the dimming shows through it.
+    EXPECT_EQ(shown({320, 120}), Color::rgb(0));
+    EXPECT_EQ(shown({520, 120}), kWhite);
+    // A change below the dimming shows through it, and so does a move below it, where it went and where it
+    // was.
     below.setBackground(makeSkin({{.fill = {kBlue}}}));
     frame();
     canvas.paint();
     EXPECT_NEAR(shown({120, 120}).b, 64, 2);
     EXPECT_EQ(shown({120, 120}).r, 0);
+    below.setPosition({700, 100});
+    frame();
+    canvas.paint();
+    EXPECT_EQ(shown({120, 120}), Color::rgb(0));
+    EXPECT_NEAR(shown({720, 120}).b, 64, 2);
 }
 
 TEST_F(FrameCost, PrefetchedPicturesAreTheOnesThatLoadingGivesAndAMissingOneStaysMissing) {
