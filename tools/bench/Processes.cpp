@@ -133,11 +133,13 @@ std::int64_t residentBytes(pid_t pid) {
     return 0;
 }
 
+/// A screen of the window's own size, 1364 x 768, as the figures are asked for: on a larger one the window
+/// would keep its pictures denser, for when it is made as large as the screen.
 std::optional<std::string> startVirtualDisplay(std::optional<Child>& server) {
     for (const char* program : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"}) {
         if (::access(program, X_OK) != 0)
             continue;
-        server.emplace(std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", "1920x1080x24",
+        server.emplace(std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", "1364x768x24",
                                                 "-nolisten", "tcp", "-noreset"},
                        std::vector<std::string>{});
         if (const auto number = server->readLine(10); number && isDigits(*number))
