@@ -76,17 +76,15 @@ int runWindowChild(const std::vector<std::string>& arguments) {
     Desktop desktop(true);
     App app(desktop, Options{.dataFolder = arguments[0], .seed = 1});
     Timer steps;
-    const auto ready = [&steps] {
-        std::puts("ready");
+    // Says where the steps ended, and ends them.
+    const auto stop = [&steps](const char* word) {
+        std::puts(word);
         std::fflush(stdout);
         // Not from inside the timer's own call.
         theScheduler->post([&steps] { steps.cancel(); });
     };
-    const auto lost = [&steps] {
-        std::puts("did not get there");
-        std::fflush(stdout);
-        theScheduler->post([&steps] { steps.cancel(); });
-    };
+    const auto ready = [stop] { stop("ready"); };
+    const auto lost = [stop] { stop("did not get there"); };
     if (where == "login") {
         steps = theScheduler->after(1, ready);
     } else {

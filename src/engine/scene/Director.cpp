@@ -56,7 +56,7 @@ void Director::setScreenSize(Size size) {
     if (std::exchange(_screenSize, size) == size)
         return;
     const auto tell = [](Node& node) { node.onScreenResized(); };
-    for (const auto& node : nodesOnStage([](Node&) { return true; }))
+    for (const auto& node : nodesOnStage())
         tell(*node);
     if (_next)
         _next->forEach(tell);
@@ -137,12 +137,9 @@ void Director::forEachOnStage(const std::function<void(Node&)>& visit) const {
             root->forEach(visit);
 }
 
-std::vector<NodePtr> Director::nodesOnStage(const std::function<bool(Node&)>& wanted) const {
+std::vector<NodePtr> Director::nodesOnStage() const {
     std::vector<NodePtr> nodes;
-    forEachOnStage([&](Node& node) {
-        if (wanted(node))
-            nodes.push_back(node.shared());
-    });
+    forEachOnStage([&](Node& node) { nodes.push_back(node.shared()); });
     return nodes;
 }
 

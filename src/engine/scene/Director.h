@@ -60,7 +60,7 @@ private:
     /// The nodes on the stage as they are drawn, back to front, each with whether it can be seen: shown, and
     /// not under a layer that hides the screen.
     std::vector<std::pair<Node*, bool>> nodesInSight() const;
-    std::vector<NodePtr> nodesOnStage(const std::function<bool(Node&)>& wanted) const;
+    std::vector<NodePtr> nodesOnStage() const;
     void dispatch(std::string_view name, const std::function<void(const EventHandler&)>& call) const;
     void enterNextScene();
     void finishTransition();

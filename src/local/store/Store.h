@@ -77,8 +77,8 @@ public:
 
     template <class F>
     auto transact(F&& request) -> decltype(request(std::declval<Transaction&>())) {
-        if (_first)
-            transact(std::exchange(_first, nullptr));
+        for (auto& work : std::exchange(_first, {}))
+            transact(work);
         Transaction transaction(*this, ++_transactions);
         begin();
         if constexpr (std::is_void_v<decltype(request(transaction))>) {
@@ -104,7 +104,7 @@ public:
 
     /// Work that must be in the store before anything reads it, but that may still be waiting for a
     /// thread of its own: it runs, in a transaction of its own, before the next transaction.
-    void beforeNextTransaction(std::function<void(Transaction&)> work) { _first = std::move(work); }
+    void beforeNextTransaction(std::function<void(Transaction&)> work) { _first.push_back(std::move(work)); }
 
     /// Makes a feature's own tables, each written `CREATE TABLE IF NOT EXISTS`, when they are missing. Each
     /// feature of the centre brings its tables when its services are added. Throws when the database
@@ -132,7 +132,7 @@ private:
     bool _inTransaction = false;
     std::uint64_t _transactions = 0;
     std::optional<Path> _damagedFile;
-    std::function<void(Transaction&)> _first;
+    std::vector<std::function<void(Transaction&)>> _first;
 };
 
 } // namespace veruvu::local
