@@ -121,16 +121,23 @@ bool backToHall(testing::Driver& driver, const std::tuple<const Scene*, std::siz
     return isBack();
 }
 
+void benchHall() {
+    TimedStage stage;
+    auto& driver = stage.driver();
+    gallery::enterHall(driver);
+    driver.wait(1).settle();
+    stage.takeFrames();
+    driver.wait(3);
+    const double painted = stage.paintedShare();
+    reportFrames("the hall", stage.takeFrames(), painted);
+}
+
 void benchOpenings() {
     TimedStage stage;
     auto& driver = stage.driver();
     gallery::enterHall(driver);
     driver.wait(1).settle();
     const auto hall = stageShape();
-    stage.takeFrames();
-    driver.wait(3);
-    const double hallPainted = stage.paintedShare();
-    reportFrames("the hall", stage.takeFrames(), hallPainted);
 
     std::map<std::string_view, std::vector<double>> openings;
     std::vector<double> popIn;
@@ -254,7 +261,8 @@ void benchStillScreens() {
 
 void benchFrames(std::string_view part) {
     heading("frames: a frame's step and painting, 1364 x 768, software painting");
-    const std::array<std::pair<std::string_view, void (*)()>, 5> parts{{{"openings", benchOpenings},
+    const std::array<std::pair<std::string_view, void (*)()>, 6> parts{{{"hall", benchHall},
+                                                                        {"openings", benchOpenings},
                                                                         {"scroll", benchScroll},
                                                                         {"deal", benchDeal},
                                                                         {"wheel", benchWheel},

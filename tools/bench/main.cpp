@@ -24,7 +24,7 @@ constexpr std::string_view kUsage =
     "              and how long screens take to open\n"
     "  --idle      processor time on a still screen and in the hall, in real windows\n"
     "  --memory    resident memory at the table, and its growth over many hands and dialogs\n"
-    "  --part NAME only that part of the frames: openings, scroll, deal, wheel or still\n"
+    "  --part NAME only that part of the frames: hall, openings, scroll, deal, wheel or still\n"
     "  --runs N    starts of each kind to take the median of (default 7)\n"
     "  --hands N   hands to play for the memory growth (default 200)\n"
     "  --dialogs N dialogs to open and close for the memory growth (default 1000)\n";

@@ -10,7 +10,7 @@ namespace veruvu {
 namespace {
 
 constexpr qsizetype kCacheBudgetBytes = 24 << 20;
-constexpr int kMostDamageRects = 12;
+constexpr int kMostDamageRects = 32;
 
 bool near(double a, double b) {
     return std::abs(a - b) < 1e-6;
@@ -38,6 +38,30 @@ double rasterScale(double scale, Size size) {
 
 } // namespace
 
+std::vector<QRect> paintBoxes(std::vector<QRect> boxes) {
+    std::erase_if(boxes, [](const QRect& box) { return box.isEmpty(); });
+    const auto area = [](const QRect& box) { return static_cast<qint64>(box.width()) * box.height(); };
+    // Two boxes that meet become the box around them where that paints less than their overlap twice. A
+    // joined box may meet one that its parts did not, so the joining goes on until nothing changes.
+    const auto worthJoining = [&](const QRect& a, const QRect& b) {
+        const qint64 overlap = area(a & b);
+        return overlap > 0 && area(a.united(b)) - (area(a) + area(b) - overlap) <= overlap;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto box = boxes.begin(); box != boxes.end(); ++box)
+            for (auto other = box + 1; other != boxes.end();)
+                if (box->contains(*other) || worthJoining(*box, *other)) {
+                    *box = box->united(*other);
+                    other = boxes.erase(other);
+                    joined = true;
+                } else {
+                    ++other;
+                }
+    }
+    return boxes;
+}
+
 void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage) {
     painter.fillRect(area, Qt::black);
     if (_ground.ops == 0)
@@ -62,14 +86,15 @@ const QImage& Renderer::groundFor(const QRect& stage) {
     if (_ground.pixels.isNull() || _ground.stage != stage) {
         _ground.stage = stage;
         _ground.pixels = QImage(stage.size(), QImage::Format_ARGB32_Premultiplied);
-        _ground.stale = stage;
+        _ground.stale = {stage};
     }
-    if (!_ground.stale.isEmpty()) {
+    if (!_ground.stale.empty()) {
         // Only where it changed, as a frame is painted: what moves below a dialog, such as the ticker, does
         // not paint the whole screen below again.
         QPainter painter(&_ground.pixels);
         painter.translate(-stage.topLeft());
-        for (const QRect& area : std::exchange(_ground.stale, {}) & stage) {
+        for (QRect area : paintBoxes(std::exchange(_ground.stale, {}))) {
+            area &= stage;
             painter.fillRect(area, Qt::black);
             paintOps(painter, area, 0, _ground.ops);
         }
@@ -77,39 +102,47 @@ const QImage& Renderer::groundFor(const QRect& stage) {
     return _ground.pixels;
 }
 
-QRegion Renderer::update(DisplayList list, const Transform& view) {
+std::vector<QRect> Renderer::update(DisplayList list, const Transform& view) {
     ++_frame;
     const DisplayList former = std::exchange(_list, std::move(list));
     const Transform formerView = std::exchange(_view, view);
     trimCache();
 
+    // Each op's box on the device, once a frame: every box painted tests every op against it.
+    const std::vector<QRect> formerBoxes = std::exchange(_boxes, {});
+    _boxes.reserve(_list.size());
+    for (const auto& op : _list)
+        _boxes.push_back(deviceBox(op));
+
     // Walks both lists in step. Entries with no match a little further on have come, gone or changed.
     constexpr std::ptrdiff_t kLookAhead = 48;
     std::vector<QRect> damage;
-    const auto spoil = [&](const DrawOp& op) { addDamage(damage, deviceBox(op)); };
-    auto old = former.begin();
-    for (const auto& op : _list) {
-        const auto horizon = old + std::min(kLookAhead, former.end() - old);
-        if (const auto match = std::find(old, horizon, op); match != horizon) {
-            std::for_each(old, match, spoil);
-            old = match + 1;
+    const auto spoilFormer = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        for (; from < to; ++from)
+            addDamage(damage, formerBoxes[static_cast<std::size_t>(from)]);
+    };
+    std::ptrdiff_t old = 0;
+    const auto formerSize = std::ssize(former);
+    for (std::size_t at = 0; at < _list.size(); ++at) {
+        const auto horizon = former.begin() + old + std::min(kLookAhead, formerSize - old);
+        if (const auto match = std::find(former.begin() + old, horizon, _list[at]); match != horizon) {
+            spoilFormer(old, match - former.begin());
+            old = match - former.begin() + 1;
         } else {
-            spoil(op);
+            addDamage(damage, _boxes[at]);
         }
     }
-    std::for_each(old, former.end(), spoil);
+    spoilFormer(old, formerSize);
+    damage = paintBoxes(std::move(damage));
 
-    QRegion region;
-    for (const QRect& box : damage)
-        region += box;
     // The ground is painted again where the frame changed, and only when something below the dimming did.
     const std::size_t ground = groundOps();
     if (ground == 0 || ground != _ground.ops || view != formerView)
         _ground = {.ops = ground};
     else if (!std::equal(_list.begin(), _list.begin() + static_cast<std::ptrdiff_t>(ground), former.begin(),
                          former.begin() + static_cast<std::ptrdiff_t>(std::min(ground, former.size()))))
-        _ground.stale += region;
-    return region;
+        _ground.stale.insert(_ground.stale.end(), damage.begin(), damage.end());
+    return damage;
 }
 
 void Renderer::addDamage(std::vector<QRect>& damage, const QRect& box) {
@@ -143,11 +176,10 @@ void Renderer::paint(QPainter& painter, const QRect& area) {
 }
 
 void Renderer::paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end) {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const auto& op : std::ranges::subrange(_list.begin() + static_cast<std::ptrdiff_t>(first),
-                                                _list.begin() + static_cast<std::ptrdiff_t>(end))) {
-        if (!deviceBox(op).intersects(area))
+    for (std::size_t at = first; at < end; ++at) {
+        if (!_boxes[at].intersects(area))
             continue;
+        const DrawOp& op = _list[at];
         painter.save();
         painter.setClipRect(op.clip ? area & toQt(_view(*op.clip)).toRect() : area, Qt::IntersectClip);
         paintOp(painter, op);
@@ -173,6 +205,9 @@ void Renderer::paintOp(QPainter& painter, const DrawOp& op) {
     const double density =
         viewScale * rasterScale(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / viewScale, op.size);
     const Sprite& sprite = spriteFor(op, density);
+    // Only a sprite that is scaled or turned needs smoothing; with the hint on, the toolkit blends even a
+    // plain copy the slow way, on all its threads.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(QTransform::fromScale(1 / density, 1 / density) * toDevice, true);
     painter.drawImage(-sprite.margin, -sprite.margin, sprite.pixels);
 }

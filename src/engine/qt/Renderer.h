@@ -3,18 +3,25 @@
 #include "engine/graphics/Drawable.h"
 
 #include <QImage>
-#include <QRegion>
 
 #include <map>
+#include <vector>
 
 namespace veruvu {
+
+/// A few boxes to paint that cover all of `boxes`. A region of a dozen boxes that overlap is kept as hundreds
+/// of thin bands, and each band would be painted with every op across it; here boxes that overlap are
+/// joined into the box around them where that paints less than their overlap twice, and painted apart where
+/// not: painting a box is painting the frame there, so painting it twice changes nothing.
+std::vector<QRect> paintBoxes(std::vector<QRect> boxes);
 
 /// Paints display lists. It compares each with the one before, so that only what changed is painted again,
 /// and keeps what it has rasterised, within a budget.
 class Renderer {
 public:
-    /// Takes the next frame and tells where it differs. `view` maps the screen to device pixels.
-    QRegion update(DisplayList list, const Transform& view);
+    /// Takes the next frame and tells where it differs, in a few boxes (`paintBoxes`). `view` maps the screen
+    /// to device pixels.
+    std::vector<QRect> update(DisplayList list, const Transform& view);
     /// Paints the part of the present frame that lies in `area`; the painter works in device pixels.
     void paint(QPainter& painter, const QRect& area);
     /// Paints `area` afresh: black where it lies outside the stage, the present frame within. What lies below
@@ -47,7 +54,7 @@ private:
         QRect stage;
         QImage pixels;
         /// Where something below the dimming changed since the picture was painted.
-        QRegion stale;
+        std::vector<QRect> stale;
     };
 
     QRect deviceBox(const DrawOp& op) const;
@@ -61,6 +68,8 @@ private:
     void trimCache();
 
     DisplayList _list;
+    /// Where each op of the list lies on the device.
+    std::vector<QRect> _boxes;
     Ground _ground;
     Transform _view;
     std::map<Key, Sprite> _sprites;
