@@ -132,7 +132,7 @@ void benchHall() {
     reportFrames("the hall", stage.takeFrames(), painted);
 }
 
-void benchOpenings() {
+void benchOpenings(std::string_view screen) {
     TimedStage stage;
     auto& driver = stage.driver();
     gallery::enterHall(driver);
@@ -143,7 +143,7 @@ void benchOpenings() {
     std::vector<double> popIn;
     for (int round = 0; round < kOpeningRounds; ++round)
         for (const auto& opening : kHallScreens) {
-            if (!driver.isShown(opening.button))
+            if ((!screen.empty() && opening.what != screen) || !driver.isShown(opening.button))
                 continue;
             if (const auto seconds = timeOpening(stage, opening, popIn))
                 openings[opening.what].push_back(*seconds);
@@ -152,6 +152,8 @@ void benchOpenings() {
         }
     reportFrames("opening screens and their pop-in", popIn);
     for (const auto& [button, what, shown] : kHallScreens) {
+        if (!screen.empty() && what != screen)
+            continue;
         const auto& times = openings[what];
         if (times.empty()) {
             report(fmt::format("open the {}", what), "did not open", "", false);
@@ -259,14 +261,15 @@ void benchStillScreens() {
 
 } // namespace
 
-void benchFrames(std::string_view part) {
+void benchFrames(std::string_view part, std::string_view screen) {
     heading("frames: a frame's step and painting, 1364 x 768, software painting");
-    const std::array<std::pair<std::string_view, void (*)()>, 6> parts{{{"hall", benchHall},
-                                                                        {"openings", benchOpenings},
-                                                                        {"scroll", benchScroll},
-                                                                        {"deal", benchDeal},
-                                                                        {"wheel", benchWheel},
-                                                                        {"still", benchStillScreens}}};
+    const std::array<std::pair<std::string_view, std::function<void()>>, 6> parts{
+        {{"hall", benchHall},
+         {"openings", [&] { benchOpenings(screen); }},
+         {"scroll", benchScroll},
+         {"deal", benchDeal},
+         {"wheel", benchWheel},
+         {"still", benchStillScreens}}};
     for (const auto& [name, run] : parts)
         if (part.empty() || part == name)
             run();

@@ -55,9 +55,35 @@ private:
         QImage pixels;
         /// Where something below the dimming changed since the picture was painted.
         std::vector<QRect> stale;
+        /// The screen as last painted holds what lies below the dimming, but where `stale` says, so the
+        /// picture may start from it.
+        bool onScreen = false;
+    };
+
+    /// A run of ops that share one scale or turn, other than the screen's own, as a panel that pops in
+    /// does: painted once at the screen's scale and shown scaled or turned as one, while the ops stay the
+    /// same relative to one another.
+    struct Group {
+        /// The ops in the group's own space, where the first stands upright at the screen's scale.
+        DisplayList ops;
+        /// Device pixels a unit of that space: fewer for a group shown small.
+        double density = 1;
+        QImage pixels;
+        std::uint64_t lastFrame = 0;
     };
 
     QRect deviceBox(const DrawOp& op) const;
+    /// The end of the run of ops from `first` on that can be painted as one group.
+    std::size_t groupEnd(std::size_t first, std::size_t end) const;
+    /// Paints the ops from `first` to `end`, which share one scale or turn, as one group; false when they
+    /// are better painted one by one.
+    bool paintGroup(QPainter& painter, const QRect& area, std::size_t first, std::size_t end);
+    /// Where the first `end` ops of the present list differ from the former list, whose ops lay at
+    /// `formerBoxes`.
+    std::vector<QRect> changes(const DisplayList& former, const std::vector<QRect>& formerBoxes,
+                               std::size_t end) const;
+    /// Starts the ground from what the painter's device shows, if it can be read.
+    void groundFromScreen(const QPainter& painter, const QRect& stage);
     std::size_t groundOps() const;
     /// Paints the ops from `first` up to `end` that meet `area`.
     void paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end);
@@ -73,6 +99,7 @@ private:
     Ground _ground;
     Transform _view;
     std::map<Key, Sprite> _sprites;
+    std::vector<Group> _groups;
     std::uint64_t _frame = 0;
 };
 

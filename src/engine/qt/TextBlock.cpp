@@ -8,6 +8,10 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <list>
+#include <mutex>
+#include <unordered_map>
+
 namespace veruvu {
 
 namespace {
@@ -145,10 +149,67 @@ private:
     Size _size;
 };
 
+/// What makes two texts the same, as bytes.
+class TextKey {
+public:
+    TextKey(const std::vector<TextSpan>& spans, const TextStyle& style, double wrapWidth) {
+        for (const auto& span : spans) {
+            add(span.text);
+            add(span.color.value_or(kTransparent), span.color.has_value(), span.fontSize.value_or(0),
+                span.fontSize.has_value(), span.bold);
+            add(span.link);
+        }
+        for (const Color colour : style.color)
+            add(colour);
+        add(style.fontSize, style.bold, style.serif, style.outline, style.outlineWidth, style.underline,
+            style.lineHeight, style.align, wrapWidth);
+    }
+
+    std::string bytes;
+
+private:
+    void add(std::string_view text) { bytes.append(text).push_back('\0'); }
+    template <typename... Values>
+    void add(const Values&... values) {
+        (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    }
+};
+
+/// The texts made lately: a screen opened again, or a list that makes its cells afresh, gets the same
+/// blocks, with no layout to do and the renderer's sprites of them still at hand.
+class RecentTexts {
+public:
+    TextBlockPtr get(std::vector<TextSpan> spans, const TextStyle& style, double wrapWidth) {
+        TextKey key(spans, style, wrapWidth);
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = _byKey.find(key.bytes); found != _byKey.end()) {
+            _order.splice(_order.begin(), _order, found->second);
+            return found->second->second;
+        }
+        _order.emplace_front(std::move(key.bytes),
+                             std::make_shared<LaidOutText>(std::move(spans), style, wrapWidth));
+        _byKey.emplace(_order.front().first, _order.begin());
+        if (_order.size() > kKept) {
+            _byKey.erase(_order.back().first);
+            _order.pop_back();
+        }
+        return _order.front().second;
+    }
+
+private:
+    static constexpr std::size_t kKept = 1024;
+
+    std::mutex _mutex;
+    std::list<std::pair<std::string, TextBlockPtr>> _order;
+    std::unordered_map<std::string_view, decltype(_order)::iterator> _byKey;
+};
+
 } // namespace
 
 TextBlockPtr TextBlock::make(std::vector<TextSpan> spans, const TextStyle& style, double wrapWidth) {
-    return std::make_shared<LaidOutText>(std::move(spans), style, wrapWidth);
+    // Never destroyed: the blocks hold fonts, which must not outlive the toolkit.
+    static auto& recent = *new RecentTexts;
+    return recent.get(std::move(spans), style, wrapWidth);
 }
 
 TextBlockPtr TextBlock::make(std::string text, const TextStyle& style, double wrapWidth) {
