@@ -1,5 +1,6 @@
 #include "engine/graphics/TextBlock.h"
 
+#include "engine/graphics/RecentTexts.h"
 #include "engine/qt/Convert.h"
 
 #include <QGlyphRun>
@@ -7,10 +8,6 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
-
-#include <list>
-#include <mutex>
-#include <unordered_map>
 
 namespace veruvu {
 
@@ -175,41 +172,14 @@ private:
     }
 };
 
-/// The texts made lately: a screen opened again, or a list that makes its cells afresh, gets the same
-/// blocks, with no layout to do and the renderer's sprites of them still at hand.
-class RecentTexts {
-public:
-    TextBlockPtr get(std::vector<TextSpan> spans, const TextStyle& style, double wrapWidth) {
-        TextKey key(spans, style, wrapWidth);
-        const std::scoped_lock lock(_mutex);
-        if (const auto found = _byKey.find(key.bytes); found != _byKey.end()) {
-            _order.splice(_order.begin(), _order, found->second);
-            return found->second->second;
-        }
-        _order.emplace_front(std::move(key.bytes),
-                             std::make_shared<LaidOutText>(std::move(spans), style, wrapWidth));
-        _byKey.emplace(_order.front().first, _order.begin());
-        if (_order.size() > kKept) {
-            _byKey.erase(_order.back().first);
-            _order.pop_back();
-        }
-        return _order.front().second;
-    }
-
-private:
-    static constexpr std::size_t kKept = 1024;
-
-    std::mutex _mutex;
-    std::list<std::pair<std::string, TextBlockPtr>> _order;
-    std::unordered_map<std::string_view, decltype(_order)::iterator> _byKey;
-};
-
 } // namespace
 
 TextBlockPtr TextBlock::make(std::vector<TextSpan> spans, const TextStyle& style, double wrapWidth) {
-    // Never destroyed: the blocks hold fonts, which must not outlive the toolkit.
-    static auto& recent = *new RecentTexts;
-    return recent.get(std::move(spans), style, wrapWidth);
+    std::string key = TextKey(spans, style, wrapWidth).bytes;
+    const auto layOut = [&]() -> TextBlockPtr {
+        return std::make_shared<LaidOutText>(std::move(spans), style, wrapWidth);
+    };
+    return theRecentTexts ? theRecentTexts->get(std::move(key), layOut) : layOut();
 }
 
 TextBlockPtr TextBlock::make(std::string text, const TextStyle& style, double wrapWidth) {
