@@ -3,9 +3,13 @@
 #include "app/BuildInfo.h"
 #include "app/FileLog.h"
 #include "app/Wiring.h"
+#include "base/Text.h"
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Textures.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Preferences.h"
+#include "hall/ui/login/LoginScreens.h"
 #include "local/LocalCentre.h"
 #include "local/host/AppDelegate.h"
 #include "vaz/VazMain.h"
@@ -21,8 +25,15 @@
 
 namespace veruvu {
 
-App::App(const Desktop& desktop, Options options, AppLent lent)
-    : _options(std::move(options)), _lock(_options.dataFolder) {
+namespace {
+
+/// The density at which the last window kept its pictures.
+constexpr std::string_view kPictureDensityKey = "app.pictureDensity";
+
+} // namespace
+
+App::App(Options options, AppLent lent) : _options(std::move(options)), _lock(_options.dataFolder) {
+    Desktop::claimThread();
 #ifdef __GLIBC__
     // Pictures and frames are large blocks, made and freed as screens come and go. The allocator would
     // raise its threshold for mapping such blocks after the first is freed, and then keep every later one
@@ -43,8 +54,27 @@ App::App(const Desktop& desktop, Options options, AppLent lent)
     auto roots = _options.extraResourceFolders;
     std::ranges::copy(resourceFolders(), std::back_inserter(roots));
     _engine = std::make_unique<Engine>(std::move(roots), _options.dataFolder);
-    theTextures->setDensity(_options.pictureDensity);
-    startServices(desktop, lent);
+    _lent = lent;
+    // The density that the window will want is known once the toolkit has reached the screen; the last
+    // start's is most likely it. Pictures decoded for another are put aside when the density is set.
+    const auto lastDensity = parseNumber(thePreferences->getString(kPictureDensityKey));
+    theTextures->setDensity(_options.pictureDensity ? _options.pictureDensity : lastDensity);
+    if (theTextures->density())
+        guarded("decoding the first screen's pictures",
+                [] { theTextures->prefetch(theLayoutLoader->document(kLoginLayout).pictures); });
+}
+
+App::App(const Desktop& desktop, Options options, AppLent lent) : App(std::move(options), lent) {
+    start(desktop, _options.pictureDensity);
+}
+
+void App::start(const Desktop& desktop, std::optional<double> pictureDensity) {
+    _options.pictureDensity = pictureDensity;
+    theTextures->setDensity(pictureDensity);
+    const auto kept = pictureDensity ? fmt::format("{}", *pictureDensity) : std::string();
+    if (thePreferences->getString(kPictureDensityKey) != kept)
+        thePreferences->setString(kPictureDensityKey, kept);
+    startServices(desktop, _lent);
     _centre = &startLocalCentre(_services, _options);
     startHall(_services, _options);
     vaz::startGameModule(_services);

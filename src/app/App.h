@@ -28,9 +28,12 @@ struct AppLent {
 /// down in reverse. A test can make, drop and make again an App in one process.
 class App {
 public:
-    /// Throws FolderInUse, having touched nothing, when another program runs on the data folder.
-    App(const Desktop& desktop, Options options, AppLent lent);
-    App(const Desktop& desktop, Options options) : App(desktop, std::move(options), AppLent{}) {}
+    /// Makes what needs no window, and starts decoding the first screen's pictures at the options' density,
+    /// else at the one that the window's pictures had the last time, so that this goes on while the toolkit
+    /// starts. Throws FolderInUse, having touched nothing, when another program runs on the data folder.
+    explicit App(Options options, AppLent lent = {});
+    /// Makes the app and starts it at once, on a desktop that is already up.
+    App(const Desktop& desktop, Options options, AppLent lent = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -39,6 +42,9 @@ public:
     /// The centre that stands in for every server, for tests that spoil its answers or look into it.
     local::LocalCentre& localCentre() const { return *_centre; }
 
+    /// Makes the rest, the local centre and the hall, whose first screen is made at once. Pictures denser
+    /// than `pictureDensity` are kept at it, as in `Options`.
+    void start(const Desktop& desktop, std::optional<double> pictureDensity);
     /// Shows the app in a window until it quits. Gives the exit code.
     int runWindow(Desktop& desktop);
 
@@ -51,6 +57,7 @@ private:
     /// Outlives the engine, so that the last words of the exit hooks are kept.
     ServiceScope _base;
     std::unique_ptr<Engine> _engine;
+    AppLent _lent;
     ServiceScope _services;
     local::LocalCentre* _centre = nullptr;
 };

@@ -25,22 +25,26 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "veruvu: there is no display to show the window on (DISPLAY is not set)\n");
         return 1;
     }
-    Desktop desktop(true);
+    // Made before the app and gone after it. The toolkit takes a while to start and reach the display, so
+    // the app starts on what needs neither before it.
+    std::optional<Desktop> desktop;
     int exitCode = 1;
     std::optional<std::string> refusal;
     guarded("Veruvu", [&] {
         try {
-            auto options = *parsed.options;
-            options.pictureDensity = desktop.stageDensity();
-            App app(desktop, std::move(options));
-            exitCode = app.runWindow(desktop);
+            App app(*parsed.options);
+            desktop.emplace(true);
+            app.start(*desktop, desktop->stageDensity());
+            exitCode = app.runWindow(*desktop);
         } catch (const FolderInUse& busy) {
             refusal = busy.what();
         }
     });
     if (refusal) {
         fmt::print(stderr, "veruvu: {}; this one stops and leaves it alone\n", *refusal);
-        desktop.showNotice("Veruvu", kFolderInUseNotice, "知道了");
+        if (!desktop)
+            desktop.emplace(true);
+        desktop->showNotice("Veruvu", kFolderInUseNotice, "知道了");
         return kFolderInUseExit;
     }
     return exitCode;

@@ -22,6 +22,9 @@ public:
     ~Desktop();
 
     static bool hasDisplay();
+    /// The toolkit takes the first thread that uses it for its main one, on which it must then be started.
+    /// Called there before anything else starts threads that decode pictures, it keeps it so.
+    static void claimThread();
 
     std::unique_ptr<Shell> makeShell(Platform platform) const;
     /// Device pixels a design unit of the window's stage at the largest that the screen lets it be.

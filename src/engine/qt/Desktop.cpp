@@ -3,14 +3,20 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/StageWindow.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrl>
+#include <fontconfig/fontconfig.h>
 
 #include <clocale>
+#include <thread>
 
 namespace veruvu {
 
@@ -40,6 +46,10 @@ private:
 struct Desktop::Toolkit {
     explicit Toolkit(bool withDisplay) : count(withDisplay ? 1 : 3), application(count, arguments.data()) {}
 
+    /// The font library reads its configuration and its caches of the system's fonts the first time that a
+    /// text is laid out, which the first screen does; it does so on this thread while the toolkit starts. It
+    /// is made to be used from any thread, and the toolkit finds the work done.
+    std::jthread fonts{[] { FcInit(); }};
     std::array<std::string, 3> words{"veruvu", "-platform", "offscreen"};
     std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
     int count;
@@ -58,6 +68,21 @@ Desktop::~Desktop() = default;
 bool Desktop::hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+void Desktop::claimThread() {
+    QThread::currentThread();
+    // Large pictures are converted on the toolkit's pool of threads; it belongs to the thread that makes it.
+    QThreadPool::globalInstance();
+    // A picture's reader lists the image plugins in the toolkit's library folders the first time that one is
+    // read. The toolkit's start sets those folders up anew, and must not have a decoding thread read them
+    // meanwhile: a reader that asks for PNG, as the pictures' decoding does, lists them here beforehand
+    // (and loads none of them).
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader reader(&nothing, "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.canRead();
 }
 
 std::unique_ptr<Shell> Desktop::makeShell(Platform platform) const {

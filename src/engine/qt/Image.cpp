@@ -5,6 +5,7 @@
 #include "engine/storage/Codecs.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 namespace veruvu {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr const char* kDensityKey = "density";
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 QSize pixelSize(Size size, double density) {
     return {qRound(size.width * density), qRound(size.height * density)};
@@ -47,6 +49,19 @@ QImage blurPass(const QImage& source, int radius, int step, bool downwards) {
     return result;
 }
 
+/// The toolkit asks its image plugins about bytes of no named format before its own readers, and loads every
+/// one of them to do so, on the first picture of all. The app's own pictures are PNG files.
+QImage readPixels(std::string_view bytes) {
+    if (!bytes.starts_with(kPngSignature))
+        return QImage::fromData(toBytes(bytes));
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 Image::Image(const QImage& pixels, double density)
@@ -55,7 +70,7 @@ Image::Image(const QImage& pixels, double density)
       _density(density) {}
 
 ImagePtr Image::decode(std::string_view bytes, std::optional<double> densest) {
-    const QImage pixels = QImage::fromData(toBytes(bytes));
+    const QImage pixels = readPixels(bytes);
     if (pixels.isNull())
         return nullptr;
     auto image = std::make_shared<Image>(pixels, std::clamp(pixels.text(kDensityKey).toInt(), 1, 8));

@@ -1,5 +1,6 @@
 #include "engine/qt/Renderer.h"
 
+#include "engine/graphics/Image.h"
 #include "engine/qt/Convert.h"
 #include "engine/scene/Layer.h"
 
@@ -36,6 +37,18 @@ double rasterScale(double scale, Size size) {
     if (size.width * size.height > kSmallArea)
         return 1;
     return scale > 1.15 ? 2 : scale > 0.55 ? 1 : 0.5;
+}
+
+/// The pixels of a picture that is painted untinted at exactly its own pixel size, which are then their own
+/// sprite: a large backdrop is not copied into one first.
+const QImage* ownPixels(const DrawOp& op, double density) {
+    const auto* picture = dynamic_cast<const Image*>(op.drawable.get());
+    if (!picture || op.greyed || Color{op.tint.r, op.tint.g, op.tint.b} != kWhite)
+        return nullptr;
+    const QSize size = picture->pixels().size();
+    return near(op.size.width * density, size.width()) && near(op.size.height * density, size.height())
+               ? &picture->pixels()
+               : nullptr;
 }
 
 } // namespace
@@ -343,6 +356,8 @@ void Renderer::paintOp(QPainter& painter, const DrawOp& op) {
     painter.setOpacity(op.tint.a / 255.0);
     const double viewScale = _view.a;
     if (near(m.a, viewScale) && near(m.d, viewScale) && near(m.b, 0) && near(m.c, 0)) {
+        if (const QImage* pixels = ownPixels(op, viewScale))
+            return painter.drawImage(qRound(m.tx), qRound(m.ty), *pixels);
         const Sprite& sprite = spriteFor(op, viewScale);
         return painter.drawImage(qRound(m.tx) - sprite.margin, qRound(m.ty) - sprite.margin, sprite.pixels);
     }

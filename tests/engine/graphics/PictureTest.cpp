@@ -1,6 +1,8 @@
 #include "engine/Stage.h"
+#include "engine/graphics/FrameCanvas.h"
 #include "engine/graphics/Image.h"
 #include "engine/storage/Codecs.h"
+#include "engine/widget/ImageView.h"
 #include "engine/widget/Widget.h"
 
 namespace veruvu::testing {
@@ -9,6 +11,7 @@ namespace {
 
 constexpr Color kRed = Color::rgb(0xff0000);
 constexpr Color kBlack = Color::rgb(0x000000);
+constexpr Color kBlue = Color::rgb(0x0000ff);
 
 /// Each channel within a few steps, as codecs and smoothing leave them.
 void expectNear(Color actual, Color expected, int slack = 6) {
@@ -41,6 +44,50 @@ TEST_F(Pictures, SnapshotPaintsTheNodeAloneWhereItStands) {
         expectNear(picture->colorAt({120, 60}), kRed);
         EXPECT_EQ(picture->colorAt({90, 60}).a, 0);
         EXPECT_EQ(picture->colorAt({120, 75}).a, 0);
+    }
+}
+
+TEST_F(Pictures, APictureAtItsOwnPixelSizeLandsOnItsOwnPixelsFadedTintedOrGreyed) {
+    // A picture painted at its own pixel size is painted from its own pixels, any other from a sprite; the
+    // frame shows no seam between the two ways, at its edges or in its colours.
+    struct Case {
+        const char* name;
+        double density;
+        int opacity;
+        Color tint;
+        bool greyed;
+        Color left, right;
+    };
+    const Color half{128, 0, 0};
+    const Color grey = Color::rgb(0x575757); // the luminance of red
+    const std::vector<Case> cases{
+        {"plain", 1, 255, kWhite, false, kRed, kBlue},
+        {"faded", 1, 128, kWhite, false, half, Color{0, 0, 128}},
+        {"tinted", 1, 255, Color::rgb(0x00ffff), false, kBlack, kBlue},
+        {"greyed", 1, 255, kWhite, true, grey, Color::rgb(0x272727)},
+        {"denser than the canvas", 2, 255, kWhite, false, kRed, kBlue},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        auto& view = scene().add<ImageView>(
+            boxesPicture({20, 10}, {{{0, 0, 10, 10}, kRed}, {{10, 0, 10, 10}, kBlue}}, given.density));
+        view.setAnchor({0, 0});
+        view.setPosition({100, 50});
+        view.setOpacity(given.opacity);
+        view.setColor(given.tint);
+        view.setGreyed(given.greyed);
+        FrameCanvas canvas;
+        frame();
+        canvas.paint();
+        const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
+        expectNear(shown({100.5, 50.5}), given.left, 3);
+        expectNear(shown({109.5, 59.5}), given.left, 3);
+        expectNear(shown({110.5, 50.5}), given.right, 3);
+        expectNear(shown({119.5, 59.5}), given.right, 3);
+        for (const Vec2 outside : {Vec2{99.5, 55}, Vec2{120.5, 55}, Vec2{105, 49.5}, Vec2{105, 60.5}})
+            EXPECT_EQ(shown(outside).r + shown(outside).g + shown(outside).b, 0)
+                << outside.x << " " << outside.y;
+        view.removeFromParent();
     }
 }
 

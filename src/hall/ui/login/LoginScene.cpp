@@ -22,6 +22,7 @@
 #include "hall/ui/login/AgreementLayer.h"
 #include "hall/ui/login/HallBackdropScene.h"
 #include "hall/ui/login/LoginLayer.h"
+#include "hall/ui/login/LoginScreens.h"
 #include "hall/ui/login/LoginWays.h"
 #include "host/AppShell.h"
 #include "host/Phone.h"
@@ -36,7 +37,6 @@ using ServiceString::GlobalDef::LOGIN_T_THIRD_PLATFORM;
 
 namespace {
 
-constexpr std::string_view kLayout = "ui/login_ui";
 constexpr std::string_view kScreenLabel = "login_scene";
 constexpr std::string_view kAgreedKey = "IsAgreed";
 constexpr std::string_view kAddOnBackdrop = "images/addin/login/bg.png";
@@ -101,7 +101,7 @@ void LoginScene::onCreate() {
 }
 
 void LoginScene::loadUI() {
-    auto& ui = loadLayout(kLayout);
+    auto& ui = loadLayout(kLoginLayout);
     _ui = &ui;
     auto& animated = ui.find<Layout>("bg_ani");
     auto& still = ui.find<ImageView>("bg_img");
