@@ -163,15 +163,15 @@ void benchOpenings() {
     }
 }
 
-/// A list on the screen that scrolls up and down, as the bench drags it: the part of it that is seen, and
-/// how far it scrolls. It must be the list that a touch there reaches: the draw order holds what an opaque
-/// page covers too, and a list below the page takes no touches.
-std::optional<std::pair<Rect, double>> scrollingList() {
+/// A list on the screen that scrolls up and down, as the bench drags it, by at least that share of its
+/// height: the part of it that is seen, and how far it scrolls. It must be the list that a touch there
+/// reaches: the draw order holds what an opaque page covers too, and a list below the page takes no touches.
+std::optional<std::pair<Rect, double>> scrollingList(double leastShare) {
     const auto order = theDirector->drawOrder();
     for (const auto& entry : order.entries()) {
         const auto* list = dynamic_cast<const ScrollView*>(entry.node);
         if (!list || entry.isOverlay || !list->isShown() || list->axis() != Axis::Vertical ||
-            list->scrollRange() < 1)
+            list->scrollRange() < std::max(1.0, list->size().height * leastShare))
             continue;
         const Rect box = entry.clip ? entry.clip->intersected(list->worldBox()) : list->worldBox();
         const auto touched = Input::nodesAt(box.centre());
@@ -181,28 +181,34 @@ std::optional<std::pair<Rect, double>> scrollingList() {
     return std::nullopt;
 }
 
+/// Swipes the page's list up and down and reports the frames; false when it has no such list.
+bool benchScrollOn(std::string_view page, double leastShare) {
+    TimedStage stage;
+    openPage(stage.driver(), page);
+    const auto list = scrollingList(leastShare);
+    if (!list)
+        return false;
+    const auto& [box, range] = *list;
+    stage.takeFrames();
+    // Each swipe runs the list to its end and back, or as far as a finger reaches within it; past its
+    // ends a list stands still, which would only pad the figure with frames that paint nothing.
+    const Vec2 middle = box.centre();
+    const Vec2 reach{0, std::min(box.height * 0.4, range / 2)};
+    for (int swipe = 0; swipe < 4; ++swipe)
+        stage.driver().drag(middle - reach, middle + reach, 0.25).drag(middle + reach, middle - reach, 0.25);
+    const double painted = stage.paintedShare();
+    reportFrames(fmt::format("a list scroll ({}, {:.0f} pt)", page, range), stage.takeFrames(), painted);
+    return true;
+}
+
 void benchScroll() {
-    for (const auto* page : {"shop/shop_items", "private/tables", "message/mails", "lobby/room_list"}) {
-        TimedStage stage;
-        openPage(stage.driver(), page);
-        const auto list = scrollingList();
-        if (!list)
-            continue;
-        const auto& [box, range] = *list;
-        stage.takeFrames();
-        // Each swipe runs the list to its end and back, or as far as a finger reaches within it; past its
-        // ends a list stands still, which would only pad the figure with frames that paint nothing.
-        const Vec2 middle = box.centre();
-        const Vec2 reach{0, std::min(box.height * 0.4, range / 2)};
-        for (int swipe = 0; swipe < 4; ++swipe)
-            stage.driver()
-                .drag(middle - reach, middle + reach, 0.25)
-                .drag(middle + reach, middle - reach, 0.25);
-        const double painted = stage.paintedShare();
-        return reportFrames(fmt::format("a list scroll ({}, {:.0f} pt)", page, range), stage.takeFrames(),
-                            painted);
-    }
-    report("frames: a list scroll", "no list that scrolls found", "", false);
+    // The shop's items, which scroll a little; then a list that scrolls more than half again its height.
+    if (!benchScrollOn("shop/shop_items", 0))
+        report("frames: a list scroll (shop/shop_items)", "no list that scrolls", "", false);
+    for (const auto* page : {"private/tables", "message/mails", "lobby/room_list"})
+        if (benchScrollOn(page, 0.5))
+            return;
+    report("frames: a long list scroll", "no long list found", "", false);
 }
 
 void benchDeal() {
