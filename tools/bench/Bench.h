@@ -35,8 +35,9 @@ void heading(std::string_view section);
 
 /// Each section runs on its own and prints its figures.
 void benchStart(const Programs& programs, int runs);
-/// `part` names one of its parts (openings, scroll, deal, wheel, still), or is empty for all.
-void benchFrames(std::string_view part);
+/// `part` names one of its parts (openings, scroll, deal, wheel, still), or is empty for all; `screen`, if
+/// not empty, is the one screen whose openings are taken.
+void benchFrames(std::string_view part, std::string_view screen = {});
 void benchIdle(const Programs& programs);
 void benchMemory(const Programs& programs, int hands, int dialogs);
 

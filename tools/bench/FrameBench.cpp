@@ -122,22 +122,29 @@ bool backToHall(testing::Driver& driver, const std::tuple<const Scene*, std::siz
     return isBack();
 }
 
-void benchOpenings() {
+void benchHall() {
+    TimedStage stage;
+    auto& driver = stage.driver();
+    gallery::enterHall(driver);
+    driver.wait(1).settle();
+    stage.takeFrames();
+    driver.wait(3);
+    const double painted = stage.paintedShare();
+    reportFrames("the hall", stage.takeFrames(), painted);
+}
+
+void benchOpenings(std::string_view screen) {
     TimedStage stage;
     auto& driver = stage.driver();
     gallery::enterHall(driver);
     driver.wait(1).settle();
     const auto hall = stageShape();
-    stage.takeFrames();
-    driver.wait(3);
-    const double hallPainted = stage.paintedShare();
-    reportFrames("the hall", stage.takeFrames(), hallPainted);
 
     std::map<std::string_view, std::vector<double>> openings;
     std::vector<double> popIn;
     for (int round = 0; round < kOpeningRounds; ++round)
         for (const auto& opening : kHallScreens) {
-            if (!driver.isShown(opening.button))
+            if ((!screen.empty() && opening.what != screen) || !driver.isShown(opening.button))
                 continue;
             if (const auto seconds = timeOpening(stage, opening, popIn))
                 openings[opening.what].push_back(*seconds);
@@ -146,6 +153,8 @@ void benchOpenings() {
         }
     reportFrames("opening screens and their pop-in", popIn);
     for (const auto& [button, what, shown] : kHallScreens) {
+        if (!screen.empty() && what != screen)
+            continue;
         const auto& times = openings[what];
         if (times.empty()) {
             report(fmt::format("open the {}", what), "did not open", "", false);
@@ -271,13 +280,15 @@ void benchStillScreens() {
 
 } // namespace
 
-void benchFrames(std::string_view part) {
+void benchFrames(std::string_view part, std::string_view screen) {
     heading("frames: a frame's step and painting, 1364 x 768, software painting");
-    const std::array<std::pair<std::string_view, void (*)()>, 5> parts{{{"openings", benchOpenings},
-                                                                        {"scroll", benchScroll},
-                                                                        {"deal", benchDeal},
-                                                                        {"wheel", benchWheel},
-                                                                        {"still", benchStillScreens}}};
+    const std::array<std::pair<std::string_view, std::function<void()>>, 6> parts{
+        {{"hall", benchHall},
+         {"openings", [&] { benchOpenings(screen); }},
+         {"scroll", benchScroll},
+         {"deal", benchDeal},
+         {"wheel", benchWheel},
+         {"still", benchStillScreens}}};
     for (const auto& [name, run] : parts)
         if (part.empty() || part == name)
             run();

@@ -24,7 +24,8 @@ constexpr std::string_view kUsage =
     "              and how long screens take to open\n"
     "  --idle      processor time on a still screen and in the hall, in real windows\n"
     "  --memory    resident memory at the table, and its growth over many hands and dialogs\n"
-    "  --part NAME only that part of the frames: openings, scroll, deal, wheel or still\n"
+    "  --part NAME only that part of the frames: hall, openings, scroll, deal, wheel or still\n"
+    "  --screen NAME of the openings, only the screen of that name (\"tasks\", \"room list\")\n"
     "  --runs N    starts of each kind to take the median of (default 7)\n"
     "  --hands N   hands to play for the memory growth (default 200)\n"
     "  --dialogs N dialogs to open and close for the memory growth (default 1000)\n";
@@ -70,11 +71,16 @@ int main(int argc, char** argv) {
     const int runs = std::max(numberAfter(words, "--runs", 7), 1);
     const int hands = numberAfter(words, "--hands", 200);
     const int dialogs = numberAfter(words, "--dialogs", 1000);
-    std::string part;
-    if (const auto at = std::ranges::find(words, "--part"); at != words.end() && at + 1 != words.end()) {
-        part = *(at + 1);
-        words.erase(at, at + 2);
-    }
+    const auto wordAfter = [&](std::string_view option) {
+        std::string value;
+        if (const auto at = std::ranges::find(words, option); at != words.end() && at + 1 != words.end()) {
+            value = *(at + 1);
+            words.erase(at, at + 2);
+        }
+        return value;
+    };
+    const std::string part = wordAfter("--part");
+    const std::string screen = wordAfter("--screen");
     std::set<std::string> chosen;
     std::vector<char*> benchmarkArguments{argv[0]};
     for (auto& word : words) {
@@ -98,7 +104,7 @@ int main(int argc, char** argv) {
     if (wanted("--start"))
         benchStart(programs, runs);
     if (wanted("--frames"))
-        benchFrames(part);
+        benchFrames(part, screen);
     if (wanted("--idle"))
         benchIdle(programs);
     if (wanted("--memory"))

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/RecentTexts.h"
 #include "engine/graphics/Textures.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
@@ -13,6 +14,7 @@ Engine::Engine(std::vector<Path> resourceRoots, const Path& dataFolder) {
     _services.add<Resources>(theResources, std::move(resourceRoots), dataFolder / "files");
     _services.add<Preferences>(thePreferences, dataFolder / "preferences.json");
     _services.add<Textures>(theTextures);
+    _services.add<RecentTexts>(theRecentTexts);
     _services.add<LayoutLoader>(theLayoutLoader);
     _services.add<Scheduler>(theScheduler);
     _services.add<Director>(theDirector).start();

@@ -74,19 +74,25 @@ ImagePtr Textures::find(std::string_view path) {
         if (const auto frame = frames.find(path); frame != frames.end())
             return frame->second;
 
-    auto found = _files.find(path);
-    if (found == _files.end()) {
-        ImagePtr image;
+    return made(path, [&]() -> ImagePtr {
         if (const auto decoding = _decoding.find(path); decoding != _decoding.end()) {
-            image = decoding->second.get();
+            auto image = decoding->second.get();
             _decoding.erase(decoding);
-        } else if (const auto bytes = read(path)) {
-            image = Image::decode(*bytes, _densest);
+            return image;
         }
+        const auto bytes = read(path);
+        return bytes ? Image::decode(*bytes, _densest) : nullptr;
+    });
+}
+
+ImagePtr Textures::made(std::string_view name, const std::function<ImagePtr()>& make) {
+    auto found = _files.find(name);
+    if (found == _files.end()) {
+        auto image = make();
         if (!image)
             return nullptr;
         evictUnused();
-        found = _files.emplace(path, Entry{std::move(image)}).first;
+        found = _files.emplace(name, Entry{std::move(image)}).first;
     }
     found->second.lastUse = ++_uses;
     return found->second.image;

@@ -3,6 +3,7 @@
 #include "base/Service.h"
 #include "engine/graphics/Image.h"
 
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ public:
     ImagePtr get(std::string_view path);
     /// The same for a picture that may be absent.
     ImagePtr find(std::string_view path);
+    /// A picture made from loaded ones, such as a blurred backdrop, kept under its name as a loaded one is
+    /// and given up as they are when unused; `make` runs only when it is not kept.
+    ImagePtr made(std::string_view name, const std::function<ImagePtr()>& make);
     /// Starts decoding, on threads of their own, the pictures that are not loaded yet, so that a screen
     /// that is about to ask for all of them waits for the largest alone.
     void prefetch(const std::vector<std::string>& paths);

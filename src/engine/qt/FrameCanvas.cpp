@@ -23,18 +23,19 @@ std::int64_t FrameCanvas::paint() {
     const Size screen = theDirector->screenSize();
     const QSize size(static_cast<int>(std::ceil(screen.width * density)),
                      static_cast<int>(std::ceil(screen.height * density)));
-    QRegion damage;
-    if (_parts->pixels.size() != size) {
-        _parts->pixels = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        damage = QRect({}, size);
-    }
     const Transform view{density, 0, 0, -density, 0, screen.height * density};
     const QRect stage({}, size);
-    damage += _parts->renderer.update(theDirector->drawOrder().displayList(), view) & stage;
+    std::vector<QRect> damage = _parts->renderer.update(theDirector->drawOrder().displayList(), view);
+    for (QRect& box : damage)
+        box &= stage;
+    if (_parts->pixels.size() != size) {
+        _parts->pixels = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        damage.push_back(stage);
+    }
 
     QPainter painter(&_parts->pixels);
     std::int64_t painted = 0;
-    for (const QRect& area : damage) {
+    for (const QRect& area : paintBoxes(std::move(damage))) {
         _parts->renderer.repaint(painter, area, stage);
         painted += static_cast<std::int64_t>(area.width()) * area.height();
     }

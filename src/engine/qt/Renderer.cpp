@@ -5,12 +5,14 @@
 
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace veruvu {
 
 namespace {
 
 constexpr qsizetype kCacheBudgetBytes = 24 << 20;
-constexpr int kMostDamageRects = 12;
+constexpr int kMostDamageRects = 32;
 
 bool near(double a, double b) {
     return std::abs(a - b) < 1e-6;
@@ -38,7 +40,34 @@ double rasterScale(double scale, Size size) {
 
 } // namespace
 
+std::vector<QRect> paintBoxes(std::vector<QRect> boxes) {
+    std::erase_if(boxes, [](const QRect& box) { return box.isEmpty(); });
+    const auto area = [](const QRect& box) { return static_cast<qint64>(box.width()) * box.height(); };
+    // Two boxes that meet become the box around them where that paints less than their overlap twice. A
+    // joined box may meet one that its parts did not, so the joining goes on until nothing changes.
+    const auto worthJoining = [&](const QRect& a, const QRect& b) {
+        const qint64 overlap = area(a & b);
+        return overlap > 0 && area(a.united(b)) - (area(a) + area(b) - overlap) <= overlap;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto box = boxes.begin(); box != boxes.end(); ++box)
+            for (auto other = box + 1; other != boxes.end();)
+                if (box->contains(*other) || worthJoining(*box, *other)) {
+                    *box = box->united(*other);
+                    other = boxes.erase(other);
+                    joined = true;
+                } else {
+                    ++other;
+                }
+    }
+    return boxes;
+}
+
 void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage) {
+    // Before anything of this frame is painted over it.
+    if (std::exchange(_ground.onScreen, false))
+        groundFromScreen(painter, stage);
     painter.fillRect(area, Qt::black);
     if (_ground.ops == 0)
         return paint(painter, area & stage);
@@ -58,18 +87,35 @@ std::size_t Renderer::groundOps() const {
     return ops > kFewestBelow ? ops : 0;
 }
 
+void Renderer::groundFromScreen(const QPainter& painter, const QRect& stage) {
+    // Only pixels that the renderer addresses as they lie in memory.
+    const QPaintDevice* device = painter.device();
+    if (device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity())
+        return;
+    const auto& screen = *static_cast<const QImage*>(device);
+    if (!screen.rect().contains(stage))
+        return;
+    _ground.stage = stage;
+    _ground.pixels = screen.copy(stage).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The dimming over what was shown; what changed below it since is painted as a frame is.
+    QPainter ground(&_ground.pixels);
+    ground.translate(-stage.topLeft());
+    paintOps(ground, stage, _ground.ops - 1, _ground.ops);
+}
+
 const QImage& Renderer::groundFor(const QRect& stage) {
     if (_ground.pixels.isNull() || _ground.stage != stage) {
         _ground.stage = stage;
         _ground.pixels = QImage(stage.size(), QImage::Format_ARGB32_Premultiplied);
-        _ground.stale = stage;
+        _ground.stale = {stage};
     }
-    if (!_ground.stale.isEmpty()) {
+    if (!_ground.stale.empty()) {
         // Only where it changed, as a frame is painted: what moves below a dialog, such as the ticker, does
         // not paint the whole screen below again.
         QPainter painter(&_ground.pixels);
         painter.translate(-stage.topLeft());
-        for (const QRect& area : std::exchange(_ground.stale, {}) & stage) {
+        for (QRect area : paintBoxes(std::exchange(_ground.stale, {}))) {
+            area &= stage;
             painter.fillRect(area, Qt::black);
             paintOps(painter, area, 0, _ground.ops);
         }
@@ -77,39 +123,58 @@ const QImage& Renderer::groundFor(const QRect& stage) {
     return _ground.pixels;
 }
 
-QRegion Renderer::update(DisplayList list, const Transform& view) {
+std::vector<QRect> Renderer::update(DisplayList list, const Transform& view) {
     ++_frame;
     const DisplayList former = std::exchange(_list, std::move(list));
     const Transform formerView = std::exchange(_view, view);
     trimCache();
 
+    // Each op's box on the device, once a frame: every box painted tests every op against it.
+    const std::vector<QRect> formerBoxes = std::exchange(_boxes, {});
+    _boxes.reserve(_list.size());
+    for (const auto& op : _list)
+        _boxes.push_back(deviceBox(op));
+
+    std::vector<QRect> damage = paintBoxes(changes(former, formerBoxes, _list.size()));
+    // The ground is painted again where the frame changed, and only when something below the dimming did.
+    const std::size_t ground = groundOps();
+    if (ground == 0 || ground != _ground.ops || view != formerView) {
+        _ground = {.ops = ground};
+        // A dimming that has just come over the last frame: what it shows below is all on the screen, but
+        // for what changed since.
+        if (ground > 0 && view == formerView) {
+            _ground.onScreen = true;
+            _ground.stale = changes(former, formerBoxes, ground - 1);
+        }
+    } else if (!std::equal(_list.begin(), _list.begin() + static_cast<std::ptrdiff_t>(ground), former.begin(),
+                           former.begin() + static_cast<std::ptrdiff_t>(std::min(ground, former.size())))) {
+        _ground.stale.insert(_ground.stale.end(), damage.begin(), damage.end());
+    }
+    return damage;
+}
+
+std::vector<QRect> Renderer::changes(const DisplayList& former, const std::vector<QRect>& formerBoxes,
+                                     std::size_t end) const {
     // Walks both lists in step. Entries with no match a little further on have come, gone or changed.
     constexpr std::ptrdiff_t kLookAhead = 48;
     std::vector<QRect> damage;
-    const auto spoil = [&](const DrawOp& op) { addDamage(damage, deviceBox(op)); };
-    auto old = former.begin();
-    for (const auto& op : _list) {
-        const auto horizon = old + std::min(kLookAhead, former.end() - old);
-        if (const auto match = std::find(old, horizon, op); match != horizon) {
-            std::for_each(old, match, spoil);
-            old = match + 1;
+    const auto spoilFormer = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        for (; from < to; ++from)
+            addDamage(damage, formerBoxes[static_cast<std::size_t>(from)]);
+    };
+    std::ptrdiff_t old = 0;
+    const auto formerSize = std::ssize(former);
+    for (std::size_t at = 0; at < end; ++at) {
+        const auto horizon = former.begin() + old + std::min(kLookAhead, formerSize - old);
+        if (const auto match = std::find(former.begin() + old, horizon, _list[at]); match != horizon) {
+            spoilFormer(old, match - former.begin());
+            old = match - former.begin() + 1;
         } else {
-            spoil(op);
+            addDamage(damage, _boxes[at]);
         }
     }
-    std::for_each(old, former.end(), spoil);
-
-    QRegion region;
-    for (const QRect& box : damage)
-        region += box;
-    // The ground is painted again where the frame changed, and only when something below the dimming did.
-    const std::size_t ground = groundOps();
-    if (ground == 0 || ground != _ground.ops || view != formerView)
-        _ground = {.ops = ground};
-    else if (!std::equal(_list.begin(), _list.begin() + static_cast<std::ptrdiff_t>(ground), former.begin(),
-                         former.begin() + static_cast<std::ptrdiff_t>(std::min(ground, former.size()))))
-        _ground.stale += region;
-    return region;
+    spoilFormer(old, formerSize);
+    return damage;
 }
 
 void Renderer::addDamage(std::vector<QRect>& damage, const QRect& box) {
@@ -143,16 +208,127 @@ void Renderer::paint(QPainter& painter, const QRect& area) {
 }
 
 void Renderer::paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end) {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const auto& op : std::ranges::subrange(_list.begin() + static_cast<std::ptrdiff_t>(first),
-                                                _list.begin() + static_cast<std::ptrdiff_t>(end))) {
-        if (!deviceBox(op).intersects(area))
+    for (std::size_t at = first; at < end;) {
+        if (const std::size_t run = groupEnd(at, end); run != at && paintGroup(painter, area, at, run)) {
+            at = run;
             continue;
+        }
+        const std::size_t index = at++;
+        if (!_boxes[index].intersects(area))
+            continue;
+        const DrawOp& op = _list[index];
         painter.save();
         painter.setClipRect(op.clip ? area & toQt(_view(*op.clip)).toRect() : area, Qt::IntersectClip);
         paintOp(painter, op);
         painter.restore();
     }
+}
+
+std::size_t Renderer::groupEnd(std::size_t first, std::size_t end) const {
+    constexpr std::size_t kFewestInGroup = 4;
+    const Transform& shared = _list[first].transform;
+    const bool upright = near(shared.b, 0) && near(shared.c, 0);
+    if (upright && near(shared.a, 1) && near(shared.d, 1))
+        return first;
+    // A clip stays a box in the group's space only while nothing turns.
+    const auto outside = [&](const DrawOp& op) {
+        const Transform& t = op.transform;
+        return !near(t.a, shared.a) || !near(t.b, shared.b) || !near(t.c, shared.c) || !near(t.d, shared.d) ||
+               (op.clip && !upright);
+    };
+    std::size_t run = first;
+    while (run < end && !outside(_list[run]))
+        ++run;
+    return run - first >= kFewestInGroup ? run : first;
+}
+
+bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t first, std::size_t end) {
+    // Positions in the group's space are kept to a fine grid, so that the same run found again at another
+    // scale compares equal.
+    constexpr double kGrid = 1.0 / 64;
+    constexpr double kMostPixels = 4e6;
+    const auto onGrid = [&](double value) { return std::round(value / kGrid) * kGrid; };
+    // The group's space: that of the first op, moved and scaled back upright.
+    const Transform& toScreen = _list[first].transform;
+    const double determinant = toScreen.a * toScreen.d - toScreen.b * toScreen.c;
+    if (std::abs(determinant) < 1e-3)
+        return false;
+    const Transform fromScreen = toScreen.inverted();
+
+    DisplayList ops;
+    double left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    for (const auto& op : std::ranges::subrange(_list.begin() + static_cast<std::ptrdiff_t>(first),
+                                                _list.begin() + static_cast<std::ptrdiff_t>(end))) {
+        const Vec2 at = fromScreen(Vec2{op.transform.tx, op.transform.ty});
+        DrawOp inGroup = op;
+        inGroup.transform = Transform::translation({onGrid(at.x), onGrid(at.y)});
+        if (op.clip) {
+            const Rect clip = fromScreen(*op.clip);
+            inGroup.clip = Rect{onGrid(clip.x), onGrid(clip.y), onGrid(clip.width), onGrid(clip.height)};
+        }
+        Rect reach = inGroup.transform(Rect::of(op.size).grown(op.drawable ? op.drawable->overhang() : 0));
+        if (inGroup.clip)
+            reach = reach.intersected(*inGroup.clip);
+        if (!reach.empty()) {
+            left = std::min(left, reach.x);
+            bottom = std::min(bottom, reach.y);
+            right = std::max(right, reach.right());
+            top = std::max(top, reach.top());
+        }
+        ops.push_back(std::move(inGroup));
+    }
+    if (left >= right || bottom >= top)
+        return true;
+    // Worth it where the frame paints the group whole, as while it swells or turns; a small change within
+    // a group that stays scaled is painted on its own.
+    const Rect box{std::floor(left), std::floor(bottom), std::ceil(right) - std::floor(left),
+                   std::ceil(top) - std::floor(bottom)};
+    const QRect onDevice = toQt(_view(toScreen(box))).toAlignedRect();
+    const QRect painted = onDevice & area;
+    if (painted.isEmpty())
+        return true;
+    // A group shown small is painted at fewer pixels, as a scaled sprite is.
+    const double density = _view.a * rasterScale(std::sqrt(std::abs(determinant)), {});
+    const QSize size(static_cast<int>(std::ceil(box.width * density)),
+                     static_cast<int>(std::ceil(box.height * density)));
+    if (2.0 * painted.width() * painted.height() <
+            static_cast<double>(onDevice.width()) * onDevice.height() ||
+        static_cast<double>(size.width()) * size.height() > kMostPixels)
+        return false;
+
+    // From the group's space to the picture's pixels, as the screen's view maps the screen.
+    const Transform toPicture{density, 0, 0, -density, -box.x * density, box.top() * density};
+    auto group = std::ranges::find_if(
+        _groups, [&](const Group& kept) { return kept.density == density && kept.ops == ops; });
+    if (group == _groups.end()) {
+        QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        {
+            QPainter picture(&pixels);
+            picture.setRenderHint(QPainter::SmoothPixmapTransform);
+            const Transform view = std::exchange(_view, toPicture);
+            for (const auto& op : ops) {
+                picture.save();
+                if (op.clip)
+                    picture.setClipRect(toQt(_view(*op.clip)).toRect());
+                paintOp(picture, op);
+                picture.restore();
+            }
+            _view = view;
+        }
+        _groups.push_back({.ops = std::move(ops), .density = density, .pixels = std::move(pixels)});
+        group = std::prev(_groups.end());
+    }
+    group->lastFrame = _frame;
+
+    const Transform m = _view * toScreen * toPicture.inverted();
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty), true);
+    painter.drawImage(0, 0, group->pixels);
+    painter.restore();
+    return true;
 }
 
 void Renderer::paintOp(QPainter& painter, const DrawOp& op) {
@@ -173,6 +349,9 @@ void Renderer::paintOp(QPainter& painter, const DrawOp& op) {
     const double density =
         viewScale * rasterScale(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / viewScale, op.size);
     const Sprite& sprite = spriteFor(op, density);
+    // Only a sprite that is scaled or turned needs smoothing; with the hint on, the toolkit blends even a
+    // plain copy the slow way, on all its threads.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(QTransform::fromScale(1 / density, 1 / density) * toDevice, true);
     painter.drawImage(-sprite.margin, -sprite.margin, sprite.pixels);
 }
@@ -206,6 +385,7 @@ const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
 }
 
 void Renderer::trimCache() {
+    std::erase_if(_groups, [&](const Group& group) { return group.lastFrame + 1 < _frame; });
     std::erase_if(_sprites, [](const auto& entry) { return entry.second.source.expired(); });
     qsizetype bytes = 0;
     for (const auto& [key, sprite] : _sprites)

@@ -3,18 +3,25 @@
 #include "engine/graphics/Drawable.h"
 
 #include <QImage>
-#include <QRegion>
 
 #include <map>
+#include <vector>
 
 namespace veruvu {
+
+/// A few boxes to paint that cover all of `boxes`. A region of a dozen boxes that overlap is kept as hundreds
+/// of thin bands, and each band would be painted with every op across it; here boxes that overlap are
+/// joined into the box around them where that paints less than their overlap twice, and painted apart where
+/// not: painting a box is painting the frame there, so painting it twice changes nothing.
+std::vector<QRect> paintBoxes(std::vector<QRect> boxes);
 
 /// Paints display lists. It compares each with the one before, so that only what changed is painted again,
 /// and keeps what it has rasterised, within a budget.
 class Renderer {
 public:
-    /// Takes the next frame and tells where it differs. `view` maps the screen to device pixels.
-    QRegion update(DisplayList list, const Transform& view);
+    /// Takes the next frame and tells where it differs, in a few boxes (`paintBoxes`). `view` maps the screen
+    /// to device pixels.
+    std::vector<QRect> update(DisplayList list, const Transform& view);
     /// Paints the part of the present frame that lies in `area`; the painter works in device pixels.
     void paint(QPainter& painter, const QRect& area);
     /// Paints `area` afresh: black where it lies outside the stage, the present frame within. What lies below
@@ -47,10 +54,36 @@ private:
         QRect stage;
         QImage pixels;
         /// Where something below the dimming changed since the picture was painted.
-        QRegion stale;
+        std::vector<QRect> stale;
+        /// The screen as last painted holds what lies below the dimming, but where `stale` says, so the
+        /// picture may start from it.
+        bool onScreen = false;
+    };
+
+    /// A run of ops that share one scale or turn, other than the screen's own, as a panel that pops in
+    /// does: painted once at the screen's scale and shown scaled or turned as one, while the ops stay the
+    /// same relative to one another.
+    struct Group {
+        /// The ops in the group's own space, where the first stands upright at the screen's scale.
+        DisplayList ops;
+        /// Device pixels a unit of that space: fewer for a group shown small.
+        double density = 1;
+        QImage pixels;
+        std::uint64_t lastFrame = 0;
     };
 
     QRect deviceBox(const DrawOp& op) const;
+    /// The end of the run of ops from `first` on that can be painted as one group.
+    std::size_t groupEnd(std::size_t first, std::size_t end) const;
+    /// Paints the ops from `first` to `end`, which share one scale or turn, as one group; false when they
+    /// are better painted one by one.
+    bool paintGroup(QPainter& painter, const QRect& area, std::size_t first, std::size_t end);
+    /// Where the first `end` ops of the present list differ from the former list, whose ops lay at
+    /// `formerBoxes`.
+    std::vector<QRect> changes(const DisplayList& former, const std::vector<QRect>& formerBoxes,
+                               std::size_t end) const;
+    /// Starts the ground from what the painter's device shows, if it can be read.
+    void groundFromScreen(const QPainter& painter, const QRect& stage);
     std::size_t groundOps() const;
     /// Paints the ops from `first` up to `end` that meet `area`.
     void paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end);
@@ -61,9 +94,12 @@ private:
     void trimCache();
 
     DisplayList _list;
+    /// Where each op of the list lies on the device.
+    std::vector<QRect> _boxes;
     Ground _ground;
     Transform _view;
     std::map<Key, Sprite> _sprites;
+    std::vector<Group> _groups;
     std::uint64_t _frame = 0;
 };
 

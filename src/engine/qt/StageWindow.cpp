@@ -181,11 +181,11 @@ void StageWindow::catchUp() {
     theDirector->advance(now - std::exchange(_advancedTo, now));
 }
 
-void StageWindow::runFrame(const QRegion& damage) {
+void StageWindow::runFrame(const QRect& exposed) {
     _inFrame = true;
     catchUp();
     _lastFrameAt = _advancedTo;
-    const bool painted = present(damage);
+    const bool painted = present(exposed);
     _inFrame = false;
     if (painted && !std::exchange(_frameShown, true) && _events.firstFrameShown)
         guarded("first frame", _events.firstFrameShown);
@@ -200,26 +200,33 @@ void StageWindow::runFrame(const QRegion& damage) {
         requestFrame(idle);
 }
 
-bool StageWindow::present(QRegion damage) {
+bool StageWindow::present(const QRect& exposed) {
     if (!isExposed())
         return false;
     const double ratio = devicePixelRatio();
     const QRect stage = toQt(_view(Rect::of(theDirector->screenSize()))).toRect();
-    damage += _renderer.update(theDirector->drawOrder().displayList(), _view) & stage;
-    if (damage.isEmpty())
+    std::vector<QRect> boxes = _renderer.update(theDirector->drawOrder().displayList(), _view);
+    for (QRect& box : boxes)
+        box &= stage;
+    boxes.push_back(exposed);
+    boxes = paintBoxes(std::move(boxes));
+    if (boxes.empty())
         return false;
 
+    const auto toWindow = [&](const QRect& box) {
+        return QTransform::fromScale(1 / ratio, 1 / ratio).mapRect(QRectF(box)).toAlignedRect();
+    };
     QRegion inWindow;
-    for (const QRect& rect : damage)
-        inWindow += QTransform::fromScale(1 / ratio, 1 / ratio).mapRect(QRectF(rect)).toAlignedRect();
+    for (const QRect& box : boxes)
+        inWindow += toWindow(box);
     _store.beginPaint(inWindow);
     {
         QPainter painter(_store.paintDevice());
         painter.scale(1 / ratio, 1 / ratio);
-        for (const QRect& rect : inWindow) {
-            const QRect area = QTransform::fromScale(ratio, ratio).mapRect(QRectF(rect)).toAlignedRect();
-            _renderer.repaint(painter, area, stage);
-        }
+        for (const QRect& box : boxes)
+            _renderer.repaint(
+                painter, QTransform::fromScale(ratio, ratio).mapRect(QRectF(toWindow(box))).toAlignedRect(),
+                stage);
     }
     _store.endPaint();
     _store.flush(inWindow);

@@ -29,10 +29,10 @@ private:
     void fitStage();
     Vec2 toStage(QPointF point) const;
     void catchUp();
-    /// Runs the stage and paints what changed, and the damage given besides.
-    void runFrame(const QRegion& damage);
+    /// Runs the stage and paints what changed, and what the window system asks for besides.
+    void runFrame(const QRect& exposed);
     /// True when something was painted.
-    bool present(QRegion damage);
+    bool present(const QRect& exposed);
     void requestFrame(double afterSeconds = 0);
 
     Desktop::WindowEvents _events;

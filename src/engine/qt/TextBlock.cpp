@@ -1,5 +1,6 @@
 #include "engine/graphics/TextBlock.h"
 
+#include "engine/graphics/RecentTexts.h"
 #include "engine/qt/Convert.h"
 
 #include <QGlyphRun>
@@ -145,10 +146,40 @@ private:
     Size _size;
 };
 
+/// What makes two texts the same, as bytes.
+class TextKey {
+public:
+    TextKey(const std::vector<TextSpan>& spans, const TextStyle& style, double wrapWidth) {
+        for (const auto& span : spans) {
+            add(span.text);
+            add(span.color.value_or(kTransparent), span.color.has_value(), span.fontSize.value_or(0),
+                span.fontSize.has_value(), span.bold);
+            add(span.link);
+        }
+        for (const Color colour : style.color)
+            add(colour);
+        add(style.fontSize, style.bold, style.serif, style.outline, style.outlineWidth, style.underline,
+            style.lineHeight, style.align, wrapWidth);
+    }
+
+    std::string bytes;
+
+private:
+    void add(std::string_view text) { bytes.append(text).push_back('\0'); }
+    template <typename... Values>
+    void add(const Values&... values) {
+        (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    }
+};
+
 } // namespace
 
 TextBlockPtr TextBlock::make(std::vector<TextSpan> spans, const TextStyle& style, double wrapWidth) {
-    return std::make_shared<LaidOutText>(std::move(spans), style, wrapWidth);
+    std::string key = TextKey(spans, style, wrapWidth).bytes;
+    const auto layOut = [&]() -> TextBlockPtr {
+        return std::make_shared<LaidOutText>(std::move(spans), style, wrapWidth);
+    };
+    return theRecentTexts ? theRecentTexts->get(std::move(key), layOut) : layOut();
 }
 
 TextBlockPtr TextBlock::make(std::string text, const TextStyle& style, double wrapWidth) {

@@ -79,7 +79,11 @@ void SceneBase::addBlurredBackdrop() {
     const Size screen = theDirector->screenSize();
     const Size natural = picture->naturalSize();
     // The first child, so that it lies on the page's ground and below everything else.
-    auto& backdrop = addChild(make<ImageView>(picture->blurred(kBlurRadius, kBlurSamples)));
+    // Blurred once for every page while it stays loaded, which also lets the renderer keep its sprite.
+    auto& backdrop =
+        addChild(make<ImageView>(theTextures->made(fmt::format("{}#blurred", pageBackdropPath()), [&] {
+            return picture->blurred(kBlurRadius, kBlurSamples);
+        })));
     backdrop.setName(kBackdropName);
     backdrop.setSizing(ImageView::Sizing::Stretch);
     // A window wider than the picture stretches it across; a narrower one shows it at its own size.

@@ -111,6 +111,78 @@ TEST_F(FrameCost, BehindADimmingTheFramesShowWhatMovesAboveAndAnyChangeBelowIt) 
     EXPECT_NEAR(shown({720, 120}).b, 64, 2);
 }
 
+TEST_F(FrameCost, ADimmingThatComesAsWhatLiesBelowItChangesShowsTheChangeThroughIt) {
+    // The picture below a dimming starts from the screen as last painted; what changed in the same frame
+    // must not be left as it was.
+    std::vector<Widget*> boxes;
+    for (const double x : {100.0, 900.0, 1000.0}) {
+        auto& box = scene().add<Widget>();
+        box.setAnchor({0, 0});
+        box.setPosition({x, 100});
+        box.setSize({60, 60});
+        box.setBackground(makeSkin({{.fill = {kRed}}}));
+        boxes.push_back(&box);
+    }
+    FrameCanvas canvas;
+    frame();
+    canvas.paint();
+
+    boxes[0]->setPosition({300, 100});
+    boxes[1]->setBackground(makeSkin({{.fill = {kBlue}}}));
+    auto& dimming = scene().add<Layer>(Color{0, 0, 0, 191});
+    frame();
+    canvas.paint();
+    const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
+    EXPECT_EQ(shown({120, 120}), Color::rgb(0)) << "where the box was";
+    EXPECT_NEAR(shown({320, 120}).r, 64, 2) << "where it went";
+    EXPECT_NEAR(shown({920, 120}).b, 64, 2) << "what it turned to";
+    EXPECT_EQ(shown({920, 120}).r, 0);
+    EXPECT_NEAR(shown({1020, 120}).r, 64, 2) << "what stayed";
+
+    // A second dimming over the first: below it, the first one and what that dims.
+    dimming.add<Layer>(Color{0, 0, 0, 191});
+    frame();
+    canvas.paint();
+    EXPECT_NEAR(shown({1020, 120}).r, 16, 2);
+}
+
+TEST_F(FrameCost, APanelShownScaledAsOneShowsEachPartWhereItWouldBeAndFollowsAChangeWithin) {
+    // Painted as one picture while it swells, as a dialog's panel pops in.
+    auto& panel = scene().add<Widget>();
+    panel.setAnchor({0.5, 0.5});
+    panel.setPosition({400, 300});
+    panel.setSize({200, 100});
+    panel.setBackground(makeSkin({{.fill = {kWhite}}}));
+    std::vector<Widget*> parts;
+    for (const double x : {10.0, 60.0, 110.0, 160.0}) {
+        auto& part = panel.add<Widget>();
+        part.setAnchor({0, 0});
+        part.setPosition({x, 10});
+        part.setSize({30, 30});
+        part.setBackground(makeSkin({{.fill = {kRed}}}));
+        parts.push_back(&part);
+    }
+    FrameCanvas canvas;
+    const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
+    for (const double scale : {0.3, 0.5, 0.8, 1.02}) {
+        SCOPED_TRACE(scale);
+        panel.setScale(scale);
+        frame();
+        canvas.paint();
+        // The panel's corner is at (300, 250) at its own size; its parts scale about its centre.
+        const auto at = [&](Vec2 inPanel) { return Vec2{400, 300} + (inPanel - Vec2{100, 50}) * scale; };
+        EXPECT_EQ(shown(at({25, 25})), kRed);
+        EXPECT_EQ(shown(at({175, 25})), kRed);
+        EXPECT_EQ(shown(at({50, 25})), kWhite);
+        EXPECT_EQ(shown(at({100, 80})), kWhite);
+        EXPECT_EQ(shown(at({100, 50 + 50 / scale + 4})), Color::rgb(0)) << "nothing beyond its edge";
+    }
+    parts[1]->setBackground(makeSkin({{.fill = {kBlue}}}));
+    frame();
+    canvas.paint();
+    EXPECT_EQ(shown(Vec2{400, 300} + (Vec2{75, 25} - Vec2{100, 50}) * 1.02), kBlue);
+}
+
 TEST_F(FrameCost, PrefetchedPicturesAreTheOnesThatLoadingGivesAndAMissingOneStaysMissing) {
     const Path pictures = folder / "files" / "prefetch";
     std::filesystem::create_directories(pictures);
