@@ -246,6 +246,31 @@ TEST_F(HornJourney, ALineRisesToRestCentredInTheBarThenScrollsAway) {
     EXPECT_NEAR(text().y, bar.y, 0.5);
 }
 
+TEST_F(HornJourney, ALineWaitsWhereItStandsBelowAPageAndScrollsOnOnceThePageCloses) {
+    gallery::waitForIdleTicker(driver);
+    theHallEventMgr->sendUiHandler(
+        HallEventType::EVENT_PLAZA_MESSAGE, int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
+        int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER},
+        std::string("路人乙：今晚八点老地方见，一起打黑五，输了的请大家喝奶茶，不见不散"));
+    driver.wait(2.5);
+    const auto text = driver.shown("trumpet_text").shared();
+    const auto x = [&] { return text->worldBox().x; };
+    const double scrolling = x();
+
+    driver.tap("Shop_btn").wait(1).settle(2);
+    ASSERT_TRUE(driver.isShown("RechargeScene"));
+    const double stood = x();
+    EXPECT_LT(stood, scrolling) << "it scrolls on while the page comes in";
+    driver.wait(3);
+    EXPECT_EQ(x(), stood) << "below the page";
+
+    driver.back().settle(1);
+    ASSERT_FALSE(driver.isShown("RechargeScene"));
+    driver.wait(0.5);
+    EXPECT_LT(x(), stood - 20) << "it scrolls on from where it stood";
+    EXPECT_TRUE(text->isRunning()) << "the same line, not the next";
+}
+
 } // namespace
 
 } // namespace veruvu::testing

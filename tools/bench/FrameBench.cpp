@@ -2,6 +2,7 @@
 // changed, with the window's renderer, while the driver plays the app as a player would.
 #include "Bench.h"
 #include "Stage.h"
+#include "engine/input/Input.h"
 #include "engine/widget/ScrollView.h"
 #include "gallery/Gallery.h"
 #include "gallery/LobbyPages.h"
@@ -171,34 +172,52 @@ void benchOpenings(std::string_view screen) {
     }
 }
 
-/// Some list on the screen with more in it than it shows.
-std::optional<Rect> longList() {
+/// A list on the screen that scrolls up and down, as the bench drags it, by at least that share of its
+/// height: the part of it that is seen, and how far it scrolls. It must be the list that a touch there
+/// reaches: the draw order holds what an opaque page covers too, and a list below the page takes no touches.
+std::optional<std::pair<Rect, double>> scrollingList(double leastShare) {
     const auto order = theDirector->drawOrder();
-    for (const auto& entry : order.entries())
-        if (const auto* list = dynamic_cast<const ScrollView*>(entry.node);
-            list && list->isShown() && list->scrollRange() > list->size().height / 2)
-            return list->worldBox();
+    for (const auto& entry : order.entries()) {
+        const auto* list = dynamic_cast<const ScrollView*>(entry.node);
+        if (!list || entry.isOverlay || !list->isShown() || list->axis() != Axis::Vertical ||
+            list->scrollRange() < std::max(1.0, list->size().height * leastShare))
+            continue;
+        const Rect box = entry.clip ? entry.clip->intersected(list->worldBox()) : list->worldBox();
+        const auto touched = Input::nodesAt(box.centre());
+        if (!touched.empty() && touched.front()->isWithin(*list))
+            return std::pair(box, list->scrollRange());
+    }
     return std::nullopt;
 }
 
+/// Swipes the page's list up and down and reports the frames; false when it has no such list.
+bool benchScrollOn(std::string_view page, double leastShare) {
+    TimedStage stage;
+    openPage(stage.driver(), page);
+    const auto list = scrollingList(leastShare);
+    if (!list)
+        return false;
+    const auto& [box, range] = *list;
+    stage.takeFrames();
+    // Each swipe runs the list to its end and back, or as far as a finger reaches within it; past its
+    // ends a list stands still, which would only pad the figure with frames that paint nothing.
+    const Vec2 middle = box.centre();
+    const Vec2 reach{0, std::min(box.height * 0.4, range / 2)};
+    for (int swipe = 0; swipe < 4; ++swipe)
+        stage.driver().drag(middle - reach, middle + reach, 0.25).drag(middle + reach, middle - reach, 0.25);
+    const double painted = stage.paintedShare();
+    reportFrames(fmt::format("a list scroll ({}, {:.0f} pt)", page, range), stage.takeFrames(), painted);
+    return true;
+}
+
 void benchScroll() {
-    for (const auto* page : {"shop/shop_items", "private/tables", "message/mails", "lobby/room_list"}) {
-        TimedStage stage;
-        openPage(stage.driver(), page);
-        const auto list = longList();
-        if (!list)
-            continue;
-        stage.takeFrames();
-        const Vec2 middle = list->centre();
-        const Vec2 reach{0, list->height * 0.4};
-        for (int swipe = 0; swipe < 4; ++swipe)
-            stage.driver()
-                .drag(middle - reach, middle + reach, 0.25)
-                .drag(middle + reach, middle - reach, 0.25);
-        const double painted = stage.paintedShare();
-        return reportFrames(fmt::format("a list scroll ({})", page), stage.takeFrames(), painted);
-    }
-    report("frames: a list scroll", "no long list found", "", false);
+    // The shop's items, which scroll a little; then a list that scrolls more than half again its height.
+    if (!benchScrollOn("shop/shop_items", 0))
+        report("frames: a list scroll (shop/shop_items)", "no list that scrolls", "", false);
+    for (const auto* page : {"private/tables", "message/mails", "lobby/room_list"})
+        if (benchScrollOn(page, 0.5))
+            return;
+    report("frames: a long list scroll", "no long list found", "", false);
 }
 
 void benchDeal() {

@@ -1,5 +1,5 @@
 // Processor time of the app left alone in a real window: on the login screen of the program itself, on a
-// still screen and in the hall, whose looping animations run on.
+// dialog and on a page over the hall, and in the hall, whose looping animations run on.
 #include "Bench.h"
 #include "Processes.h"
 
@@ -68,6 +68,7 @@ void benchIdle(const Programs& programs) {
         },
         kHallTarget);
     measure("the settings over the hall", child({"hall", "Setting_btn"}), kHallTarget);
+    measure("the shop over the hall, a page", child({"hall", "Shop_btn"}), kHallTarget);
     measure("the hall", child({"hall"}), kHallTarget);
 }
 

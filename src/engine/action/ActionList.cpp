@@ -8,9 +8,9 @@
 
 namespace veruvu {
 
-void ActionList::add(Node& node, Action action, int tag, bool whileSeen) {
+void ActionList::add(Node& node, Action action, int tag, Sight runsUpTo) {
     const auto entry =
-        std::make_shared<Entry>(Entry{{node}, std::move(action), tag, theScheduler->now(), whileSeen});
+        std::make_shared<Entry>(Entry{{node}, std::move(action), tag, theScheduler->now(), runsUpTo});
     _entries.push_back(entry);
     entry->action->start(entry->run);
 }
@@ -30,13 +30,13 @@ void ActionList::resume() {
         entry->steppedAt = theScheduler->now();
 }
 
-void ActionList::step(bool seen) {
+void ActionList::step(Sight sight) {
     const double now = theScheduler->now();
     for (const auto& entry : std::vector(_entries)) {
         if (entry->run.stopped || !entry->run.node.isRunning())
             continue;
-        // Unseen, it takes up where it stood once it shows again.
-        if (entry->whileSeen && !seen) {
+        // Out of sight, it takes up where it stood once it shows again.
+        if (entry->waitsIn(sight)) {
             entry->steppedAt = now;
             continue;
         }
@@ -49,10 +49,10 @@ void ActionList::step(bool seen) {
     }
 }
 
-double ActionList::idleTime(bool seen) const {
+double ActionList::idleTime(Sight sight) const {
     double shortest = std::numeric_limits<double>::infinity();
     for (const auto& entry : _entries)
-        if (seen || !entry->whileSeen)
+        if (!entry->waitsIn(sight))
             shortest = std::min(shortest, entry->action->idleTime());
     return shortest;
 }

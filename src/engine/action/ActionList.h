@@ -6,6 +6,15 @@ namespace veruvu {
 
 inline constexpr int kNoTag = -1;
 
+/// How much the screen shows of a node, from the most to the least.
+enum class Sight {
+    Seen,
+    /// Painted, but faintly, below a layer that hides the screen without covering it, as a dialog's dimming.
+    Dimmed,
+    /// Hidden, or under an opaque layer that covers the screen: not painted at all.
+    Unseen,
+};
+
 /// The actions that run on one node. A copy of the list is empty: actions are not cloned.
 class ActionList {
 public:
@@ -13,9 +22,9 @@ public:
     ActionList(const ActionList&) {}
     ActionList& operator=(const ActionList&) = delete;
 
-    /// An action `whileSeen` only shows something: while its node cannot be seen, it stands still and asks
-    /// for no frames.
-    void add(Node& node, Action action, int tag, bool whileSeen = false);
+    /// While its node is less in sight than `runsUpTo`, the action stands still and asks for no frames; once
+    /// back in sight, it takes up where it stood.
+    void add(Node& node, Action action, int tag, Sight runsUpTo = Sight::Unseen);
     /// Without a tag, stops them all.
     void stop(std::optional<int> tag);
     bool has(int tag) const;
@@ -23,9 +32,9 @@ public:
 
     /// Forgets the time that passed while the node was off the stage.
     void resume();
-    /// Brings every action up to the frame clock; those meant to be seen only wait while `seen` is false.
-    void step(bool seen = true);
-    double idleTime(bool seen = true) const;
+    /// Brings every action up to the frame clock, but for those that wait while the node is in `sight`.
+    void step(Sight sight = Sight::Seen);
+    double idleTime(Sight sight = Sight::Seen) const;
 
 private:
     struct Entry {
@@ -33,7 +42,9 @@ private:
         Action action;
         int tag;
         double steppedAt;
-        bool whileSeen;
+        Sight runsUpTo;
+
+        bool waitsIn(Sight sight) const { return sight > runsUpTo; }
     };
 
     std::vector<std::shared_ptr<Entry>> _entries;

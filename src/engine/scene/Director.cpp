@@ -10,9 +10,11 @@ namespace {
 constexpr int kMoveInTag = 0x7e1a;
 
 struct Sighting {
-    std::vector<std::pair<Node*, bool>> nodes;
-    /// The first node that the topmost hiding layer leaves in sight: that layer itself.
-    std::size_t firstInSight = 0;
+    std::vector<std::pair<Node*, Sight>> nodes;
+    /// The first node that the topmost layer hiding the screen leaves in sight, and the first that the
+    /// topmost opaque one leaves painted: those layers themselves.
+    std::size_t firstSeen = 0;
+    std::size_t firstPainted = 0;
 
     void visit(Node& node, bool shown, int opacity) {
         shown = shown && node.isVisible();
@@ -21,9 +23,12 @@ struct Sighting {
         for (; child != node.children().end() && (*child)->zOrder() < 0; ++child)
             visit(**child, shown, opacity);
         if (const auto* layer = dynamic_cast<const Layer*>(&node);
-            layer && shown && layer->covers(node.toWorld(), opacity, kHidingAlpha))
-            firstInSight = nodes.size();
-        nodes.emplace_back(&node, shown);
+            layer && shown && layer->covers(node.toWorld(), opacity, kHidingAlpha)) {
+            firstSeen = nodes.size();
+            if (layer->covers(node.toWorld(), opacity, 255))
+                firstPainted = nodes.size();
+        }
+        nodes.emplace_back(&node, shown ? Sight::Seen : Sight::Unseen);
         for (; child != node.children().end(); ++child)
             visit(**child, shown, opacity);
     }
@@ -69,12 +74,12 @@ void Director::replaceScene(std::shared_ptr<Scene> scene, Transition transition)
 
 void Director::advance(double seconds) {
     theScheduler->advance(seconds);
-    std::vector<std::pair<NodePtr, bool>> acting;
-    for (const auto& [node, seen] : nodesInSight())
+    std::vector<std::pair<NodePtr, Sight>> acting;
+    for (const auto& [node, sight] : nodesInSight())
         if (!node->_actions.empty())
-            acting.emplace_back(node->shared(), seen);
-    for (const auto& [node, seen] : acting)
-        node->_actions.step(seen);
+            acting.emplace_back(node->shared(), sight);
+    for (const auto& [node, sight] : acting)
+        node->_actions.step(sight);
     while (_next)
         guarded("replacing the scene", [this] { enterNextScene(); });
     std::exchange(_removed, {});
@@ -82,18 +87,20 @@ void Director::advance(double seconds) {
 
 double Director::idleTime() {
     double idle = _next ? 0 : theScheduler->idleTime();
-    for (const auto& [node, seen] : nodesInSight())
-        idle = std::min(idle, node->_actions.idleTime(seen));
+    for (const auto& [node, sight] : nodesInSight())
+        idle = std::min(idle, node->_actions.idleTime(sight));
     return idle;
 }
 
-std::vector<std::pair<Node*, bool>> Director::nodesInSight() const {
+std::vector<std::pair<Node*, Sight>> Director::nodesInSight() const {
     Sighting sighting;
     for (Node* root : std::initializer_list<Node*>{_leaving.get(), _scene.get(), _overlay.get()})
         if (root)
             sighting.visit(*root, root->isRunning(), 255);
-    for (std::size_t below = 0; below < sighting.firstInSight; ++below)
-        sighting.nodes[below].second = false;
+    for (std::size_t below = 0; below < sighting.firstSeen; ++below) {
+        auto& sight = sighting.nodes[below].second;
+        sight = below < sighting.firstPainted ? Sight::Unseen : std::max(sight, Sight::Dimmed);
+    }
     return std::move(sighting.nodes);
 }
 

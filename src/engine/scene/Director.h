@@ -57,9 +57,10 @@ public:
 
 private:
     void forEachOnStage(const std::function<void(Node&)>& visit) const;
-    /// The nodes on the stage as they are drawn, back to front, each with whether it can be seen: shown, and
-    /// not under a layer that hides the screen.
-    std::vector<std::pair<Node*, bool>> nodesInSight() const;
+    /// The nodes on the stage as they are drawn, back to front, each with how much of it can be seen: a
+    /// hidden node, or one under an opaque layer that covers the screen, not at all, and one under a layer
+    /// that hides the screen, as a dialog's dimming, faintly.
+    std::vector<std::pair<Node*, Sight>> nodesInSight() const;
     std::vector<NodePtr> nodesOnStage() const;
     void dispatch(std::string_view name, const std::function<void(const EventHandler&)>& call) const;
     void enterNextScene();

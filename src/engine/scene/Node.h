@@ -143,7 +143,15 @@ public:
     void runAction(Action action, int tag = kNoTag) { _actions.add(*this, std::move(action), tag); }
     /// An action that only shows something, such as a loop of ornaments: while the node is hidden, or lies
     /// under a layer that hides the screen, it stands still and asks for no frames.
-    void runWhileSeen(Action action, int tag = kNoTag) { _actions.add(*this, std::move(action), tag, true); }
+    void runWhileSeen(Action action, int tag = kNoTag) {
+        _actions.add(*this, std::move(action), tag, Sight::Seen);
+    }
+    /// An action that goes on wherever the node is painted, even faintly below a dialog's dimming: it stands
+    /// still and asks for no frames only while the node is hidden or lies under an opaque layer that covers
+    /// the screen, where nothing of it is painted.
+    void runWhilePainted(Action action, int tag = kNoTag) {
+        _actions.add(*this, std::move(action), tag, Sight::Dimmed);
+    }
     void stopActionByTag(int tag) { _actions.stop(tag); }
     void stopAllActions() { _actions.stop(std::nullopt); }
     bool hasAction(int tag) const { return _actions.has(tag); }

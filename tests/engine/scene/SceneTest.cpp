@@ -259,6 +259,48 @@ TEST_F(SceneGraph, AnOrnamentStandsStillWhileHiddenOrUnderALayerThatHidesTheScre
     EXPECT_EQ(theDirector->idleTime(), 0);
 }
 
+TEST_F(SceneGraph, WhatMustGoOnBelowADimmingWaitsOnlyWhereNothingOfItIsPainted) {
+    auto& line = scene().add<Node>();
+    line.runWhilePainted(act::moveBy(10, {100, 0}));
+    auto& ornament = scene().add<Node>();
+    ornament.runWhileSeen(act::forever(act::moveBy(1, {10, 0})));
+
+    const struct {
+        const char* what;
+        Color backdrop;
+        int opacity;
+        bool lineMoves;
+        bool ornamentMoves;
+    } over[] = {
+        {"nothing", kTransparent, 255, true, true},
+        {"a dialog's dimming", {0, 0, 0, 191}, 255, true, false},
+        {"a page", {0, 0, 0, 255}, 255, false, false},
+        {"a page fading in", {0, 0, 0, 255}, 200, true, false},
+    };
+    double lineMoved = 0;
+    for (const auto& [what, backdrop, opacity, lineMoves, ornamentMoves] : over) {
+        auto& layer = scene().add<Layer>(backdrop);
+        layer.setOpacity(opacity);
+        EXPECT_EQ(theDirector->idleTime(),
+                  lineMoves || ornamentMoves ? 0 : std::numeric_limits<double>::infinity())
+            << "below " << what;
+        const Vec2 lineWas = line.position();
+        const Vec2 ornamentWas = ornament.position();
+        frame(1);
+        EXPECT_NEAR(line.position().x - lineWas.x, lineMoves ? 10 : 0, 1e-9) << "below " << what;
+        EXPECT_NEAR(ornament.position().x - ornamentWas.x, ornamentMoves ? 10 : 0, 1e-9) << "below " << what;
+        lineMoved += lineMoves ? 10 : 0;
+        layer.removeFromParent();
+        frame(0);
+    }
+    // Hidden, it waits as well, and it takes up where it stood.
+    line.setVisible(false);
+    frame(1);
+    line.setVisible(true);
+    frame(1);
+    EXPECT_NEAR(line.position().x, lineMoved + 10, 1e-9);
+}
+
 TEST_F(SceneGraph, WhatAnOpaqueLayerCoversIsLeftOutOfTheFrame) {
     auto& below = scene().add<Widget>();
     below.setSize({40, 40});

@@ -95,13 +95,14 @@ void TrumpetLayer::showTrumpet(Node* previous) {
     const Vec2 rest = _templatePosition;
     const Vec2 away{-labelRight, _templatePosition.y};
     const double scrollSeconds = std::abs(away.x - rest.x) / kScrollSpeed;
-    // Not an ornament: a line sent from a dialog plays in the ticker below its dimming.
-    shown.runAction(act::sequence({act::moveTo(kRiseSeconds, rest), act::delay(kRestSeconds),
-                                   act::moveTo(scrollSeconds, away),
-                                   act::call(whileAlive([this, &shown] { showTrumpet(&shown); }))}));
+    // Not an ornament: a line sent from a dialog plays in the ticker below its dimming. Below a page, where
+    // nothing of it is painted, the line waits where it stands, and the lines after it wait their turn.
+    shown.runWhilePainted(act::sequence({act::moveTo(kRiseSeconds, rest), act::delay(kRestSeconds),
+                                         act::moveTo(scrollSeconds, away),
+                                         act::call(whileAlive([this, &shown] { showTrumpet(&shown); }))}));
     if (previous) {
         const Vec2 up{previous->position().x, _showPanel->size().height + previous->size().height};
-        previous->runAction(act::sequence(
+        previous->runWhilePainted(act::sequence(
             {act::moveTo(kRiseSeconds, up), act::call([previous] { previous->removeFromParent(); })}));
     }
 }
