@@ -13,6 +13,8 @@ namespace {
 constexpr double kSettleSeconds = 2;
 constexpr double kMeasureSeconds = 5;
 constexpr double kHallTarget = 0.10;
+/// A screen on which nothing moves.
+constexpr double kStillTarget = 0.005;
 constexpr int kRuns = 3;
 
 /// The share of one core that the process used over the measured seconds, once it said it was ready; none
@@ -68,7 +70,7 @@ void benchIdle(const Programs& programs) {
         },
         kHallTarget);
     measure("the settings over the hall", child({"hall", "Setting_btn"}), kHallTarget);
-    measure("the shop over the hall, a page", child({"hall", "Shop_btn"}), kHallTarget);
+    measure("the shop over the hall, a page", child({"hall", "Shop_btn"}), kStillTarget);
     measure("the hall", child({"hall"}), kHallTarget);
 }
 
