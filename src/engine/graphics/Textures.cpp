@@ -75,11 +75,6 @@ ImagePtr Textures::find(std::string_view path) {
             return frame->second;
 
     return made(path, [&]() -> ImagePtr {
-        if (const auto decoding = _decoding.find(path); decoding != _decoding.end()) {
-            auto image = decoding->second.get();
-            _decoding.erase(decoding);
-            return image;
-        }
         const auto bytes = read(path);
         return bytes ? Image::decode(*bytes, _densest) : nullptr;
     });
@@ -88,7 +83,13 @@ ImagePtr Textures::find(std::string_view path) {
 ImagePtr Textures::made(std::string_view name, const std::function<ImagePtr()>& make) {
     auto found = _files.find(name);
     if (found == _files.end()) {
-        auto image = make();
+        ImagePtr image;
+        if (const auto making = _decoding.find(name); making != _decoding.end()) {
+            image = making->second.get();
+            _decoding.erase(making);
+        }
+        if (!image)
+            image = make();
         if (!image)
             return nullptr;
         evictUnused();
@@ -96,6 +97,22 @@ ImagePtr Textures::made(std::string_view name, const std::function<ImagePtr()>& 
     }
     found->second.lastUse = ++_uses;
     return found->second.image;
+}
+
+void Textures::prepare(std::string name, std::function<ImagePtr()> make) {
+    if (_files.contains(name) || _decoding.contains(name))
+        return;
+    auto promise = std::make_shared<std::promise<ImagePtr>>();
+    _decoding.emplace(std::move(name), promise->get_future().share());
+    std::thread([promise, make = std::move(make)] {
+        ImagePtr image;
+        try {
+            image = make();
+        } catch (...) {
+            // Left null: it is made again where it is asked for.
+        }
+        promise->set_value(std::move(image));
+    }).detach();
 }
 
 void Textures::prefetch(const std::vector<std::string>& paths) {

@@ -31,6 +31,9 @@ public:
     /// A picture made from loaded ones, such as a blurred backdrop, kept under its name as a loaded one is
     /// and given up as they are when unused; `make` runs only when it is not kept.
     ImagePtr made(std::string_view name, const std::function<ImagePtr()>& make);
+    /// Starts making such a picture on a thread of its own, so that the first to ask for it finds it made,
+    /// or waits for what is left of the work. `make` may use nothing but what it holds.
+    void prepare(std::string name, std::function<ImagePtr()> make);
     /// Starts decoding, on threads of their own, the pictures that are not loaded yet, so that a screen
     /// that is about to ask for all of them waits for the largest alone.
     void prefetch(const std::vector<std::string>& paths);

@@ -31,6 +31,10 @@ std::string_view pageBackdropPath() {
     return !animated && theResources->exists(kAddOnBackdrop) ? kAddOnBackdrop : kHallBackdrop;
 }
 
+std::string blurredBackdropName() {
+    return fmt::format("{}#blurred", pageBackdropPath());
+}
+
 } // namespace
 
 DialogBase::DialogBase(Color backdrop) : Layer(backdrop) {
@@ -72,6 +76,12 @@ SceneBase::SceneBase() : Layer(kPageGround) {
     addBlurredBackdrop();
 }
 
+void SceneBase::prepareBackdrop() {
+    if (const auto picture = theTextures->get(pageBackdropPath()))
+        theTextures->prepare(blurredBackdropName(),
+                             [picture] { return picture->blurred(kBlurRadius, kBlurSamples); });
+}
+
 void SceneBase::addBlurredBackdrop() {
     const auto picture = theTextures->get(pageBackdropPath());
     if (!picture)
@@ -80,10 +90,8 @@ void SceneBase::addBlurredBackdrop() {
     const Size natural = picture->naturalSize();
     // The first child, so that it lies on the page's ground and below everything else.
     // Blurred once for every page while it stays loaded, which also lets the renderer keep its sprite.
-    auto& backdrop =
-        addChild(make<ImageView>(theTextures->made(fmt::format("{}#blurred", pageBackdropPath()), [&] {
-            return picture->blurred(kBlurRadius, kBlurSamples);
-        })));
+    auto& backdrop = addChild(make<ImageView>(theTextures->made(
+        blurredBackdropName(), [&] { return picture->blurred(kBlurRadius, kBlurSamples); })));
     backdrop.setName(kBackdropName);
     backdrop.setSizing(ImageView::Sizing::Stretch);
     // A window wider than the picture stretches it across; a narrower one shows it at its own size.

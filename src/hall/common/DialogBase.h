@@ -37,6 +37,9 @@ class SceneBase : public Layer {
 public:
     SceneBase();
 
+    /// Starts blurring the pages' backdrop, so that the first page to open finds it ready.
+    static void prepareBackdrop();
+
 protected:
     /// Pages have no pop-in.
     void showEnterAnimation(Node&, const Callback& done = {}) {

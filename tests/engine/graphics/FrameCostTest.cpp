@@ -4,6 +4,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/widget/Widget.h"
 
+#include <atomic>
+
 namespace veruvu::testing {
 
 namespace {
@@ -205,6 +207,29 @@ TEST_F(FrameCost, PrefetchedPicturesAreTheOnesThatLoadingGivesAndAMissingOneStay
         EXPECT_EQ(theTextures->find(paths[at]), image) << "kept, not decoded again";
     }
     EXPECT_FALSE(theTextures->find("prefetch/none.png"));
+}
+
+TEST_F(FrameCost, APicturePreparedOnAThreadIsTheOneMadeAndOneThatFailsIsMadeWhereAskedFor) {
+    const auto picture = boxesPicture({30, 20}, {{{0, 0, 30, 20}, kRed}}, 1);
+    std::atomic<int> preparations = 0;
+    theTextures->prepare("made/red", [&] {
+        ++preparations;
+        return picture;
+    });
+    theTextures->prepare("made/red", [&] {
+        ++preparations;
+        return picture;
+    }); // asked again while still making
+    const auto made = theTextures->made("made/red", []() -> ImagePtr {
+        ADD_FAILURE() << "made again, although prepared";
+        return nullptr;
+    });
+    EXPECT_EQ(made, picture);
+    EXPECT_EQ(preparations, 1);
+    EXPECT_EQ(theTextures->made("made/red", [] { return ImagePtr{}; }), picture) << "kept";
+
+    theTextures->prepare("made/failing", []() -> ImagePtr { throw std::runtime_error("no picture"); });
+    EXPECT_EQ(theTextures->made("made/failing", [&] { return picture; }), picture);
 }
 
 } // namespace veruvu::testing

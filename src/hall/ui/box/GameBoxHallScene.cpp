@@ -130,6 +130,7 @@ void GameBoxHallScene::onEnter() {
 void GameBoxHallScene::onEnterTransitionFinish() {
     if (!_rootUI)
         return;
+    SceneBase::prepareBackdrop();
     showDiamond();
     _head->updateInfo();
     theVqApiRequest->requestUserPurchaseCountCheck(theConfigMgr->getFirstRechargeJson().id);

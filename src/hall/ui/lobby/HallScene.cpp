@@ -296,6 +296,7 @@ void HallScene::rechargeAction() {
 }
 
 void HallScene::onEnterTransitionFinish() {
+    SceneBase::prepareBackdrop();
     theAudioMgr->playBGM();
     theHallEventMgr->sendUiHandler(EVENT_SWITCH_HALL_SCENE);
 }
