@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/storage/Xml.h"
 
 #include <vector>
 
 namespace veruvu {
 
-inline constexpr int kSampleRate = 22050;
+inline constexpr int kSampleRate = kSoundSampleRate;
 
 /// One channel, from -1 to 1.
 using Samples = std::vector<float>;

@@ -20,8 +20,8 @@ namespace veruvu {
 namespace {
 
 constexpr int kChannels = 24;
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+/// 23 ms.
+constexpr int kBufferSamples = 512;
 /// The mixer library brings the sound system and every codec with it: half the libraries of the program.
 /// It is loaded when sound is first wanted, or a little after the start, on a thread of its own, so that
 /// neither the first frame nor the first sound waits for it.
@@ -193,7 +193,7 @@ private:
         }
         _mixer->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         _opened = _mixer->SDL_Init(SDL_INIT_AUDIO) == 0 &&
-                  _mixer->Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+                  _mixer->Mix_OpenAudio(kSoundSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
         if (!*_opened) {
             cclog("no sound: {}", _mixer->SDL_GetError());
             return false;

@@ -7,6 +7,10 @@
 
 namespace veruvu {
 
+/// Samples a second of the sounds that the app is made with, and of the mixer that plays them: music at its
+/// own rate is not resampled as it plays, which took more of a core than decoding it.
+inline constexpr int kSoundSampleRate = 22050;
+
 /// One music track and any number of effects, by resource path. A missing sound or device is silence.
 class Audio {
 public:
