@@ -139,12 +139,13 @@ void benchOpenings(std::string_view screen) {
     gallery::enterHall(driver);
     driver.wait(1).settle();
     const auto hall = stageShape();
+    const auto wanted = [&](std::string_view what) { return screen.empty() || what == screen; };
 
     std::map<std::string_view, std::vector<double>> openings;
     std::vector<double> popIn;
     for (int round = 0; round < kOpeningRounds; ++round)
         for (const auto& opening : kHallScreens) {
-            if ((!screen.empty() && opening.what != screen) || !driver.isShown(opening.button))
+            if (!wanted(opening.what) || !driver.isShown(opening.button))
                 continue;
             if (const auto seconds = timeOpening(stage, opening, popIn))
                 openings[opening.what].push_back(*seconds);
@@ -153,7 +154,7 @@ void benchOpenings(std::string_view screen) {
         }
     reportFrames("opening screens and their pop-in", popIn);
     for (const auto& [button, what, shown] : kHallScreens) {
-        if (!screen.empty() && what != screen)
+        if (!wanted(what))
             continue;
         const auto& times = openings[what];
         if (times.empty()) {

@@ -25,17 +25,15 @@ std::int64_t FrameCanvas::paint() {
                      static_cast<int>(std::ceil(screen.height * density)));
     const Transform view{density, 0, 0, -density, 0, screen.height * density};
     const QRect stage({}, size);
-    std::vector<QRect> damage = _parts->renderer.update(theDirector->drawOrder().displayList(), view);
-    for (QRect& box : damage)
-        box &= stage;
+    std::vector<QRect> damage = _parts->renderer.update(theDirector->drawOrder().displayList(), view, stage);
     if (_parts->pixels.size() != size) {
         _parts->pixels = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        damage.push_back(stage);
+        damage = {stage};
     }
 
     QPainter painter(&_parts->pixels);
     std::int64_t painted = 0;
-    for (const QRect& area : paintBoxes(std::move(damage))) {
+    for (const QRect& area : damage) {
         _parts->renderer.repaint(painter, area, stage);
         painted += static_cast<std::int64_t>(area.width()) * area.height();
     }

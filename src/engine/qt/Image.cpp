@@ -101,7 +101,7 @@ ImagePtr Image::render(const DisplayList& list, Size size, double density) {
     {
         QPainter painter(&pixels);
         Renderer renderer;
-        renderer.update(list, {density, 0, 0, -density, 0, size.height * density});
+        renderer.update(list, {density, 0, 0, -density, 0, size.height * density}, pixels.rect());
         renderer.paint(painter, pixels.rect());
     }
     return std::make_shared<Image>(pixels, density);

@@ -136,7 +136,7 @@ const QImage& Renderer::groundFor(const QRect& stage) {
     return _ground.pixels;
 }
 
-std::vector<QRect> Renderer::update(DisplayList list, const Transform& view) {
+std::vector<QRect> Renderer::update(DisplayList list, const Transform& view, const QRect& stage) {
     ++_frame;
     const DisplayList former = std::exchange(_list, std::move(list));
     const Transform formerView = std::exchange(_view, view);
@@ -148,7 +148,10 @@ std::vector<QRect> Renderer::update(DisplayList list, const Transform& view) {
     for (const auto& op : _list)
         _boxes.push_back(deviceBox(op));
 
-    std::vector<QRect> damage = paintBoxes(changes(former, formerBoxes, _list.size()));
+    std::vector<QRect> damage = changes(former, formerBoxes, _list.size());
+    for (QRect& box : damage)
+        box &= stage;
+    damage = paintBoxes(std::move(damage));
     // The ground is painted again where the frame changed, and only when something below the dimming did.
     const std::size_t ground = groundOps();
     if (ground == 0 || ground != _ground.ops || view != formerView) {
@@ -256,6 +259,11 @@ std::size_t Renderer::groupEnd(std::size_t first, std::size_t end) const {
 }
 
 bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t first, std::size_t end) {
+    // Nothing of the group to paint here, as for most of a frame's boxes: no need to gather it.
+    if (std::none_of(_boxes.begin() + static_cast<std::ptrdiff_t>(first),
+                     _boxes.begin() + static_cast<std::ptrdiff_t>(end),
+                     [&](const QRect& box) { return box.intersects(area); }))
+        return true;
     // Positions in the group's space are kept to a fine grid, so that the same run found again at another
     // scale compares equal.
     constexpr double kGrid = 1.0 / 64;

@@ -19,9 +19,9 @@ std::vector<QRect> paintBoxes(std::vector<QRect> boxes);
 /// and keeps what it has rasterised, within a budget.
 class Renderer {
 public:
-    /// Takes the next frame and tells where it differs, in a few boxes (`paintBoxes`). `view` maps the screen
-    /// to device pixels.
-    std::vector<QRect> update(DisplayList list, const Transform& view);
+    /// Takes the next frame and tells where it differs within `stage`, in a few boxes (`paintBoxes`). `view`
+    /// maps the screen to device pixels, where the stage lies.
+    std::vector<QRect> update(DisplayList list, const Transform& view, const QRect& stage);
     /// Paints the part of the present frame that lies in `area`; the painter works in device pixels.
     void paint(QPainter& painter, const QRect& area);
     /// Paints `area` afresh: black where it lies outside the stage, the present frame within. What lies below

@@ -205,11 +205,10 @@ bool StageWindow::present(const QRect& exposed) {
         return false;
     const double ratio = devicePixelRatio();
     const QRect stage = toQt(_view(Rect::of(theDirector->screenSize()))).toRect();
-    std::vector<QRect> boxes = _renderer.update(theDirector->drawOrder().displayList(), _view);
-    for (QRect& box : boxes)
-        box &= stage;
-    boxes.push_back(exposed);
-    boxes = paintBoxes(std::move(boxes));
+    std::vector<QRect> boxes = _renderer.update(theDirector->drawOrder().displayList(), _view, stage);
+    // What the window system asks for holds the whole stage.
+    if (!exposed.isEmpty())
+        boxes = {exposed};
     if (boxes.empty())
         return false;
 

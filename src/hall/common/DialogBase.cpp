@@ -35,6 +35,10 @@ std::string blurredBackdropName() {
     return fmt::format("{}#blurred", pageBackdropPath());
 }
 
+std::function<ImagePtr()> blurring(ImagePtr picture) {
+    return [picture = std::move(picture)] { return picture->blurred(kBlurRadius, kBlurSamples); };
+}
+
 } // namespace
 
 DialogBase::DialogBase(Color backdrop) : Layer(backdrop) {
@@ -78,8 +82,7 @@ SceneBase::SceneBase() : Layer(kPageGround) {
 
 void SceneBase::prepareBackdrop() {
     if (const auto picture = theTextures->get(pageBackdropPath()))
-        theTextures->prepare(blurredBackdropName(),
-                             [picture] { return picture->blurred(kBlurRadius, kBlurSamples); });
+        theTextures->prepare(blurredBackdropName(), blurring(picture));
 }
 
 void SceneBase::addBlurredBackdrop() {
@@ -90,8 +93,7 @@ void SceneBase::addBlurredBackdrop() {
     const Size natural = picture->naturalSize();
     // The first child, so that it lies on the page's ground and below everything else.
     // Blurred once for every page while it stays loaded, which also lets the renderer keep its sprite.
-    auto& backdrop = addChild(make<ImageView>(theTextures->made(
-        blurredBackdropName(), [&] { return picture->blurred(kBlurRadius, kBlurSamples); })));
+    auto& backdrop = addChild(make<ImageView>(theTextures->made(blurredBackdropName(), blurring(picture))));
     backdrop.setName(kBackdropName);
     backdrop.setSizing(ImageView::Sizing::Stretch);
     // A window wider than the picture stretches it across; a narrower one shows it at its own size.
