@@ -11,6 +11,12 @@ class QPainter;
 
 namespace veruvu {
 
+/// How far in from its left and right edges a paint's rows may change along them.
+struct EvenMiddle {
+    double left = 0;
+    double right = 0;
+};
+
 /// Something that never changes and can be painted at any size: a picture, a skin, a text. The renderer
 /// keeps what it painted, so a drawable is asked again only for a new size or pixel density.
 class Drawable {
@@ -23,6 +29,9 @@ public:
     virtual Size naturalSize() const { return {}; }
     /// How far the paint may reach beyond the box: outlines, shadows.
     virtual double overhang() const { return 0; }
+    /// Where, at `size`, every row is of one colour along its middle, so that the paint may be made narrow
+    /// and that middle stretched; none for a drawable whose rows change all along.
+    virtual std::optional<EvenMiddle> evenMiddle(Size /*size*/) const { return std::nullopt; }
 };
 
 using DrawablePtr = std::shared_ptr<const Drawable>;

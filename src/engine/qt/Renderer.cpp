@@ -367,7 +367,8 @@ void Renderer::paintOp(QPainter& painter, const DrawOp& op) {
         if (const QImage* pixels = ownPixels(op, viewScale))
             return painter.drawImage(qRound(m.tx), qRound(m.ty), *pixels);
         const Sprite& sprite = spriteFor(op, viewScale);
-        return painter.drawImage(qRound(m.tx) - sprite.margin, qRound(m.ty) - sprite.margin, sprite.pixels);
+        return drawSprite(painter, QPointF(qRound(m.tx) - sprite.margin, qRound(m.ty) - sprite.margin),
+                          sprite);
     }
     const double density =
         viewScale * rasterScale(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / viewScale, op.size);
@@ -376,7 +377,25 @@ void Renderer::paintOp(QPainter& painter, const DrawOp& op) {
     // plain copy the slow way, on all its threads.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(QTransform::fromScale(1 / density, 1 / density) * toDevice, true);
-    painter.drawImage(-sprite.margin, -sprite.margin, sprite.pixels);
+    drawSprite(painter, QPointF(-sprite.margin, -sprite.margin), sprite);
+}
+
+void Renderer::drawSprite(QPainter& painter, QPointF at, const Sprite& sprite) {
+    if (sprite.stretch == 0)
+        return painter.drawImage(at, sprite.pixels);
+    const int height = sprite.pixels.height();
+    const int rest = sprite.pixels.width() - sprite.split;
+    painter.drawImage(at, sprite.pixels, QRectF(0, 0, sprite.split, height));
+    // Where the painter neither scales nor turns, the stretch is of one column of one colour a row: the
+    // toolkit's smoothing would blend it the slow way for nothing.
+    const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          painter.transform().type() > QTransform::TxTranslate);
+    painter.drawImage(QRectF(at + QPointF(sprite.split, 0), QSizeF(sprite.stretch + 1, height)),
+                      sprite.pixels, QRectF(sprite.split, 0, 1, height));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
+    painter.drawImage(at + QPointF(sprite.split + sprite.stretch + 1, 0), sprite.pixels,
+                      QRectF(sprite.split + 1, 0, rest - 1, height));
 }
 
 const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
@@ -390,8 +409,26 @@ const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
     sprite.source = op.drawable;
     // One clear pixel all round keeps the edges smooth when the sprite is turned.
     sprite.margin = static_cast<int>(std::ceil(op.drawable->overhang() * density)) + 1;
-    const QSize inner(static_cast<int>(std::ceil(op.size.width * density)),
-                      static_cast<int>(std::ceil(op.size.height * density)));
+    QSize inner(static_cast<int>(std::ceil(op.size.width * density)),
+                static_cast<int>(std::ceil(op.size.height * density)));
+    // A wide paint whose rows are even along the middle, as a panel's is, is rasterised with all but one
+    // column of that middle left out, which is stretched back as it is painted: by a whole number of pixels,
+    // so that what lies right of it is as in the full sprite. The columns to each side of it are even too,
+    // for the smoothing of a scaled sprite to blend with.
+    constexpr int kLeastStretch = 16;
+    Size painted = op.size;
+    sprite.stretch = 0;
+    if (const auto even = op.drawable->evenMiddle(op.size)) {
+        const int left = static_cast<int>(std::ceil(even->left * density)) + 1;
+        const int right = static_cast<int>(std::ceil(even->right * density)) + 1;
+        const int stretch = static_cast<int>(std::floor(op.size.width * density)) - left - right - 1;
+        if (stretch >= kLeastStretch) {
+            sprite.split = sprite.margin + left;
+            sprite.stretch = stretch;
+            painted.width -= stretch / density;
+            inner.rwidth() -= stretch;
+        }
+    }
     sprite.pixels = QImage(inner + QSize(2, 2) * sprite.margin, QImage::Format_ARGB32_Premultiplied);
     sprite.pixels.fill(Qt::transparent);
     {
@@ -400,7 +437,7 @@ const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
                                QPainter::SmoothPixmapTransform);
         painter.translate(sprite.margin, sprite.margin);
         painter.scale(density, density);
-        op.drawable->paint(painter, op.size);
+        op.drawable->paint(painter, painted);
     }
     if (op.greyed || tint != kWhite)
         recolour(sprite.pixels, tint, op.greyed);

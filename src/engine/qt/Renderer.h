@@ -45,6 +45,10 @@ private:
         std::weak_ptr<const Drawable> source;
         QImage pixels;
         int margin = 0;
+        /// A paint whose rows are even along the middle is kept narrow: the column of `pixels` at `split`
+        /// stands for `stretch` more of its kind.
+        int split = 0;
+        int stretch = 0;
         std::uint64_t lastFrame = 0;
     };
 
@@ -90,6 +94,8 @@ private:
     const QImage& groundFor(const QRect& stage);
     static void addDamage(std::vector<QRect>& damage, const QRect& box);
     void paintOp(QPainter& painter, const DrawOp& op);
+    /// Draws the sprite with its top left corner at `at`, its middle stretched back to its width.
+    static void drawSprite(QPainter& painter, QPointF at, const Sprite& sprite);
     const Sprite& spriteFor(const DrawOp& op, double density);
     void trimCache();
 

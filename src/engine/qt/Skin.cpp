@@ -57,6 +57,22 @@ public:
         return reach;
     }
 
+    std::optional<EvenMiddle> evenMiddle(Size size) const override {
+        // The fills run downwards, so a row changes only across the corners, the strokes and the shadows.
+        EvenMiddle ends;
+        for (const auto& shape : _shapes) {
+            if (shape.radial)
+                return std::nullopt;
+            const double width = size.width - shape.inset.left - shape.inset.right;
+            const double height = size.height - shape.inset.top - shape.inset.bottom;
+            const double edge = std::clamp(shape.radius, 0.0, std::max(0.0, std::min(width, height) / 2)) +
+                                shape.strokeWidth + shape.shadow;
+            ends.left = std::max(ends.left, shape.inset.left + edge);
+            ends.right = std::max(ends.right, shape.inset.right + edge);
+        }
+        return ends;
+    }
+
 private:
     std::vector<Shape> _shapes;
 };
