@@ -6,7 +6,9 @@
 
 #include <QPainter>
 
+#include <chrono>
 #include <cstdlib>
+#include <limits>
 
 namespace veruvu {
 
@@ -14,6 +16,10 @@ namespace {
 
 constexpr qsizetype kCacheBudgetBytes = 24 << 20;
 constexpr int kMostDamageRects = 32;
+/// How long pixels no picture uses are kept, in frames, and how many pictures' worth.
+constexpr std::uint64_t kSpareFrames = 600;
+constexpr std::size_t kMostSpares = 3;
+constexpr auto kPictureFormat = QImage::Format_ARGB32_Premultiplied;
 
 bool near(double a, double b) {
     return std::abs(a - b) < 1e-6;
@@ -81,11 +87,15 @@ void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage)
     // Before anything of this frame is painted over it.
     if (std::exchange(_ground.onScreen, false))
         groundFromScreen(painter, stage);
-    painter.fillRect(area, Qt::black);
-    if (_ground.ops == 0)
-        return paint(painter, area & stage);
     const QRect inStage = area & stage;
+    // The ground is opaque: within the stage it is copied over what was there, not blended on black.
+    if (_ground.ops == 0 || inStage != area)
+        painter.fillRect(area, Qt::black);
+    if (_ground.ops == 0)
+        return paint(painter, inStage);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(inStage.topLeft(), groundFor(stage), inStage.translated(-stage.topLeft()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     paintOps(painter, inStage, _ground.ops, _list.size());
 }
 
@@ -109,17 +119,22 @@ void Renderer::groundFromScreen(const QPainter& painter, const QRect& stage) {
     if (!screen.rect().contains(stage))
         return;
     _ground.stage = stage;
-    _ground.pixels = screen.copy(stage).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // The dimming over what was shown; what changed below it since is painted as a frame is.
+    if (_ground.pixels.size() != stage.size())
+        _ground.pixels = QImage(stage.size(), kPictureFormat);
     QPainter ground(&_ground.pixels);
+    ground.setCompositionMode(QPainter::CompositionMode_Source);
+    ground.drawImage(QPoint(), screen, stage);
+    ground.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The dimming over what was shown; what changed below it since is painted as a frame is.
     ground.translate(-stage.topLeft());
     paintOps(ground, stage, _ground.ops - 1, _ground.ops);
 }
 
 const QImage& Renderer::groundFor(const QRect& stage) {
-    if (_ground.pixels.isNull() || _ground.stage != stage) {
+    if (_ground.stage != stage) {
         _ground.stage = stage;
-        _ground.pixels = QImage(stage.size(), QImage::Format_ARGB32_Premultiplied);
+        if (_ground.pixels.size() != stage.size())
+            _ground.pixels = QImage(stage.size(), kPictureFormat);
         _ground.stale = {stage};
     }
     if (!_ground.stale.empty()) {
@@ -141,6 +156,7 @@ std::vector<QRect> Renderer::update(DisplayList list, const Transform& view, con
     const DisplayList former = std::exchange(_list, std::move(list));
     const Transform formerView = std::exchange(_view, view);
     trimCache();
+    makeAhead();
 
     // Each op's box on the device, once a frame: every box painted tests every op against it.
     const std::vector<QRect> formerBoxes = std::exchange(_boxes, {});
@@ -154,8 +170,10 @@ std::vector<QRect> Renderer::update(DisplayList list, const Transform& view, con
     damage = paintBoxes(std::move(damage));
     // The ground is painted again where the frame changed, and only when something below the dimming did.
     const std::size_t ground = groundOps();
+    if (ground > 0)
+        _ground.lastFrame = _frame;
     if (ground == 0 || ground != _ground.ops || view != formerView) {
-        _ground = {.ops = ground};
+        _ground = {.ops = ground, .pixels = std::move(_ground.pixels), .lastFrame = _ground.lastFrame};
         // A dimming that has just come over the last frame: what it shows below is all on the screen, but
         // for what changed since.
         if (ground > 0 && view == formerView) {
@@ -322,8 +340,7 @@ bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t firs
     auto group = std::ranges::find_if(
         _groups, [&](const Group& kept) { return kept.density == density && kept.ops == ops; });
     if (group == _groups.end()) {
-        QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
-        pixels.fill(Qt::transparent);
+        QImage pixels = pixelsFor(size);
         {
             QPainter picture(&pixels);
             picture.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -337,7 +354,10 @@ bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t firs
             }
             _view = view;
         }
-        _groups.push_back({.ops = std::move(ops), .density = density, .pixels = std::move(pixels)});
+        if (density < _view.a)
+            _ahead = ops;
+        _groups.push_back(
+            {.ops = std::move(ops), .density = density, .pixels = std::move(pixels), .size = size});
         group = std::prev(_groups.end());
     }
     group->lastFrame = _frame;
@@ -347,9 +367,51 @@ bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t firs
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty), true);
-    painter.drawImage(0, 0, group->pixels);
+    painter.drawImage(QPointF(), group->pixels, QRectF(QPointF(), group->size));
     painter.restore();
     return true;
+}
+
+void Renderer::makeAhead() {
+    // A share small enough that no frame of a pop-in takes long, large enough that the sprites of a panel
+    // are mostly made by the time it is shown at its full size.
+    constexpr auto kShare = std::chrono::milliseconds(3);
+    const auto started = std::chrono::steady_clock::now();
+    while (!_ahead.empty() && std::chrono::steady_clock::now() - started < kShare) {
+        const DrawOp op = std::move(_ahead.back());
+        _ahead.pop_back();
+        if (op.drawable && !ownPixels(op, _view.a))
+            spriteFor(op, _view.a);
+    }
+}
+
+QImage Renderer::pixelsFor(QSize size) {
+    // The smallest spare that holds it; else new pixels with room to spare for the next, a little larger.
+    constexpr int kRoundedTo = 64;
+    const auto fits = [&](const Spare& spare) {
+        return spare.pixels.width() >= size.width() && spare.pixels.height() >= size.height();
+    };
+    QImage pixels;
+    if (const auto spare = std::ranges::min_element(_spares, {},
+                                                    [&](const Spare& spare) {
+                                                        return fits(spare)
+                                                                   ? spare.pixels.sizeInBytes()
+                                                                   : std::numeric_limits<qsizetype>::max();
+                                                    });
+        spare != _spares.end() && fits(*spare)) {
+        pixels = std::move(spare->pixels);
+        _spares.erase(spare);
+    } else {
+        const auto rounded = [](int extent) { return (extent + kRoundedTo - 1) / kRoundedTo * kRoundedTo; };
+        pixels = QImage(rounded(size.width()), rounded(size.height()), kPictureFormat);
+    }
+    // A pixel more each way is cleared, for the smoothing at the picture's edges to blend with.
+    {
+        QPainter clear(&pixels);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        clear.fillRect(QRect(QPoint(), size + QSize(1, 1)), Qt::transparent);
+    }
+    return pixels;
 }
 
 void Renderer::paintOp(QPainter& painter, const DrawOp& op) {
@@ -445,13 +507,37 @@ const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
 }
 
 void Renderer::trimCache() {
-    std::erase_if(_groups, [&](const Group& group) { return group.lastFrame + 1 < _frame; });
+    for (auto group = _groups.begin(); group != _groups.end();)
+        if (group->lastFrame + 1 < _frame) {
+            _spares.push_back({.pixels = std::move(group->pixels), .lastFrame = _frame});
+            group = _groups.erase(group);
+        } else {
+            ++group;
+        }
+    // The largest are kept, which the next pictures fit whatever their size, as the dialogs' panels do.
+    std::ranges::sort(_spares, std::greater{}, [](const Spare& spare) { return spare.pixels.sizeInBytes(); });
+    if (_spares.size() > kMostSpares)
+        _spares.resize(kMostSpares);
+    std::erase_if(_spares, [&](const Spare& spare) { return spare.lastFrame + kSpareFrames < _frame; });
+    const bool groundUnused = _ground.ops == 0;
+    if (groundUnused && _ground.lastFrame + kSpareFrames < _frame)
+        _ground.pixels = {};
     std::erase_if(_sprites, [](const auto& entry) { return entry.second.source.expired(); });
-    qsizetype bytes = 0;
+
+    // Spare pixels count against the budget too, and go before any sprite: they save only faulting in.
+    qsizetype bytes = groundUnused ? _ground.pixels.sizeInBytes() : 0;
+    for (const auto& spare : _spares)
+        bytes += spare.pixels.sizeInBytes();
     for (const auto& [key, sprite] : _sprites)
         bytes += sprite.pixels.sizeInBytes();
     // The budget is meant for the design size; a larger window holds the same sprites in more pixels.
     const auto budget = static_cast<qsizetype>(kCacheBudgetBytes * std::max(_view.a * _view.a, 1.0));
+    for (; bytes > budget && !_spares.empty(); _spares.pop_back())
+        bytes -= _spares.back().pixels.sizeInBytes();
+    if (bytes > budget && groundUnused) {
+        bytes -= _ground.pixels.sizeInBytes();
+        _ground.pixels = {};
+    }
     while (bytes > budget) {
         const auto oldest =
             std::ranges::min_element(_sprites, {}, [](const auto& entry) { return entry.second.lastFrame; });

@@ -56,7 +56,9 @@ private:
     struct Ground {
         std::size_t ops = 0;
         QRect stage;
+        /// Kept for the next dimming a while after this one has gone, as are the groups' pictures.
         QImage pixels;
+        std::uint64_t lastFrame = 0;
         /// Where something below the dimming changed since the picture was painted.
         std::vector<QRect> stale;
         /// The screen as last painted holds what lies below the dimming, but where `stale` says, so the
@@ -72,6 +74,15 @@ private:
         DisplayList ops;
         /// Device pixels a unit of that space: fewer for a group shown small.
         double density = 1;
+        /// The picture lies at the top left of pixels that may be larger, taken from `_spares`.
+        QImage pixels;
+        QSize size;
+        std::uint64_t lastFrame = 0;
+    };
+
+    /// Pixels that a picture no longer needs, for the next one to paint into: freshly allocated, every page
+    /// of a screen-sized picture is faulted in by the system, which takes longer than painting it.
+    struct Spare {
         QImage pixels;
         std::uint64_t lastFrame = 0;
     };
@@ -97,6 +108,10 @@ private:
     /// Draws the sprite with its top left corner at `at`, its middle stretched back to its width.
     static void drawSprite(QPainter& painter, QPointF at, const Sprite& sprite);
     const Sprite& spriteFor(const DrawOp& op, double density);
+    /// Clear pixels of at least `size` for a group's picture: spare ones where they are large enough.
+    QImage pixelsFor(QSize size);
+    /// Makes a frame's share of the sprites in `_ahead`.
+    void makeAhead();
     void trimCache();
 
     DisplayList _list;
@@ -106,6 +121,10 @@ private:
     Transform _view;
     std::map<Key, Sprite> _sprites;
     std::vector<Group> _groups;
+    std::vector<Spare> _spares;
+    /// The ops of a group shown at fewer pixels than the screen's, as a panel is while it pops in, whose
+    /// sprites at the screen's density are made a few a frame before it grows to its full size.
+    DisplayList _ahead;
     std::uint64_t _frame = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <type_traits>
+
 namespace veruvu {
 
 namespace {
@@ -151,10 +153,10 @@ class TextKey {
 public:
     TextKey(const std::vector<TextSpan>& spans, const TextStyle& style, double wrapWidth) {
         for (const auto& span : spans) {
-            add(span.text);
+            addText(span.text);
             add(span.color.value_or(kTransparent), span.color.has_value(), span.fontSize.value_or(0),
                 span.fontSize.has_value(), span.bold);
-            add(span.link);
+            addText(span.link);
         }
         for (const Color colour : style.color)
             add(colour);
@@ -165,9 +167,10 @@ public:
     std::string bytes;
 
 private:
-    void add(std::string_view text) { bytes.append(text).push_back('\0'); }
+    /// The characters themselves: the bytes of a string object are its address in memory.
+    void addText(std::string_view text) { bytes.append(text).push_back('\0'); }
     template <typename... Values>
-    void add(const Values&... values) {
+    requires(std::is_trivially_copyable_v<Values>&&...) void add(const Values&... values) {
         (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
     }
 };

@@ -185,6 +185,68 @@ TEST_F(FrameCost, APanelShownScaledAsOneShowsEachPartWhereItWouldBeAndFollowsACh
     EXPECT_EQ(shown(Vec2{400, 300} + (Vec2{75, 25} - Vec2{100, 50}) * 1.02), kBlue);
 }
 
+TEST_F(FrameCost, PicturesPaintedIntoPixelsKeptFromEarlierOnesShowNothingOfThem) {
+    // The picture below a dimming, and that of a panel shown scaled, are painted into the pixels of earlier
+    // ones, kept for that, which may be larger than the new picture.
+    std::vector<Widget*> below;
+    for (const double x : {100.0, 900.0, 1000.0}) {
+        auto& box = scene().add<Widget>();
+        box.setAnchor({0, 0});
+        box.setPosition({x, 100});
+        box.setSize({60, 60});
+        box.setBackground(makeSkin({{.fill = {kRed}}}));
+        below.push_back(&box);
+    }
+    FrameCanvas canvas;
+    const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
+    const auto panelOn = [&](Layer& dimming, Size size, std::optional<Color> ground) -> Widget& {
+        auto& panel = dimming.add<Widget>();
+        panel.setAnchor({0.5, 0.5});
+        panel.setPosition({682, 384});
+        panel.setSize(size);
+        if (ground)
+            panel.setBackground(makeSkin({{.fill = {*ground}}}));
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+            auto& part = panel.add<Widget>();
+            part.setAnchor(corner);
+            part.setPosition({corner.x * size.width, corner.y * size.height});
+            part.setSize({30, 30});
+            part.setBackground(makeSkin({{.fill = {kWhite}}}));
+        }
+        return panel;
+    };
+
+    // A large red panel pops in and goes.
+    auto& first = scene().add<Layer>(Color{0, 0, 0, 191});
+    auto& large = panelOn(first, {900, 560}, kRed);
+    for (const double scale : {0.3, 0.5, 1.0}) {
+        large.setScale(scale);
+        frame();
+        canvas.paint();
+    }
+    first.removeFromParent();
+    frame();
+    canvas.paint();
+    below[0]->setPosition({300, 100});
+    frame();
+    canvas.paint();
+
+    // A smaller one comes, with nothing between its corners.
+    auto& second = scene().add<Layer>(Color{0, 0, 0, 191});
+    auto& small = panelOn(second, {400, 200}, std::nullopt);
+    for (const double scale : {0.3, 0.5, 1.0}) {
+        SCOPED_TRACE(scale);
+        small.setScale(scale);
+        frame();
+        canvas.paint();
+        EXPECT_EQ(shown({682, 384}), Color::rgb(0)) << "its middle shows what lies below";
+        EXPECT_EQ(shown(Vec2{682, 384} + Vec2{-200 + 15, -100 + 15} * scale), kWhite) << "a corner";
+        EXPECT_EQ(shown(Vec2{682, 384} + Vec2{-200 - 6, 0} * scale), Color::rgb(0)) << "beside it";
+    }
+    EXPECT_EQ(shown({120, 120}), Color::rgb(0)) << "where the box was before the second dimming";
+    EXPECT_NEAR(shown({320, 120}).r, 64, 2) << "where it went";
+}
+
 TEST_F(FrameCost, PrefetchedPicturesAreTheOnesThatLoadingGivesAndAMissingOneStaysMissing) {
     const Path pictures = folder / "files" / "prefetch";
     std::filesystem::create_directories(pictures);

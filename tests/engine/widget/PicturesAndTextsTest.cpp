@@ -193,6 +193,24 @@ TEST_F(PicturesAndTexts, LabelsMeasureAndWrapChinese) {
     EXPECT_EQ(label.size().height, 200);
 }
 
+TEST_F(PicturesAndTexts, TheSameWordsInTheSameStyleAreOneBlockLaidOutOnce) {
+    // Texts of a screen opened again come from strings made afresh; what they say is what makes them the
+    // same, so that their sprites are kept too.
+    const TextStyle style{.fontSize = 30, .color = {kRed, kBlue}, .outline = kWhite, .outlineWidth = 3};
+    const auto made = [&](std::string_view words, const TextStyle& how, double wrap = 0) {
+        return TextBlock::make(std::vector<TextSpan>{{std::string(words)}, {std::string("页"), kRed}}, how,
+                               wrap);
+    };
+    const auto first = made("登录银行", style);
+    EXPECT_EQ(made("登录银行", style), first);
+    EXPECT_EQ(made(std::string(200, 'x'), style), made(std::string(200, 'x'), style))
+        << "beyond a short string";
+    EXPECT_NE(made("登录商城", style), first);
+    EXPECT_NE(made("登录银行", {.fontSize = 31, .color = style.color}), first);
+    EXPECT_NE(made("登录银行", style, 120), first);
+    EXPECT_NE(TextBlock::make(std::vector<TextSpan>{{"登录银行"}, {"页", kBlue}}, style), first);
+}
+
 TEST_F(PicturesAndTexts, MarkupBecomesStyledRuns) {
     struct Run {
         std::string text;

@@ -1,6 +1,7 @@
 #include "hall/ui/room/RoomScene.h"
 
 #include "base/Log.h"
+#include "engine/graphics/Textures.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Widgets.h"
@@ -49,6 +50,16 @@ bool isListed(const GameTreeNode& child, const RoomInfo* room) {
     return child.GetType() == GTI_ROOM && room->GetScoreType() != ScoreType::MATCH;
 }
 
+/// A room that opens the private tables rather than a game.
+bool isGameBox(const GameTreeNode& child) {
+    return child.GetType() == GTI_ROOM && child.HasOption(GT_NODE_OPT_SHOW_GAMEBOX);
+}
+
+std::string roomPicture(const GameTreeNode& child) {
+    return isGameBox(child) ? "images/Room3/room_friend.png"
+                            : fmt::format("images/Room3/room_{}.png", child.GetUiBehaveId());
+}
+
 } // namespace
 
 void RoomScene::onCreate() {
@@ -78,7 +89,14 @@ void RoomScene::setGameTreeNodeInfo(int gameId, const GameTreeNode& game) {
     if (!_ui)
         return;
     auto& title = _ui->find<ImageView>("title_img");
-    title.tryLoadTexture(fmt::format("images/addin/game/title/{}.png", gameId));
+    const auto titlePicture = fmt::format("images/addin/game/title/{}.png", gameId);
+    // The rooms' pictures are decoded side by side, as a layout's own are.
+    std::vector<std::string> pictures{titlePicture};
+    for (int index = 0; index < game.GetChildCount(); ++index)
+        if (isListed(game.GetChild(index), theScriptMgr->GetRoomInfoPtr(game.GetChild(index))))
+            pictures.push_back(roomPicture(game.GetChild(index)));
+    theTextures->prefetch(pictures);
+    title.tryLoadTexture(titlePicture);
     auto& example = _ui->find("room_btn_example");
     _roomTemplate = example.clone();
     _rooms->setScrollBarEnabled(false);
@@ -103,13 +121,12 @@ void RoomScene::addRoomButton(const GameTreeNode& child, const RoomInfo& room) {
     auto& picture = button->find<ImageView>("room_img");
     auto& text = button->find<Label>("text");
     auto& baseText = button->find<Label>("base_text");
-    if (child.GetType() == GTI_ROOM && child.HasOption(GT_NODE_OPT_SHOW_GAMEBOX)) {
+    picture.loadTexture(roomPicture(child));
+    if (isGameBox(child)) {
         text.setVisible(false);
         baseText.setVisible(false);
-        picture.loadTexture("images/Room3/room_friend.png");
         button->onTap([this] { onGameBoxBtnClickEvent(); });
     } else {
-        picture.loadTexture(fmt::format("images/Room3/room_{}.png", child.GetUiBehaveId()));
         if (child.GetType() == GTI_ROOM) {
             text.setText(room.GetDisplayField2());
             baseText.setText(room.GetDisplayField1());
