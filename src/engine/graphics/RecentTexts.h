@@ -20,7 +20,7 @@ public:
     TextBlockPtr get(std::string key, const std::function<TextBlockPtr()>& make);
 
 private:
-    static constexpr std::size_t kKept = 1024;
+    static constexpr std::size_t kKept = 512;
 
     std::mutex _mutex;
     std::list<std::pair<std::string, TextBlockPtr>> _order;

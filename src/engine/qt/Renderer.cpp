@@ -14,7 +14,7 @@ namespace veruvu {
 
 namespace {
 
-constexpr qsizetype kCacheBudgetBytes = 24 << 20;
+constexpr qsizetype kCacheBudgetBytes = 16 << 20;
 constexpr int kMostDamageRects = 32;
 /// How long pixels no picture uses are kept, in frames, and how many pictures' worth.
 constexpr std::uint64_t kSpareFrames = 600;
