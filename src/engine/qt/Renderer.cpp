@@ -296,8 +296,8 @@ bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t firs
 
     DisplayList ops;
     double left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
-    for (const auto& op : std::ranges::subrange(_list.begin() + static_cast<std::ptrdiff_t>(first),
-                                                _list.begin() + static_cast<std::ptrdiff_t>(end))) {
+    for (std::size_t index = first; index < end; ++index) {
+        const DrawOp& op = _list[index];
         const Vec2 at = fromScreen(Vec2{op.transform.tx, op.transform.ty});
         DrawOp inGroup = op;
         inGroup.transform = Transform::translation({onGrid(at.x), onGrid(at.y)});

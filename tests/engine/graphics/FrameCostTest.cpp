@@ -274,14 +274,12 @@ TEST_F(FrameCost, PrefetchedPicturesAreTheOnesThatLoadingGivesAndAMissingOneStay
 TEST_F(FrameCost, APicturePreparedOnAThreadIsTheOneMadeAndOneThatFailsIsMadeWhereAskedFor) {
     const auto picture = boxesPicture({30, 20}, {{{0, 0, 30, 20}, kRed}}, 1);
     std::atomic<int> preparations = 0;
-    theTextures->prepare("made/red", [&] {
+    const auto preparing = [&] {
         ++preparations;
-        return picture;
-    });
-    theTextures->prepare("made/red", [&] {
-        ++preparations;
-        return picture;
-    }); // asked again while still making
+        return ImagePtr{picture};
+    };
+    theTextures->prepare("made/red", preparing);
+    theTextures->prepare("made/red", preparing); // asked again while still making
     const auto made = theTextures->made("made/red", []() -> ImagePtr {
         ADD_FAILURE() << "made again, although prepared";
         return nullptr;
@@ -291,7 +289,7 @@ TEST_F(FrameCost, APicturePreparedOnAThreadIsTheOneMadeAndOneThatFailsIsMadeWher
     EXPECT_EQ(theTextures->made("made/red", [] { return ImagePtr{}; }), picture) << "kept";
 
     theTextures->prepare("made/failing", []() -> ImagePtr { throw std::runtime_error("no picture"); });
-    EXPECT_EQ(theTextures->made("made/failing", [&] { return picture; }), picture);
+    EXPECT_EQ(theTextures->made("made/failing", [&] { return ImagePtr{picture}; }), picture);
 }
 
 } // namespace veruvu::testing

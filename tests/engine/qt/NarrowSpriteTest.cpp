@@ -1,6 +1,7 @@
 #include "engine/graphics/Image.h"
 
 #include <QImage>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace veruvu::testing {
@@ -68,20 +69,22 @@ TEST(NarrowSprite, APaintKeptNarrowAndStretchedShowsWhatItWouldWhole) {
         {"too narrow to be worth it", {60, 40}, Transform::translation({20, 30}), 1},
     };
     constexpr Size kScreen{720, 200};
-    for (const auto& [skinWhat, skin] : skins)
-        for (const auto& [placingWhat, size, place, density] : placings) {
-            SCOPED_TRACE(fmt::format("{}, {}", skinWhat, placingWhat));
+    for (const auto& skin : skins)
+        for (const auto& placing : placings) {
+            SCOPED_TRACE(fmt::format("{}, {}", skin.what, placing.what));
             const auto render = [&](DrawablePtr drawable) {
-                return Image::render(
-                    {DrawOp{
-                        .drawable = std::move(drawable), .size = size, .transform = place, .tint = kWhite}},
-                    kScreen, density);
+                return Image::render({DrawOp{.drawable = std::move(drawable),
+                                             .size = placing.size,
+                                             .transform = placing.place,
+                                             .tint = kWhite}},
+                                     kScreen, placing.density);
             };
-            const auto narrow = render(skin);
-            const auto whole = render(std::make_shared<Whole>(skin));
+            const auto narrow = render(skin.skin);
+            const auto whole = render(std::make_shared<Whole>(skin.skin));
             ASSERT_TRUE(narrow && whole);
             EXPECT_LE(largestDifference(*narrow, *whole), 1);
-            EXPECT_GT(whole->colorAt(place(Vec2{size.width / 2, size.height / 2})).a, 0) << "it is painted";
+            const Vec2 middle{placing.size.width / 2, placing.size.height / 2};
+            EXPECT_GT(whole->colorAt(placing.place(middle)).a, 0) << "it is painted";
         }
 }
 
