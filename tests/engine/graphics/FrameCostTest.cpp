@@ -13,6 +13,20 @@ namespace {
 constexpr Color kRed = Color::rgb(0xff0000);
 constexpr Color kBlue = Color::rgb(0x0000ff);
 
+/// Red boxes along the top, enough below a dimming for it to be kept as one picture.
+std::vector<Widget*> redBoxes(Node& scene) {
+    std::vector<Widget*> boxes;
+    for (const double x : {100.0, 900.0, 1000.0}) {
+        auto& box = scene.add<Widget>();
+        box.setAnchor({0, 0});
+        box.setPosition({x, 100});
+        box.setSize({60, 60});
+        box.setBackground(makeSkin({{.fill = {kRed}}}));
+        boxes.push_back(&box);
+    }
+    return boxes;
+}
+
 } // namespace
 
 using FrameCost = Stage;
@@ -116,15 +130,7 @@ TEST_F(FrameCost, BehindADimmingTheFramesShowWhatMovesAboveAndAnyChangeBelowIt) 
 TEST_F(FrameCost, ADimmingThatComesAsWhatLiesBelowItChangesShowsTheChangeThroughIt) {
     // The picture below a dimming starts from the screen as last painted; what changed in the same frame
     // must not be left as it was.
-    std::vector<Widget*> boxes;
-    for (const double x : {100.0, 900.0, 1000.0}) {
-        auto& box = scene().add<Widget>();
-        box.setAnchor({0, 0});
-        box.setPosition({x, 100});
-        box.setSize({60, 60});
-        box.setBackground(makeSkin({{.fill = {kRed}}}));
-        boxes.push_back(&box);
-    }
+    const auto boxes = redBoxes(scene());
     FrameCanvas canvas;
     frame();
     canvas.paint();
@@ -188,15 +194,7 @@ TEST_F(FrameCost, APanelShownScaledAsOneShowsEachPartWhereItWouldBeAndFollowsACh
 TEST_F(FrameCost, PicturesPaintedIntoPixelsKeptFromEarlierOnesShowNothingOfThem) {
     // The picture below a dimming, and that of a panel shown scaled, are painted into the pixels of earlier
     // ones, kept for that, which may be larger than the new picture.
-    std::vector<Widget*> below;
-    for (const double x : {100.0, 900.0, 1000.0}) {
-        auto& box = scene().add<Widget>();
-        box.setAnchor({0, 0});
-        box.setPosition({x, 100});
-        box.setSize({60, 60});
-        box.setBackground(makeSkin({{.fill = {kRed}}}));
-        below.push_back(&box);
-    }
+    const auto below = redBoxes(scene());
     FrameCanvas canvas;
     const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
     const auto panelOn = [&](Layer& dimming, Size size, std::optional<Color> ground) -> Widget& {
