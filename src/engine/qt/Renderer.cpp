@@ -93,6 +93,8 @@ void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage)
         painter.fillRect(area, Qt::black);
     if (_ground.ops == 0)
         return paint(painter, inStage);
+    if (inStage.isEmpty())
+        return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(inStage.topLeft(), groundFor(stage), inStage.translated(-stage.topLeft()));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -155,6 +157,7 @@ std::vector<QRect> Renderer::update(DisplayList list, const Transform& view, con
     ++_frame;
     const DisplayList former = std::exchange(_list, std::move(list));
     const Transform formerView = std::exchange(_view, view);
+    const QRect formerStage = std::exchange(_stage, stage);
     trimCache();
     makeAhead();
 
@@ -172,11 +175,11 @@ std::vector<QRect> Renderer::update(DisplayList list, const Transform& view, con
     const std::size_t ground = groundOps();
     if (ground > 0)
         _ground.lastFrame = _frame;
-    if (ground == 0 || ground != _ground.ops || view != formerView) {
+    if (ground == 0 || ground != _ground.ops || view != formerView || stage != formerStage) {
         _ground = {.ops = ground, .pixels = std::move(_ground.pixels), .lastFrame = _ground.lastFrame};
         // A dimming that has just come over the last frame: what it shows below is all on the screen, but
         // for what changed since.
-        if (ground > 0 && view == formerView) {
+        if (ground > 0 && view == formerView && stage == formerStage) {
             _ground.onScreen = true;
             _ground.stale = changes(former, formerBoxes, ground - 1);
         }
@@ -452,7 +455,7 @@ void Renderer::drawSprite(QPainter& painter, QPointF at, const Sprite& sprite) {
     // toolkit's smoothing would blend it the slow way for nothing.
     const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          painter.transform().type() > QTransform::TxTranslate);
+                          painter.combinedTransform().type() > QTransform::TxTranslate);
     painter.drawImage(QRectF(at + QPointF(sprite.split, 0), QSizeF(sprite.stretch + 1, height)),
                       sprite.pixels, QRectF(sprite.split, 0, 1, height));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);

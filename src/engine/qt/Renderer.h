@@ -115,6 +115,7 @@ private:
     void trimCache();
 
     DisplayList _list;
+    QRect _stage;
     /// Where each op of the list lies on the device.
     std::vector<QRect> _boxes;
     Ground _ground;

@@ -167,8 +167,12 @@ public:
     std::string bytes;
 
 private:
-    /// The characters themselves: the bytes of a string object are its address in memory.
-    void addText(std::string_view text) { bytes.append(text).push_back('\0'); }
+    /// The characters themselves, after their count: the bytes of a string object are its address in
+    /// memory.
+    void addText(std::string_view text) {
+        add(text.size());
+        bytes.append(text);
+    }
     template <typename... Values>
     requires(std::is_trivially_copyable_v<Values>&&...) void add(const Values&... values) {
         (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);

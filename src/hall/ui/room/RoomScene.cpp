@@ -95,6 +95,8 @@ void RoomScene::setGameTreeNodeInfo(int gameId, const GameTreeNode& game) {
     for (int index = 0; index < game.GetChildCount(); ++index)
         if (isListed(game.GetChild(index), theScriptMgr->GetRoomInfoPtr(game.GetChild(index))))
             pictures.push_back(roomPicture(game.GetChild(index)));
+    std::ranges::sort(pictures);
+    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
     theTextures->prefetch(pictures);
     title.tryLoadTexture(titlePicture);
     auto& example = _ui->find("room_btn_example");
