@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <set>
 #include <thread>
 
 namespace veruvu {
@@ -118,8 +119,10 @@ void Textures::prepare(std::string name, std::function<ImagePtr()> make) {
 void Textures::prefetch(const std::vector<std::string>& paths) {
     // The files are read here, where the resources may be used; only the decoding moves to the threads.
     std::vector<std::pair<std::string, std::string>> files;
+    std::set<std::string_view> named;
     for (const auto& path : paths)
-        if (!_files.contains(path) && !_decoding.contains(path) && !isSheetFrame(path))
+        if (named.insert(path).second && !_files.contains(path) && !_decoding.contains(path) &&
+            !isSheetFrame(path))
             if (auto bytes = read(path))
                 files.emplace_back(path, std::move(*bytes));
     // One alone is decoded when it is asked for, as soon as a thread would do it.

@@ -120,9 +120,7 @@ void Renderer::groundFromScreen(const QPainter& painter, const QRect& stage) {
     const auto& screen = *static_cast<const QImage*>(device);
     if (!screen.rect().contains(stage))
         return;
-    _ground.stage = stage;
-    if (_ground.pixels.size() != stage.size())
-        _ground.pixels = QImage(stage.size(), kPictureFormat);
+    groundPixelsFor(stage);
     QPainter ground(&_ground.pixels);
     ground.setCompositionMode(QPainter::CompositionMode_Source);
     ground.drawImage(QPoint(), screen, stage);
@@ -132,11 +130,16 @@ void Renderer::groundFromScreen(const QPainter& painter, const QRect& stage) {
     paintOps(ground, stage, _ground.ops - 1, _ground.ops);
 }
 
+void Renderer::groundPixelsFor(const QRect& stage) {
+    _ground.stage = stage;
+    // The pixels of an earlier ground are painted over.
+    if (_ground.pixels.size() != stage.size())
+        _ground.pixels = QImage(stage.size(), kPictureFormat);
+}
+
 const QImage& Renderer::groundFor(const QRect& stage) {
     if (_ground.stage != stage) {
-        _ground.stage = stage;
-        if (_ground.pixels.size() != stage.size())
-            _ground.pixels = QImage(stage.size(), kPictureFormat);
+        groundPixelsFor(stage);
         _ground.stale = {stage};
     }
     if (!_ground.stale.empty()) {
@@ -494,7 +497,7 @@ const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
             inner.rwidth() -= stretch;
         }
     }
-    sprite.pixels = QImage(inner + QSize(2, 2) * sprite.margin, QImage::Format_ARGB32_Premultiplied);
+    sprite.pixels = QImage(inner + QSize(2, 2) * sprite.margin, kPictureFormat);
     sprite.pixels.fill(Qt::transparent);
     {
         QPainter painter(&sprite.pixels);

@@ -99,6 +99,8 @@ private:
                                std::size_t end) const;
     /// Starts the ground from what the painter's device shows, if it can be read.
     void groundFromScreen(const QPainter& painter, const QRect& stage);
+    /// Gives the ground pixels of the stage's size, keeping those it has where they are of that size.
+    void groundPixelsFor(const QRect& stage);
     std::size_t groundOps() const;
     /// Paints the ops from `first` up to `end` that meet `area`.
     void paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end);

@@ -22,11 +22,13 @@ struct Sighting {
         auto child = node.children().begin();
         for (; child != node.children().end() && (*child)->zOrder() < 0; ++child)
             visit(**child, shown, opacity);
-        if (const auto* layer = dynamic_cast<const Layer*>(&node);
-            layer && shown && layer->covers(node.toWorld(), opacity, kHidingAlpha)) {
-            firstSeen = nodes.size();
-            if (layer->covers(node.toWorld(), opacity, 255))
-                firstPainted = nodes.size();
+        if (const auto* layer = dynamic_cast<const Layer*>(&node); layer && shown) {
+            const Transform world = node.toWorld();
+            if (layer->covers(world, opacity, kHidingAlpha)) {
+                firstSeen = nodes.size();
+                if (layer->covers(world, opacity, 255))
+                    firstPainted = nodes.size();
+            }
         }
         nodes.emplace_back(&node, shown ? Sight::Seen : Sight::Unseen);
         for (; child != node.children().end(); ++child)

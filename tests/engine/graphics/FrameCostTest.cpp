@@ -13,17 +13,21 @@ namespace {
 constexpr Color kRed = Color::rgb(0xff0000);
 constexpr Color kBlue = Color::rgb(0x0000ff);
 
+/// A box of one colour, placed by its bottom left corner.
+Widget& plainBox(Node& parent, const Rect& at, Color colour) {
+    auto& box = parent.add<Widget>();
+    box.setAnchor({0, 0});
+    box.setPosition({at.x, at.y});
+    box.setSize(at.size());
+    box.setBackground(makeSkin({{.fill = {colour}}}));
+    return box;
+}
+
 /// Red boxes along the top, enough below a dimming for it to be kept as one picture.
 std::vector<Widget*> redBoxes(Node& scene) {
     std::vector<Widget*> boxes;
-    for (const double x : {100.0, 900.0, 1000.0}) {
-        auto& box = scene.add<Widget>();
-        box.setAnchor({0, 0});
-        box.setPosition({x, 100});
-        box.setSize({60, 60});
-        box.setBackground(makeSkin({{.fill = {kRed}}}));
-        boxes.push_back(&box);
-    }
+    for (const double x : {100.0, 900.0, 1000.0})
+        boxes.push_back(&plainBox(scene, {x, 100, 60, 60}, kRed));
     return boxes;
 }
 
@@ -32,15 +36,8 @@ std::vector<Widget*> redBoxes(Node& scene) {
 using FrameCost = Stage;
 
 TEST_F(FrameCost, AStillStagePaintsNothingAndAMovePaintsLittleMoreThanWhatMoved) {
-    auto& backdrop = scene().add<Widget>();
-    backdrop.setAnchor({0, 0});
-    backdrop.setSize(theDirector->screenSize());
-    backdrop.setBackground(makeSkin({{.fill = {kBlue}}}));
-    auto& box = scene().add<Widget>();
-    box.setAnchor({0, 0});
-    box.setPosition({100, 100});
-    box.setSize({40, 20});
-    box.setBackground(makeSkin({{.fill = {kRed}}}));
+    plainBox(scene(), Rect::of(theDirector->screenSize()), kBlue);
+    auto& box = plainBox(scene(), {100, 100, 40, 20}, kRed);
 
     FrameCanvas canvas;
     frame();
@@ -63,13 +60,8 @@ TEST_F(FrameCost, ManyChangesFarApartPaintAboutTheirOwnBoxesNotTheScreenBetweenT
     // Loops along the top and bottom edges, as a hall's lights and badges are.
     std::vector<Widget*> lights;
     for (int at = 0; at < 16; ++at) {
-        auto& light = scene().add<Widget>();
-        light.setAnchor({0, 0});
         const int column = at / 2;
-        light.setPosition({20.0 + 80 * column, at % 2 == 0 ? 10.0 : 730.0});
-        light.setSize({24, 24});
-        light.setBackground(makeSkin({{.fill = {kRed}}}));
-        lights.push_back(&light);
+        lights.push_back(&plainBox(scene(), {20.0 + 80 * column, at % 2 == 0 ? 10.0 : 730.0, 24, 24}, kRed));
     }
     FrameCanvas canvas;
     frame();
@@ -82,24 +74,12 @@ TEST_F(FrameCost, ManyChangesFarApartPaintAboutTheirOwnBoxesNotTheScreenBetweenT
 }
 
 TEST_F(FrameCost, BehindADimmingTheFramesShowWhatMovesAboveAndAnyChangeBelowIt) {
-    auto& below = scene().add<Widget>();
-    below.setAnchor({0, 0});
-    below.setPosition({100, 100});
-    below.setSize({60, 60});
-    below.setBackground(makeSkin({{.fill = {kRed}}}));
+    auto& below = plainBox(scene(), {100, 100, 60, 60}, kRed);
     // Enough below the dimming for it to be kept as one picture.
-    for (const double x : {900.0, 1000.0}) {
-        auto& more = scene().add<Widget>();
-        more.setAnchor({0, 0});
-        more.setPosition({x, 600});
-        more.setSize({20, 20});
-        more.setBackground(makeSkin({{.fill = {kRed}}}));
-    }
+    for (const double x : {900.0, 1000.0})
+        plainBox(scene(), {x, 600, 20, 20}, kRed);
     auto& dimming = scene().add<Layer>(Color{0, 0, 0, 191});
-    auto& panel = dimming.add<Widget>();
-    panel.setAnchor({0, 0});
-    panel.setSize({40, 40});
-    panel.setBackground(makeSkin({{.fill = {kWhite}}}));
+    auto& panel = plainBox(dimming, {0, 0, 40, 40}, kWhite);
 
     FrameCanvas canvas;
     const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
@@ -162,14 +142,8 @@ TEST_F(FrameCost, APanelShownScaledAsOneShowsEachPartWhereItWouldBeAndFollowsACh
     panel.setSize({200, 100});
     panel.setBackground(makeSkin({{.fill = {kWhite}}}));
     std::vector<Widget*> parts;
-    for (const double x : {10.0, 60.0, 110.0, 160.0}) {
-        auto& part = panel.add<Widget>();
-        part.setAnchor({0, 0});
-        part.setPosition({x, 10});
-        part.setSize({30, 30});
-        part.setBackground(makeSkin({{.fill = {kRed}}}));
-        parts.push_back(&part);
-    }
+    for (const double x : {10.0, 60.0, 110.0, 160.0})
+        parts.push_back(&plainBox(panel, {x, 10, 30, 30}, kRed));
     FrameCanvas canvas;
     const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
     for (const double scale : {0.3, 0.5, 0.8, 1.02}) {

@@ -90,25 +90,24 @@ void RoomScene::setGameTreeNodeInfo(int gameId, const GameTreeNode& game) {
         return;
     auto& title = _ui->find<ImageView>("title_img");
     const auto titlePicture = fmt::format("images/addin/game/title/{}.png", gameId);
+    std::vector<std::pair<const GameTreeNode*, const RoomInfo*>> listed;
     // The rooms' pictures are decoded side by side, as a layout's own are.
     std::vector<std::string> pictures{titlePicture};
-    for (int index = 0; index < game.GetChildCount(); ++index)
-        if (isListed(game.GetChild(index), theScriptMgr->GetRoomInfoPtr(game.GetChild(index))))
-            pictures.push_back(roomPicture(game.GetChild(index)));
-    std::ranges::sort(pictures);
-    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    for (int index = 0; index < game.GetChildCount(); ++index) {
+        const auto& child = game.GetChild(index);
+        if (const auto* room = theScriptMgr->GetRoomInfoPtr(child); isListed(child, room)) {
+            listed.emplace_back(&child, room);
+            pictures.push_back(roomPicture(child));
+        }
+    }
     theTextures->prefetch(pictures);
     title.tryLoadTexture(titlePicture);
     auto& example = _ui->find("room_btn_example");
     _roomTemplate = example.clone();
     _rooms->setScrollBarEnabled(false);
     example.removeFromParent();
-    for (int index = 0; index < game.GetChildCount(); ++index) {
-        const auto& child = game.GetChild(index);
-        const auto* room = theScriptMgr->GetRoomInfoPtr(child);
-        if (isListed(child, room))
-            addRoomButton(child, *room);
-    }
+    for (const auto& [child, room] : listed)
+        addRoomButton(*child, *room);
     _rooms->setTouchEnabled(std::ssize(_rooms->children()) > kRoomsWithoutScrolling);
     alignItemsWithAverage(*_rooms, *_roomTemplate, GridDirection::Horizontally, kRoomsPerRow, kRowGap,
                           kScrolledHeightFactor);
