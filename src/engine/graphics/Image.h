@@ -27,6 +27,7 @@ public:
 
     void paint(QPainter& painter, Size size) const override;
     Size naturalSize() const override;
+    bool paintsOnAnyThread() const override { return true; }
     double density() const { return _density; }
     const QImage& pixels() const { return *_pixels; }
     /// The colour at a point in design units, origin bottom left.

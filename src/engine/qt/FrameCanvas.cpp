@@ -9,12 +9,14 @@
 namespace veruvu {
 
 struct FrameCanvas::Parts {
-    double density;
+    double density = 1;
     QImage pixels;
     Renderer renderer;
 };
 
-FrameCanvas::FrameCanvas(double density) : _parts(std::make_unique<Parts>(Parts{.density = density})) {}
+FrameCanvas::FrameCanvas(double density) : _parts(std::make_unique<Parts>()) {
+    _parts->density = density;
+}
 
 FrameCanvas::~FrameCanvas() = default;
 

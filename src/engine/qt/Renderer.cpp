@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 
 #include <QPainter>
+#include <QThread>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +20,9 @@ constexpr int kMostDamageRects = 32;
 /// How long pixels no picture uses are kept, in frames, and how many pictures' worth.
 constexpr std::uint64_t kSpareFrames = 600;
 constexpr std::size_t kMostSpares = 3;
+/// The same for the pictures of groups no longer shown.
+constexpr std::uint64_t kGroupFrames = 30;
+constexpr std::ptrdiff_t kMostGroups = 3;
 constexpr auto kPictureFormat = QImage::Format_ARGB32_Premultiplied;
 
 bool near(double a, double b) {
@@ -57,7 +61,44 @@ const QImage* ownPixels(const DrawOp& op, double density) {
                : nullptr;
 }
 
+/// The pixels of the sprite of `op` at `density`, with `margin` clear pixels all round and `stretch` pixels
+/// of an even middle left out.
+QImage paintSprite(const DrawOp& op, double density, int margin, int stretch) {
+    const QSize inner(static_cast<int>(std::ceil(op.size.width * density)) - stretch,
+                      static_cast<int>(std::ceil(op.size.height * density)));
+    QImage pixels(inner + QSize(2, 2) * margin, kPictureFormat);
+    pixels.fill(Qt::transparent);
+    {
+        QPainter painter(&pixels);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        painter.translate(margin, margin);
+        painter.scale(density, density);
+        op.drawable->paint(painter, {op.size.width - stretch / density, op.size.height});
+    }
+    const Color tint{op.tint.r, op.tint.g, op.tint.b};
+    if (op.greyed || tint != kWhite)
+        recolour(pixels, tint, op.greyed);
+    return pixels;
+}
+
+/// Threads that paint sprites beside the one that paints frames, leaving a core for the rest of the app.
+int paintingThreads() {
+    constexpr int kMost = 3;
+    return std::clamp(QThread::idealThreadCount() - 2, 1, kMost);
+}
+
 } // namespace
+
+Renderer::Renderer() {
+    _painters.setMaxThreadCount(paintingThreads());
+}
+
+Renderer::~Renderer() {
+    // What has not started is not needed any more.
+    _painters.clear();
+    _painters.waitForDone();
+}
 
 std::vector<QRect> paintBoxes(std::vector<QRect> boxes) {
     std::erase_if(boxes, [](const QRect& box) { return box.isEmpty(); });
@@ -190,6 +231,7 @@ std::vector<QRect> Renderer::update(DisplayList list, const Transform& view, con
                            former.begin() + static_cast<std::ptrdiff_t>(std::min(ground, former.size())))) {
         _ground.stale.insert(_ground.stale.end(), damage.begin(), damage.end());
     }
+    startSprites(damage);
     return damage;
 }
 
@@ -346,6 +388,9 @@ bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t firs
     auto group = std::ranges::find_if(
         _groups, [&](const Group& kept) { return kept.density == density && kept.ops == ops; });
     if (group == _groups.end()) {
+        // Side by side with those that other threads paint.
+        for (const auto& op : startSpritesOf(ops, density))
+            spriteFor(op, density);
         QImage pixels = pixelsFor(size);
         {
             QPainter picture(&pixels);
@@ -361,7 +406,7 @@ bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t firs
             _view = view;
         }
         if (density < _view.a)
-            _ahead = ops;
+            _ahead = startSpritesOf(ops, _view.a);
         _groups.push_back(
             {.ops = std::move(ops), .density = density, .pixels = std::move(pixels), .size = size});
         group = std::prev(_groups.end());
@@ -384,10 +429,8 @@ void Renderer::makeAhead() {
     constexpr auto kShare = std::chrono::milliseconds(3);
     const auto started = std::chrono::steady_clock::now();
     while (!_ahead.empty() && std::chrono::steady_clock::now() - started < kShare) {
-        const DrawOp op = std::move(_ahead.back());
+        spriteFor(_ahead.back(), _view.a);
         _ahead.pop_back();
-        if (op.drawable && !ownPixels(op, _view.a))
-            spriteFor(op, _view.a);
     }
 }
 
@@ -466,7 +509,7 @@ void Renderer::drawSprite(QPainter& painter, QPointF at, const Sprite& sprite) {
                       QRectF(sprite.split + 1, 0, rest - 1, height));
 }
 
-const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
+Renderer::Sprite& Renderer::spriteEntry(const DrawOp& op, double density) {
     const Color tint{op.tint.r, op.tint.g, op.tint.b};
     Sprite& sprite =
         _sprites[{op.drawable.get(), op.size.width, op.size.height, density, toQt(tint).rgb(), op.greyed}];
@@ -474,18 +517,15 @@ const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
     if (!sprite.source.expired())
         return sprite;
 
-    sprite.source = op.drawable;
     // One clear pixel all round keeps the edges smooth when the sprite is turned.
-    sprite.margin = static_cast<int>(std::ceil(op.drawable->overhang() * density)) + 1;
-    QSize inner(static_cast<int>(std::ceil(op.size.width * density)),
-                static_cast<int>(std::ceil(op.size.height * density)));
+    sprite = {.source = op.drawable,
+              .margin = static_cast<int>(std::ceil(op.drawable->overhang() * density)) + 1,
+              .lastFrame = _frame};
     // A wide paint whose rows are even along the middle, as a panel's is, is rasterised with all but one
     // column of that middle left out, which is stretched back as it is painted: by a whole number of pixels,
     // so that what lies right of it is as in the full sprite. The columns to each side of it are even too,
     // for the smoothing of a scaled sprite to blend with.
     constexpr int kLeastStretch = 16;
-    Size painted = op.size;
-    sprite.stretch = 0;
     if (const auto even = op.drawable->evenMiddle(op.size)) {
         const int left = static_cast<int>(std::ceil(even->left * density)) + 1;
         const int right = static_cast<int>(std::ceil(even->right * density)) + 1;
@@ -493,28 +533,64 @@ const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
         if (stretch >= kLeastStretch) {
             sprite.split = sprite.margin + left;
             sprite.stretch = stretch;
-            painted.width -= stretch / density;
-            inner.rwidth() -= stretch;
         }
     }
-    sprite.pixels = QImage(inner + QSize(2, 2) * sprite.margin, kPictureFormat);
-    sprite.pixels.fill(Qt::transparent);
-    {
-        QPainter painter(&sprite.pixels);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        painter.translate(sprite.margin, sprite.margin);
-        painter.scale(density, density);
-        op.drawable->paint(painter, painted);
-    }
-    if (op.greyed || tint != kWhite)
-        recolour(sprite.pixels, tint, op.greyed);
     return sprite;
 }
 
+const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
+    Sprite& sprite = spriteEntry(op, density);
+    if (sprite.painting.valid())
+        sprite.pixels = sprite.painting.get();
+    else if (sprite.pixels.isNull())
+        sprite.pixels = paintSprite(op, density, sprite.margin, sprite.stretch);
+    return sprite;
+}
+
+void Renderer::startSprite(const DrawOp& op, double density) {
+    Sprite& sprite = spriteEntry(op, density);
+    if (!sprite.pixels.isNull() || sprite.painting.valid())
+        return;
+    // The pool takes only tasks that can be copied.
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [op, density, margin = sprite.margin, stretch = sprite.stretch] {
+            return paintSprite(op, density, margin, stretch);
+        });
+    sprite.painting = task->get_future();
+    _painters.start([task] { (*task)(); });
+}
+
+void Renderer::startSprites(const std::vector<QRect>& damage) {
+    // Of the ops shown upright at the screen's density; a group's are started as it is gathered.
+    const double density = _view.a;
+    for (std::size_t index = 0; index < _list.size(); ++index) {
+        const DrawOp& op = _list[index];
+        const Transform& t = op.transform;
+        if (op.drawable && near(t.a, 1) && near(t.d, 1) && near(t.b, 0) && near(t.c, 0) &&
+            std::ranges::any_of(damage, [&](const QRect& box) { return box.intersects(_boxes[index]); }) &&
+            op.drawable->paintsOnAnyThread() && !ownPixels(op, density))
+            startSprite(op, density);
+    }
+}
+
+DisplayList Renderer::startSpritesOf(const DisplayList& ops, double density) {
+    DisplayList rest;
+    for (const auto& op : ops)
+        if (op.drawable && !ownPixels(op, density)) {
+            if (op.drawable->paintsOnAnyThread())
+                startSprite(op, density);
+            else
+                rest.push_back(op);
+        }
+    return rest;
+}
+
 void Renderer::trimCache() {
+    // A group is kept a little while after it was last shown, as a panel that pops in is at frames where
+    // nothing of it changes or where it is painted op by op; the latest few only.
+    std::ranges::sort(_groups, std::greater{}, &Group::lastFrame);
     for (auto group = _groups.begin(); group != _groups.end();)
-        if (group->lastFrame + 1 < _frame) {
+        if (group->lastFrame + kGroupFrames < _frame || group - _groups.begin() >= kMostGroups) {
             _spares.push_back({.pixels = std::move(group->pixels), .lastFrame = _frame});
             group = _groups.erase(group);
         } else {
@@ -525,25 +601,22 @@ void Renderer::trimCache() {
     if (_spares.size() > kMostSpares)
         _spares.resize(kMostSpares);
     std::erase_if(_spares, [&](const Spare& spare) { return spare.lastFrame + kSpareFrames < _frame; });
-    const bool groundUnused = _ground.ops == 0;
-    if (groundUnused && _ground.lastFrame + kSpareFrames < _frame)
+    if (_ground.ops == 0 && _ground.lastFrame + kSpareFrames < _frame)
         _ground.pixels = {};
     std::erase_if(_sprites, [](const auto& entry) { return entry.second.source.expired(); });
 
-    // Spare pixels count against the budget too, and go before any sprite: they save only faulting in.
-    qsizetype bytes = groundUnused ? _ground.pixels.sizeInBytes() : 0;
-    for (const auto& spare : _spares)
-        bytes += spare.pixels.sizeInBytes();
-    for (const auto& [key, sprite] : _sprites)
+    // Spare pixels and the ground's are bounded on their own, by count and age: dropped for the sprites,
+    // they would be faulted in afresh by the next dialog, page by page, which takes longer than painting.
+    qsizetype bytes = 0;
+    for (auto& [key, sprite] : _sprites) {
+        // Sprites painted on other threads are taken as they are done, for their pixels to be counted.
+        if (sprite.painting.valid() &&
+            sprite.painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            sprite.pixels = sprite.painting.get();
         bytes += sprite.pixels.sizeInBytes();
+    }
     // The budget is meant for the design size; a larger window holds the same sprites in more pixels.
     const auto budget = static_cast<qsizetype>(kCacheBudgetBytes * std::max(_view.a * _view.a, 1.0));
-    for (; bytes > budget && !_spares.empty(); _spares.pop_back())
-        bytes -= _spares.back().pixels.sizeInBytes();
-    if (bytes > budget && groundUnused) {
-        bytes -= _ground.pixels.sizeInBytes();
-        _ground.pixels = {};
-    }
     while (bytes > budget) {
         const auto oldest =
             std::ranges::min_element(_sprites, {}, [](const auto& entry) { return entry.second.lastFrame; });

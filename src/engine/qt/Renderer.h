@@ -3,7 +3,9 @@
 #include "engine/graphics/Drawable.h"
 
 #include <QImage>
+#include <QThreadPool>
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -16,9 +18,15 @@ namespace veruvu {
 std::vector<QRect> paintBoxes(std::vector<QRect> boxes);
 
 /// Paints display lists. It compares each with the one before, so that only what changed is painted again,
-/// and keeps what it has rasterised, within a budget.
+/// and keeps what it has rasterised, within a budget. What other threads may rasterise, they do, side by
+/// side, as the frame's own thread rasterises the rest.
 class Renderer {
 public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
     /// Takes the next frame and tells where it differs within `stage`, in a few boxes (`paintBoxes`). `view`
     /// maps the screen to device pixels, where the stage lies.
     std::vector<QRect> update(DisplayList list, const Transform& view, const QRect& stage);
@@ -50,6 +58,8 @@ private:
         int split = 0;
         int stretch = 0;
         std::uint64_t lastFrame = 0;
+        /// The pixels while another thread paints them.
+        std::future<QImage> painting;
     };
 
     /// The ground: the ops below the topmost dimming that hides the stage, and that dimming, painted once.
@@ -109,7 +119,17 @@ private:
     void paintOp(QPainter& painter, const DrawOp& op);
     /// Draws the sprite with its top left corner at `at`, its middle stretched back to its width.
     static void drawSprite(QPainter& painter, QPointF at, const Sprite& sprite);
+    /// The sprite of `op` at `density`, painted here unless another thread has it in hand.
     const Sprite& spriteFor(const DrawOp& op, double density);
+    /// The entry of that sprite, made anew, without its pixels, where it has none yet.
+    Sprite& spriteEntry(const DrawOp& op, double density);
+    /// Starts the sprite of `op` at `density` on a painting thread, unless it is made or in hand already.
+    void startSprite(const DrawOp& op, double density);
+    /// Starts on the painting threads the sprites that painting `damage` needs, that they may paint.
+    void startSprites(const std::vector<QRect>& damage);
+    /// Starts the sprites of `ops`, each shown upright at `density`, that other threads may paint, and gives
+    /// the ops whose sprites this thread must paint.
+    DisplayList startSpritesOf(const DisplayList& ops, double density);
     /// Clear pixels of at least `size` for a group's picture: spare ones where they are large enough.
     QImage pixelsFor(QSize size);
     /// Makes a frame's share of the sprites in `_ahead`.
@@ -126,9 +146,12 @@ private:
     std::vector<Group> _groups;
     std::vector<Spare> _spares;
     /// The ops of a group shown at fewer pixels than the screen's, as a panel is while it pops in, whose
-    /// sprites at the screen's density are made a few a frame before it grows to its full size.
+    /// sprites at the screen's density are made a few a frame before it grows to its full size: those that
+    /// only this thread may paint, as the others are started on the painting threads at once.
     DisplayList _ahead;
     std::uint64_t _frame = 0;
+    /// Last, so that it has finished with every sprite before they go.
+    QThreadPool _painters;
 };
 
 } // namespace veruvu

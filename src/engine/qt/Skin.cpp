@@ -73,6 +73,8 @@ public:
         return ends;
     }
 
+    bool paintsOnAnyThread() const override { return true; }
+
 private:
     std::vector<Shape> _shapes;
 };
@@ -97,6 +99,7 @@ public:
     }
 
     Size naturalSize() const override { return _picture->naturalSize(); }
+    bool paintsOnAnyThread() const override { return true; }
 
 private:
     static std::array<double, 4> cuts(double extent, double first, double last, double density) {

@@ -56,6 +56,9 @@ public:
         _layout.setCacheEnabled(true);
         breakLines(wrapWidth);
         alignLines();
+        if (_style.outlineWidth > 0 || _style.color.size() > 1)
+            for (int index = 0; index < _layout.lineCount(); ++index)
+                _shapes.push_back(shapeOf(_layout.lineAt(index)));
     }
 
     Size naturalSize() const override { return _size; }
@@ -63,17 +66,18 @@ public:
 
     void paint(QPainter& painter, Size size) const override {
         painter.scale(size.width / _size.width / kOversampling, size.height / _size.height / kOversampling);
-        const bool asShapes = _style.outlineWidth > 0 || _style.color.size() > 1;
-        for (int index = 0; index < _layout.lineCount(); ++index) {
-            const QTextLine line = _layout.lineAt(index);
-            if (asShapes) {
-                paintShapes(painter, line);
-            } else {
-                painter.setPen(toQt(_style.color.front()));
-                line.draw(&painter, {});
-            }
-        }
+        for (const QPainterPath& shape : _shapes)
+            paintShape(painter, shape);
+        if (!_shapes.empty())
+            return;
+        painter.setPen(toQt(_style.color.front()));
+        for (int index = 0; index < _layout.lineCount(); ++index)
+            _layout.lineAt(index).draw(&painter, {});
     }
+
+    /// An outlined or shaded text is painted from its glyphs' outlines, made once; the layout, which keeps
+    /// what it works out as it draws, is not read then.
+    bool paintsOnAnyThread() const override { return !_shapes.empty(); }
 
     double xOfOffset(std::size_t offset) const override {
         const auto position = toQt(std::string_view(_spans.front().text).substr(0, offset)).size();
@@ -128,13 +132,17 @@ private:
         }
     }
 
-    void paintShapes(QPainter& painter, const QTextLine& line) const {
+    static QPainterPath shapeOf(const QTextLine& line) {
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
         for (const auto& run : line.glyphRuns())
             for (qsizetype glyph = 0; glyph < run.glyphIndexes().size(); ++glyph)
                 path.addPath(
                     run.rawFont().pathForGlyph(run.glyphIndexes()[glyph]).translated(run.positions()[glyph]));
+        return path;
+    }
+
+    void paintShape(QPainter& painter, const QPainterPath& path) const {
         if (_style.outlineWidth > 0)
             painter.strokePath(path, QPen(toQt(_style.outline), 2 * _style.outlineWidth * kOversampling,
                                           Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -146,6 +154,8 @@ private:
     TextStyle _style;
     QTextLayout _layout;
     Size _size;
+    /// The outlines of the glyphs of each line, for a text painted as shapes.
+    std::vector<QPainterPath> _shapes;
 };
 
 /// What makes two texts the same, as bytes.
