@@ -40,6 +40,9 @@ App::App(Options options, AppLent lent) : _options(std::move(options)), _lock(_o
     // in the heap for good; a fixed threshold gives them back to the system as they are freed.
     constexpr int kMappedFromBytes = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+    // The renderer's painting threads would each have an arena of their own, which keeps what they free
+    // for them alone: the heap grows by what they all keep. They allocate little, and one arena serves all.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     if (lent.log)
         _base.bind(theLogSink, *lent.log);

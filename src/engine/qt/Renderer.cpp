@@ -16,6 +16,8 @@ namespace veruvu {
 namespace {
 
 constexpr qsizetype kCacheBudgetBytes = 16 << 20;
+/// For pixels kept to be painted into again, or shown again soon: the picture below a dimming and a panel's.
+constexpr qsizetype kPictureBudgetBytes = 24 << 20;
 constexpr int kMostDamageRects = 32;
 /// How long pixels no picture uses are kept, in frames, and how many pictures' worth.
 constexpr std::uint64_t kSpareFrames = 600;
@@ -24,9 +26,17 @@ constexpr std::size_t kMostSpares = 3;
 constexpr std::uint64_t kGroupFrames = 30;
 constexpr std::ptrdiff_t kMostGroups = 3;
 constexpr auto kPictureFormat = QImage::Format_ARGB32_Premultiplied;
+/// Sprites needed for the frame go before those made ahead.
+constexpr int kNow = 1;
+constexpr int kLater = 0;
 
 bool near(double a, double b) {
     return std::abs(a - b) < 1e-6;
+}
+
+/// Neither scales nor turns: shows a drawable at the screen's own density.
+bool plain(const Transform& t) {
+    return near(t.a, 1) && near(t.d, 1) && near(t.b, 0) && near(t.c, 0);
 }
 
 void recolour(QImage& pixels, Color tint, bool greyed) {
@@ -61,12 +71,17 @@ const QImage* ownPixels(const DrawOp& op, double density) {
                : nullptr;
 }
 
-/// The pixels of the sprite of `op` at `density`, with `margin` clear pixels all round and `stretch` pixels
-/// of an even middle left out.
-QImage paintSprite(const DrawOp& op, double density, int margin, int stretch) {
+/// Clear pixels for the sprite of `op` at `density`, with `margin` clear pixels all round and `stretch`
+/// pixels of an even middle left out. They are made on the frame's thread, wherever they are painted: pixels
+/// kept by the memory of a painting thread would be freed back to it, and it would keep them.
+QImage spritePixels(const DrawOp& op, double density, int margin, int stretch) {
     const QSize inner(static_cast<int>(std::ceil(op.size.width * density)) - stretch,
                       static_cast<int>(std::ceil(op.size.height * density)));
-    QImage pixels(inner + QSize(2, 2) * margin, kPictureFormat);
+    return {inner + QSize(2, 2) * margin, kPictureFormat};
+}
+
+/// Paints the sprite of `op` into `pixels`, which `spritePixels` gave.
+void paintSprite(QImage& pixels, const DrawOp& op, double density, int margin, int stretch) {
     pixels.fill(Qt::transparent);
     {
         QPainter painter(&pixels);
@@ -79,7 +94,6 @@ QImage paintSprite(const DrawOp& op, double density, int margin, int stretch) {
     const Color tint{op.tint.r, op.tint.g, op.tint.b};
     if (op.greyed || tint != kWhite)
         recolour(pixels, tint, op.greyed);
-    return pixels;
 }
 
 /// Threads that paint sprites beside the one that paints frames, leaving a core for the rest of the app.
@@ -95,9 +109,8 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
-    // What has not started is not needed any more.
+    // What has not started is not needed any more; the pool waits for the rest as it goes.
     _painters.clear();
-    _painters.waitForDone();
 }
 
 std::vector<QRect> paintBoxes(std::vector<QRect> boxes) {
@@ -203,7 +216,6 @@ std::vector<QRect> Renderer::update(DisplayList list, const Transform& view, con
     const Transform formerView = std::exchange(_view, view);
     const QRect formerStage = std::exchange(_stage, stage);
     trimCache();
-    makeAhead();
 
     // Each op's box on the device, once a frame: every box painted tests every op against it.
     const std::vector<QRect> formerBoxes = std::exchange(_boxes, {});
@@ -231,7 +243,9 @@ std::vector<QRect> Renderer::update(DisplayList list, const Transform& view, con
                            former.begin() + static_cast<std::ptrdiff_t>(std::min(ground, former.size())))) {
         _ground.stale.insert(_ground.stale.end(), damage.begin(), damage.end());
     }
-    startSprites(damage);
+    makeSprites(damage);
+    // Beside the painting threads, which the frame's own sprites have set going.
+    makeAhead();
     return damage;
 }
 
@@ -309,9 +323,9 @@ void Renderer::paintOps(QPainter& painter, const QRect& area, std::size_t first,
 std::size_t Renderer::groupEnd(std::size_t first, std::size_t end) const {
     constexpr std::size_t kFewestInGroup = 4;
     const Transform& shared = _list[first].transform;
-    const bool upright = near(shared.b, 0) && near(shared.c, 0);
-    if (upright && near(shared.a, 1) && near(shared.d, 1))
+    if (plain(shared))
         return first;
+    const bool upright = near(shared.b, 0) && near(shared.c, 0);
     // A clip stays a box in the group's space only while nothing turns.
     const auto outside = [&](const DrawOp& op) {
         const Transform& t = op.transform;
@@ -389,7 +403,7 @@ bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t firs
         _groups, [&](const Group& kept) { return kept.density == density && kept.ops == ops; });
     if (group == _groups.end()) {
         // Side by side with those that other threads paint.
-        for (const auto& op : startSpritesOf(ops, density))
+        for (const auto& op : startSpritesOf(ops, density, kNow))
             spriteFor(op, density);
         QImage pixels = pixelsFor(size);
         {
@@ -406,7 +420,7 @@ bool Renderer::paintGroup(QPainter& painter, const QRect& area, std::size_t firs
             _view = view;
         }
         if (density < _view.a)
-            _ahead = startSpritesOf(ops, _view.a);
+            _ahead = startSpritesOf(ops, _view.a, kLater);
         _groups.push_back(
             {.ops = std::move(ops), .density = density, .pixels = std::move(pixels), .size = size});
         group = std::prev(_groups.end());
@@ -541,44 +555,50 @@ Renderer::Sprite& Renderer::spriteEntry(const DrawOp& op, double density) {
 const Renderer::Sprite& Renderer::spriteFor(const DrawOp& op, double density) {
     Sprite& sprite = spriteEntry(op, density);
     if (sprite.painting.valid())
-        sprite.pixels = sprite.painting.get();
-    else if (sprite.pixels.isNull())
-        sprite.pixels = paintSprite(op, density, sprite.margin, sprite.stretch);
+        sprite.pixels = sprite.painting.get().pixels;
+    else if (sprite.pixels.isNull()) {
+        sprite.pixels = spritePixels(op, density, sprite.margin, sprite.stretch);
+        paintSprite(sprite.pixels, op, density, sprite.margin, sprite.stretch);
+    }
     return sprite;
 }
 
-void Renderer::startSprite(const DrawOp& op, double density) {
+void Renderer::startSprite(const DrawOp& op, double density, int priority) {
     Sprite& sprite = spriteEntry(op, density);
     if (!sprite.pixels.isNull() || sprite.painting.valid())
         return;
-    // The pool takes only tasks that can be copied.
-    auto task = std::make_shared<std::packaged_task<QImage()>>(
-        [op, density, margin = sprite.margin, stretch = sprite.stretch] {
-            return paintSprite(op, density, margin, stretch);
+    // The drawable comes back with the pixels, so that a text, say, that nothing else holds by then goes on
+    // this thread, with its layout. The pool takes only tasks that can be copied.
+    auto task = std::make_shared<std::packaged_task<Painted()>>(
+        [op = DrawOp(op), density, margin = sprite.margin, stretch = sprite.stretch,
+         pixels = spritePixels(op, density, sprite.margin, sprite.stretch)]() mutable {
+            paintSprite(pixels, op, density, margin, stretch);
+            return Painted{.pixels = std::move(pixels), .drawable = std::move(op.drawable)};
         });
     sprite.painting = task->get_future();
-    _painters.start([task] { (*task)(); });
+    _painters.start([task] { (*task)(); }, priority);
 }
 
-void Renderer::startSprites(const std::vector<QRect>& damage) {
-    // Of the ops shown upright at the screen's density; a group's are started as it is gathered.
-    const double density = _view.a;
-    for (std::size_t index = 0; index < _list.size(); ++index) {
-        const DrawOp& op = _list[index];
-        const Transform& t = op.transform;
-        if (op.drawable && near(t.a, 1) && near(t.d, 1) && near(t.b, 0) && near(t.c, 0) &&
+void Renderer::makeSprites(const std::vector<QRect>& damage) {
+    // Of the ops shown at the screen's density; a group's are made as it is gathered. Those below a ground
+    // that is whole are not painted.
+    const bool groundWhole = _ground.ops > 0 && _ground.stage == _stage && _ground.stale.empty();
+    DisplayList shown;
+    for (std::size_t index = groundWhole ? _ground.ops : 0; index < _list.size(); ++index)
+        if (_list[index].drawable &&
             std::ranges::any_of(damage, [&](const QRect& box) { return box.intersects(_boxes[index]); }) &&
-            op.drawable->paintsOnAnyThread() && !ownPixels(op, density))
-            startSprite(op, density);
-    }
+            plain(_list[index].transform))
+            shown.push_back(_list[index]);
+    for (const auto& op : startSpritesOf(shown, _view.a, kNow))
+        spriteFor(op, _view.a);
 }
 
-DisplayList Renderer::startSpritesOf(const DisplayList& ops, double density) {
+DisplayList Renderer::startSpritesOf(const DisplayList& ops, double density, int priority) {
     DisplayList rest;
     for (const auto& op : ops)
         if (op.drawable && !ownPixels(op, density)) {
             if (op.drawable->paintsOnAnyThread())
-                startSprite(op, density);
+                startSprite(op, density, priority);
             else
                 rest.push_back(op);
         }
@@ -587,10 +607,11 @@ DisplayList Renderer::startSpritesOf(const DisplayList& ops, double density) {
 
 void Renderer::trimCache() {
     // A group is kept a little while after it was last shown, as a panel that pops in is at frames where
-    // nothing of it changes or where it is painted op by op; the latest few only.
-    std::ranges::sort(_groups, std::greater{}, &Group::lastFrame);
+    // nothing of it changes or where it is painted op by op: the latest few, and all shown in the last frame.
+    std::ranges::stable_sort(_groups, std::greater{}, &Group::lastFrame);
     for (auto group = _groups.begin(); group != _groups.end();)
-        if (group->lastFrame + kGroupFrames < _frame || group - _groups.begin() >= kMostGroups) {
+        if (group->lastFrame + 1 < _frame &&
+            (group->lastFrame + kGroupFrames < _frame || group - _groups.begin() >= kMostGroups)) {
             _spares.push_back({.pixels = std::move(group->pixels), .lastFrame = _frame});
             group = _groups.erase(group);
         } else {
@@ -605,26 +626,54 @@ void Renderer::trimCache() {
         _ground.pixels = {};
     std::erase_if(_sprites, [](const auto& entry) { return entry.second.source.expired(); });
 
-    // Spare pixels and the ground's are bounded on their own, by count and age: dropped for the sprites,
-    // they would be faulted in afresh by the next dialog, page by page, which takes longer than painting.
+    // The budgets are meant for the design size; a larger window holds the same pictures in more pixels.
+    const double scale = std::max(_view.a * _view.a, 1.0);
+    trimSprites(static_cast<qsizetype>(kCacheBudgetBytes * scale));
+    trimPictures(static_cast<qsizetype>(kPictureBudgetBytes * scale));
+}
+
+void Renderer::trimSprites(qsizetype budget) {
     qsizetype bytes = 0;
     for (auto& [key, sprite] : _sprites) {
         // Sprites painted on other threads are taken as they are done, for their pixels to be counted.
         if (sprite.painting.valid() &&
             sprite.painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            sprite.pixels = sprite.painting.get();
+            sprite.pixels = sprite.painting.get().pixels;
         bytes += sprite.pixels.sizeInBytes();
     }
-    // The budget is meant for the design size; a larger window holds the same sprites in more pixels.
-    const auto budget = static_cast<qsizetype>(kCacheBudgetBytes * std::max(_view.a * _view.a, 1.0));
+    // Those still being painted hold no pixels yet, and are needed soon.
+    const auto age = [](const auto& entry) {
+        return entry.second.painting.valid() ? std::numeric_limits<std::uint64_t>::max()
+                                             : entry.second.lastFrame;
+    };
     while (bytes > budget) {
-        const auto oldest =
-            std::ranges::min_element(_sprites, {}, [](const auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame + 1 >= _frame)
+        const auto oldest = std::ranges::min_element(_sprites, {}, age);
+        if (oldest == _sprites.end() || age(*oldest) + 1 >= _frame)
             break;
         bytes -= oldest->second.pixels.sizeInBytes();
         _sprites.erase(oldest);
     }
+}
+
+void Renderer::trimPictures(qsizetype budget) {
+    // Dropped for the sprites, these would be faulted in afresh by the next dialog, page by page, which takes
+    // longer than painting them: they have a budget of their own. The spares go first, then the ground's
+    // pixels while no dimming shows them, then the groups not shown in the last frame, the oldest first.
+    const auto unshown = [&](const Group& group) { return group.lastFrame + 1 < _frame; };
+    const bool groundUnused = _ground.ops == 0;
+    qsizetype bytes = groundUnused ? _ground.pixels.sizeInBytes() : 0;
+    for (const auto& spare : _spares)
+        bytes += spare.pixels.sizeInBytes();
+    for (const auto& group : _groups)
+        bytes += unshown(group) ? group.pixels.sizeInBytes() : 0;
+    for (; bytes > budget && !_spares.empty(); _spares.pop_back())
+        bytes -= _spares.back().pixels.sizeInBytes();
+    if (bytes > budget && groundUnused) {
+        bytes -= _ground.pixels.sizeInBytes();
+        _ground.pixels = {};
+    }
+    for (; bytes > budget && !_groups.empty() && unshown(_groups.back()); _groups.pop_back())
+        bytes -= _groups.back().pixels.sizeInBytes();
 }
 
 } // namespace veruvu

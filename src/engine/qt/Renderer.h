@@ -48,6 +48,12 @@ private:
         auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr): misreads the default
     };
 
+    /// A sprite's pixels as a painting thread gives them back, with the drawable it held meanwhile.
+    struct Painted {
+        QImage pixels;
+        DrawablePtr drawable;
+    };
+
     struct Sprite {
         /// A freed drawable's address may be used again; this tells the two apart.
         std::weak_ptr<const Drawable> source;
@@ -59,7 +65,7 @@ private:
         int stretch = 0;
         std::uint64_t lastFrame = 0;
         /// The pixels while another thread paints them.
-        std::future<QImage> painting;
+        std::future<Painted> painting;
     };
 
     /// The ground: the ops below the topmost dimming that hides the stage, and that dimming, painted once.
@@ -123,18 +129,21 @@ private:
     const Sprite& spriteFor(const DrawOp& op, double density);
     /// The entry of that sprite, made anew, without its pixels, where it has none yet.
     Sprite& spriteEntry(const DrawOp& op, double density);
-    /// Starts the sprite of `op` at `density` on a painting thread, unless it is made or in hand already.
-    void startSprite(const DrawOp& op, double density);
-    /// Starts on the painting threads the sprites that painting `damage` needs, that they may paint.
-    void startSprites(const std::vector<QRect>& damage);
+    /// Starts the sprite of `op` at `density` on a painting thread, unless it is made or in hand already;
+    /// those of higher `priority` are painted first.
+    void startSprite(const DrawOp& op, double density, int priority);
+    /// Makes the sprites that painting `damage` needs: on the painting threads where they may be.
+    void makeSprites(const std::vector<QRect>& damage);
     /// Starts the sprites of `ops`, each shown upright at `density`, that other threads may paint, and gives
     /// the ops whose sprites this thread must paint.
-    DisplayList startSpritesOf(const DisplayList& ops, double density);
+    DisplayList startSpritesOf(const DisplayList& ops, double density, int priority);
     /// Clear pixels of at least `size` for a group's picture: spare ones where they are large enough.
     QImage pixelsFor(QSize size);
     /// Makes a frame's share of the sprites in `_ahead`.
     void makeAhead();
     void trimCache();
+    void trimSprites(qsizetype budget);
+    void trimPictures(qsizetype budget);
 
     DisplayList _list;
     QRect _stage;
@@ -150,7 +159,7 @@ private:
     /// only this thread may paint, as the others are started on the painting threads at once.
     DisplayList _ahead;
     std::uint64_t _frame = 0;
-    /// Last, so that it has finished with every sprite before they go.
+    /// Last, so that its threads are done before anything else here goes.
     QThreadPool _painters;
 };
 

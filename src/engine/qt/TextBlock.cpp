@@ -142,7 +142,12 @@ private:
         return path;
     }
 
-    void paintShape(QPainter& painter, const QPainterPath& path) const {
+    void paintShape(QPainter& painter, const QPainterPath& shape) const {
+        // A path keeps what painting works out from it in the data its copies share: each paint, on whatever
+        // thread, works on its own.
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addPath(shape);
         if (_style.outlineWidth > 0)
             painter.strokePath(path, QPen(toQt(_style.outline), 2 * _style.outlineWidth * kOversampling,
                                           Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -3,30 +3,40 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <future>
 #include <thread>
 
 namespace veruvu::testing {
 
 namespace {
 
-/// Fills its box, slowly, and tells on which thread it did.
-class SlowFill final : public Drawable {
+/// Fills its box and tells on which thread. One that may be painted on any thread first waits a while for
+/// the frame's own thread to start on one that may not, and tells whether it did.
+class Fill final : public Drawable {
 public:
-    SlowFill(Color colour, bool anyThread) : _colour(colour), _anyThread(anyThread) {}
+    Fill(Color colour, std::shared_future<void> framesOwnStarted)
+        : _colour(colour), _framesOwnStarted(std::move(framesOwnStarted)) {}
+    Fill(Color colour, std::promise<void>& framesOwnStarting)
+        : _colour(colour), _starting(&framesOwnStarting) {}
 
     void paint(QPainter& painter, Size size) const override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        if (_starting)
+            _starting->set_value();
+        else
+            metTheFramesOwn =
+                _framesOwnStarted.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
         painter.fillRect(QRectF(0, 0, size.width, size.height), QColor(_colour.r, _colour.g, _colour.b));
         paintedOn = std::this_thread::get_id();
     }
-    bool paintsOnAnyThread() const override { return _anyThread; }
+    bool paintsOnAnyThread() const override { return !_starting; }
 
     mutable std::thread::id paintedOn;
+    mutable bool metTheFramesOwn = false;
 
 private:
     Color _colour;
-    bool _anyThread;
+    std::shared_future<void> _framesOwnStarted;
+    std::promise<void>* _starting = nullptr;
 };
 
 } // namespace
@@ -34,31 +44,35 @@ private:
 TEST(PaintingThreads, AFramesSpritesArePaintedSideBySideAndWaitedForAndTheRestOnTheFramesOwnThread) {
     constexpr Color kRed = Color::rgb(0xff0000);
     constexpr Color kBlue = Color::rgb(0x0000ff);
-    std::vector<std::shared_ptr<const SlowFill>> fills;
+    std::promise<void> framesOwnStarting;
+    const std::shared_future<void> framesOwnStarted = framesOwnStarting.get_future().share();
+    // The frame's own comes last, behind those that the threads paint and the frame shows first.
+    std::vector<std::shared_ptr<const Fill>> fills;
+    fills.reserve(4);
+    for (int at = 0; at < 3; ++at)
+        fills.push_back(std::make_shared<Fill>(kRed, framesOwnStarted));
+    fills.push_back(std::make_shared<Fill>(kBlue, framesOwnStarting));
     DisplayList list;
-    for (int at = 0; at < 4; ++at) {
-        fills.push_back(std::make_shared<SlowFill>(at < 3 ? kRed : kBlue, at < 3));
-        list.push_back({.drawable = fills.back(),
+    for (std::size_t at = 0; at < fills.size(); ++at)
+        list.push_back({.drawable = fills[at],
                         .size = {40, 40},
-                        .transform = Transform::translation({10.0 + 50 * at, 10}),
+                        .transform = Transform::translation({10.0 + 50 * static_cast<double>(at), 10}),
                         .tint = kWhite});
-    }
-    const auto started = std::chrono::steady_clock::now();
-    const ImagePtr picture = Image::render(list, {220, 60});
-    const auto took = std::chrono::steady_clock::now() - started;
 
-    for (int at = 0; at < 4; ++at) {
+    const ImagePtr picture = Image::render(list, {220, 60});
+
+    for (std::size_t at = 0; at < fills.size(); ++at) {
         SCOPED_TRACE(at);
-        EXPECT_EQ(picture->colorAt({30.0 + 50 * at, 30}), at < 3 ? kRed : kBlue)
+        const bool framesOwn = at == fills.size() - 1;
+        EXPECT_EQ(picture->colorAt({30.0 + 50 * static_cast<double>(at), 30}), framesOwn ? kBlue : kRed)
             << "painted before it is shown";
-        if (at < 3)
+        if (framesOwn) {
+            EXPECT_EQ(fills[at]->paintedOn, std::this_thread::get_id());
+        } else {
             EXPECT_NE(fills[at]->paintedOn, std::this_thread::get_id());
-        else
-            EXPECT_EQ(fills[at]->paintedOn, std::this_thread::get_id()) << "one that may not go elsewhere";
+            EXPECT_TRUE(fills[at]->metTheFramesOwn) << "the frame's own thread painted its own meanwhile";
+        }
     }
-    // Four slow paints one after another would take 160 ms; the three that may go elsewhere go while this
-    // thread paints the fourth.
-    EXPECT_LT(took, std::chrono::milliseconds(150));
 }
 
 } // namespace veruvu::testing
