@@ -583,25 +583,30 @@ void Renderer::makeSprites(const std::vector<QRect>& damage) {
     // Of the ops shown at the screen's density; a group's are made as it is gathered. Those below a ground
     // that is whole are not painted.
     const bool groundWhole = _ground.ops > 0 && _ground.stage == _stage && _ground.stale.empty();
-    DisplayList shown;
+    std::vector<std::size_t> here;
     for (std::size_t index = groundWhole ? _ground.ops : 0; index < _list.size(); ++index)
         if (_list[index].drawable &&
             std::ranges::any_of(damage, [&](const QRect& box) { return box.intersects(_boxes[index]); }) &&
-            plain(_list[index].transform))
-            shown.push_back(_list[index]);
-    for (const auto& op : startSpritesOf(shown, _view.a, kNow))
-        spriteFor(op, _view.a);
+            plain(_list[index].transform) && leftHere(_list[index], _view.a, kNow))
+            here.push_back(index);
+    for (const std::size_t index : here)
+        spriteFor(_list[index], _view.a);
+}
+
+bool Renderer::leftHere(const DrawOp& op, double density, int priority) {
+    if (!op.drawable || ownPixels(op, density))
+        return false;
+    if (!op.drawable->paintsOnAnyThread())
+        return true;
+    startSprite(op, density, priority);
+    return false;
 }
 
 DisplayList Renderer::startSpritesOf(const DisplayList& ops, double density, int priority) {
     DisplayList rest;
     for (const auto& op : ops)
-        if (op.drawable && !ownPixels(op, density)) {
-            if (op.drawable->paintsOnAnyThread())
-                startSprite(op, density, priority);
-            else
-                rest.push_back(op);
-        }
+        if (leftHere(op, density, priority))
+            rest.push_back(op);
     return rest;
 }
 

@@ -134,6 +134,9 @@ private:
     void startSprite(const DrawOp& op, double density, int priority);
     /// Makes the sprites that painting `damage` needs: on the painting threads where they may be.
     void makeSprites(const std::vector<QRect>& damage);
+    /// Starts the sprite of `op`, shown upright at `density`, on a painting thread where it may be painted
+    /// there: true where this thread must paint it itself, false where it needs nothing of this thread.
+    bool leftHere(const DrawOp& op, double density, int priority);
     /// Starts the sprites of `ops`, each shown upright at `density`, that other threads may paint, and gives
     /// the ops whose sprites this thread must paint.
     DisplayList startSpritesOf(const DisplayList& ops, double density, int priority);
