@@ -32,6 +32,8 @@ public:
     /// Where, at `size`, every row is of one colour along its middle, so that the paint may be made narrow
     /// and that middle stretched; none for a drawable whose rows change all along.
     virtual std::optional<EvenMiddle> evenMiddle(Size /*size*/) const { return std::nullopt; }
+    /// Whether the paint covers every pixel of its box whole, so that nothing below shows through it.
+    virtual bool opaque() const { return false; }
     /// Whether `paint` may run on another thread while frames go on being painted: it reads nothing that
     /// anything changes, or makes and keeps as it goes, as a text's shared layout does.
     virtual bool paintsOnAnyThread() const { return false; }

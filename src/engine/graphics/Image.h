@@ -28,6 +28,8 @@ public:
     void paint(QPainter& painter, Size size) const override;
     Size naturalSize() const override;
     bool paintsOnAnyThread() const override { return true; }
+    /// A picture decoded without a clear pixel has no alpha channel.
+    bool opaque() const override;
     double density() const { return _density; }
     const QImage& pixels() const { return *_pixels; }
     /// The colour at a point in design units, origin bottom left.

@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace veruvu {
 
 namespace {
@@ -18,6 +20,18 @@ constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 QSize pixelSize(Size size, double density) {
     return {qRound(size.width * density), qRound(size.height * density)};
+}
+
+bool allOpaque(const QImage& pixels) {
+    if (!pixels.hasAlphaChannel())
+        return true;
+    const QImage argb = pixels.convertToFormat(kFormat);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (!std::all_of(row, row + argb.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
 }
 
 std::string encode(const QImage& pixels, const char* format, int quality) {
@@ -115,6 +129,10 @@ void Image::paint(QPainter& painter, Size size) const {
                       _pixels->scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+bool Image::opaque() const {
+    return !_pixels->hasAlphaChannel();
+}
+
 Size Image::naturalSize() const {
     return {_pixels->width() / _density, _pixels->height() / _density};
 }
@@ -154,7 +172,9 @@ ImagePtr Image::blurred(int radius, int samples) const {
 
 std::string Image::encodePng() const {
     constexpr int kQuickCompression = 80;
-    QImage pixels = *_pixels;
+    // Saved without an alpha channel where no pixel is clear, a picture is read back as one that hides
+    // whatever lies below it.
+    QImage pixels = allOpaque(*_pixels) ? _pixels->convertToFormat(QImage::Format_RGB32) : *_pixels;
     pixels.setText(kDensityKey, QString::number(_density));
     return encode(pixels, "PNG", kQuickCompression);
 }

@@ -19,6 +19,8 @@ constexpr qsizetype kCacheBudgetBytes = 16 << 20;
 /// For pixels kept to be painted into again, or shown again soon: the picture below a dimming and a panel's.
 constexpr qsizetype kPictureBudgetBytes = 24 << 20;
 constexpr int kMostDamageRects = 32;
+/// Painting a box of its own costs about as much as painting this many pixels more of a box joined.
+constexpr qint64 kJoiningPixels = 4096;
 /// How long pixels no picture uses are kept, in frames, and how many pictures' worth.
 constexpr std::uint64_t kSpareFrames = 600;
 constexpr std::size_t kMostSpares = 3;
@@ -142,13 +144,13 @@ void Renderer::repaint(QPainter& painter, const QRect& area, const QRect& stage)
     if (std::exchange(_ground.onScreen, false))
         groundFromScreen(painter, stage);
     const QRect inStage = area & stage;
-    // The ground is opaque: within the stage it is copied over what was there, not blended on black.
-    if (_ground.ops == 0 || inStage != area)
+    if (inStage != area)
         painter.fillRect(area, Qt::black);
-    if (_ground.ops == 0)
-        return paint(painter, inStage);
     if (inStage.isEmpty())
         return;
+    if (_ground.ops == 0)
+        return paintAfresh(painter, inStage, _list.size());
+    // The ground is opaque: within the stage it is copied over what was there, not blended on black.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(inStage.topLeft(), groundFor(stage), inStage.translated(-stage.topLeft()));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -201,11 +203,8 @@ const QImage& Renderer::groundFor(const QRect& stage) {
         // not paint the whole screen below again.
         QPainter painter(&_ground.pixels);
         painter.translate(-stage.topLeft());
-        for (QRect area : paintBoxes(std::exchange(_ground.stale, {}))) {
-            area &= stage;
-            painter.fillRect(area, Qt::black);
-            paintOps(painter, area, 0, _ground.ops);
-        }
+        for (const QRect& area : paintBoxes(std::exchange(_ground.stale, {})))
+            paintAfresh(painter, area & stage, _ground.ops);
     }
     return _ground.pixels;
 }
@@ -276,16 +275,14 @@ std::vector<QRect> Renderer::changes(const DisplayList& former, const std::vecto
 void Renderer::addDamage(std::vector<QRect>& damage, const QRect& box) {
     if (box.isEmpty())
         return;
-    // Past a few boxes, each new one joins the box that it grows least, so that changes far apart, such as
-    // two loops in opposite corners, do not make the whole screen between them be painted again.
-    const auto growth = [&](const QRect& into) {
-        const QRect joined = into.united(box);
-        return static_cast<qint64>(joined.width()) * joined.height() -
-               static_cast<qint64>(into.width()) * into.height();
-    };
+    // A new box joins the box that it grows least where that paints few pixels more than the two apart, as
+    // the sparks of one loop do, and past a few boxes in any case; changes far apart, such as two loops in
+    // opposite corners, do not make the whole screen between them be painted again.
+    const auto area = [](const QRect& of) { return static_cast<qint64>(of.width()) * of.height(); };
+    const auto growth = [&](const QRect& into) { return area(into.united(box)) - area(into); };
     const auto nearest = std::ranges::min_element(damage, {}, growth);
-    if (nearest != damage.end() &&
-        (nearest->contains(box) || std::ssize(damage) >= kMostDamageRects || nearest->intersects(box)))
+    if (nearest != damage.end() && (growth(*nearest) - area(box) <= kJoiningPixels ||
+                                    std::ssize(damage) >= kMostDamageRects || nearest->intersects(box)))
         *nearest = nearest->united(box);
     else
         damage.push_back(box);
@@ -301,6 +298,30 @@ QRect Renderer::deviceBox(const DrawOp& op) const {
 
 void Renderer::paint(QPainter& painter, const QRect& area) {
     paintOps(painter, area, 0, _list.size());
+}
+
+void Renderer::paintAfresh(QPainter& painter, const QRect& area, std::size_t end) {
+    const auto hiding = hidingOp(area, end);
+    if (!hiding)
+        painter.fillRect(area, Qt::black);
+    paintOps(painter, area, hiding.value_or(0), end);
+}
+
+std::optional<std::size_t> Renderer::hidingOp(const QRect& area, std::size_t end) const {
+    // Within an edge this wide a plain sprite, placed at the nearest whole pixel, may be partly clear.
+    constexpr double kEdge = 2;
+    for (std::size_t at = end; at-- > 0;) {
+        const DrawOp& op = _list[at];
+        if (!_boxes[at].contains(area) || op.tint.a != kWhite.a || !plain(op.transform) ||
+            (op.drawable && !op.drawable->opaque()))
+            continue;
+        Rect box = op.transform(Rect::of(op.size));
+        if (op.clip)
+            box = box.intersected(*op.clip);
+        if (toQt(_view(box).grown(-kEdge)).contains(QRectF(area)))
+            return at;
+    }
+    return std::nullopt;
 }
 
 void Renderer::paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end) {

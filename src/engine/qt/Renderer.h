@@ -120,6 +120,11 @@ private:
     std::size_t groundOps() const;
     /// Paints the ops from `first` up to `end` that meet `area`.
     void paintOps(QPainter& painter, const QRect& area, std::size_t first, std::size_t end);
+    /// Paints the first `end` ops where they meet `area`, from the topmost that hides all of the area below
+    /// it, or from the first over black.
+    void paintAfresh(QPainter& painter, const QRect& area, std::size_t end);
+    /// The last of the first `end` ops that covers `area` whole with an opaque paint.
+    std::optional<std::size_t> hidingOp(const QRect& area, std::size_t end) const;
     const QImage& groundFor(const QRect& stage);
     static void addDamage(std::vector<QRect>& damage, const QRect& box);
     void paintOp(QPainter& painter, const DrawOp& op);

@@ -4,6 +4,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/widget/Widget.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 
 namespace veruvu::testing {
@@ -47,13 +49,17 @@ TEST_F(FrameCost, AStillStagePaintsNothingAndAMovePaintsLittleMoreThanWhatMoved)
     frame();
     EXPECT_EQ(canvas.paint(), 0) << "nothing changed";
 
-    box.setPosition({300, 100});
+    box.setPosition({700, 100});
     frame();
     const std::int64_t painted = canvas.paint();
     EXPECT_GT(painted, 2 * 40 * 20) << "where it was and where it is";
     EXPECT_LT(painted, 4 * 44 * 24) << "within a few pixels of both";
     frame();
     EXPECT_EQ(canvas.paint(), 0);
+    // Near where it was, the strip between the two costs less than a box of its own.
+    box.setPosition({760, 100});
+    frame();
+    EXPECT_EQ(canvas.paint(), 104 * 24);
 }
 
 TEST_F(FrameCost, ManyChangesFarApartPaintAboutTheirOwnBoxesNotTheScreenBetweenThem) {
@@ -217,6 +223,61 @@ TEST_F(FrameCost, PicturesPaintedIntoPixelsKeptFromEarlierOnesShowNothingOfThem)
     }
     EXPECT_EQ(shown({120, 120}), Color::rgb(0)) << "where the box was before the second dimming";
     EXPECT_NEAR(shown({320, 120}).r, 64, 2) << "where it went";
+}
+
+TEST_F(FrameCost, WhatAnOpaquePictureCoversIsHiddenAndAllElseShowsAsInAFrameMadeAfresh) {
+    const auto blue = Image::decode(boxesPicture({200, 100}, {{{0, 0, 200, 100}, kBlue}})->encodePng());
+    ASSERT_TRUE(blue);
+    EXPECT_TRUE(blue->opaque()) << "saved without an alpha channel, as it has no clear pixel";
+    const auto holed = Image::decode(boxesPicture({200, 100}, {{{0, 0, 200, 60}, kBlue}})->encodePng());
+    ASSERT_TRUE(holed);
+    EXPECT_FALSE(holed->opaque());
+
+    const struct {
+        const char* what;
+        ImagePtr picture;
+        int opacity;
+        bool clipped;
+    } cases[] = {
+        {"opaque", blue, 255, false},
+        {"shown half see-through", blue, 128, false},
+        {"with clear pixels", holed, 255, false},
+        {"clipped to half its width", blue, 255, true},
+    };
+    plainBox(scene(), Rect::of(theDirector->screenSize()), kRed);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        // A box passes below the picture, which lies off the pixel grid, and out beyond each of its edges.
+        auto& holder = scene().add<Widget>();
+        holder.setAnchor({0, 0});
+        holder.setPosition({300.4, 200.6});
+        holder.setSize({each.clipped ? 100.0 : 200.0, 100});
+        holder.setClipping(each.clipped);
+        auto& box = plainBox(holder, {0, 0, 30, 30}, kWhite);
+        auto& cover = holder.add<Widget>();
+        cover.setAnchor({0, 0});
+        cover.setSize({200, 100});
+        cover.setBackground(each.picture);
+        cover.setOpacity(each.opacity);
+
+        FrameCanvas canvas;
+        for (const Vec2 at : {Vec2{85, 35}, Vec2{40, 40}, Vec2{-10, 35}, Vec2{90, 85}, Vec2{185, 50},
+                              Vec2{120, -20}, Vec2{60, 50}}) {
+            SCOPED_TRACE(fmt::format("the box at {}, {}", at.x, at.y));
+            box.setPosition(at);
+            frame();
+            canvas.paint();
+            const auto afresh =
+                Image::render(theDirector->drawOrder().displayList(), theDirector->screenSize());
+            for (int y = 180; y < 330; y += 2)
+                for (int x = 280; x < 530; x += 2) {
+                    const Vec2 point{static_cast<double>(x), static_cast<double>(y)};
+                    ASSERT_EQ(canvas.picture()->colorAt(point), afresh->colorAt(point)) << x << ", " << y;
+                }
+        }
+        holder.removeFromParent();
+        frame();
+    }
 }
 
 TEST_F(FrameCost, PrefetchedPicturesAreTheOnesThatLoadingGivesAndAMissingOneStaysMissing) {
