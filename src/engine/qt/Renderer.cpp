@@ -658,6 +658,10 @@ void Renderer::trimCache() {
     trimPictures(static_cast<qsizetype>(kPictureBudgetBytes * scale));
 }
 
+void Renderer::sceneChanged() {
+    trimPictures(0);
+}
+
 void Renderer::trimSprites(qsizetype budget) {
     qsizetype bytes = 0;
     for (auto& [key, sprite] : _sprites) {

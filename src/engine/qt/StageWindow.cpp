@@ -205,6 +205,8 @@ bool StageWindow::present(const QRect& exposed) {
         return false;
     const double ratio = devicePixelRatio();
     const QRect stage = toQt(_view(Rect::of(theDirector->screenSize()))).toRect();
+    if (const Scene* scene = &theDirector->runningScene(); std::exchange(_scene, scene) != scene)
+        _renderer.sceneChanged();
     std::vector<QRect> boxes = _renderer.update(theDirector->drawOrder().displayList(), _view, stage);
     // What the window system asks for holds the whole stage.
     if (!exposed.isEmpty())

@@ -140,6 +140,29 @@ TEST_F(FrameCost, ADimmingThatComesAsWhatLiesBelowItChangesShowsTheChangeThrough
     EXPECT_NEAR(shown({1020, 120}).r, 16, 2);
 }
 
+TEST_F(FrameCost, ADialogOnANewSceneShowsThatSceneBelowItsDimmingAndNothingOfTheOldOne) {
+    redBoxes(scene());
+    FrameCanvas canvas;
+    const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
+    auto& dimming = scene().add<Layer>(Color{0, 0, 0, 191});
+    frame();
+    canvas.paint();
+    dimming.removeFromParent();
+    frame();
+    canvas.paint();
+
+    theDirector->replaceScene(make<Scene>());
+    frame();
+    canvas.paint();
+    for (const double x : {100.0, 900.0, 1000.0})
+        plainBox(scene(), {x, 400, 60, 60}, kBlue);
+    scene().add<Layer>(Color{0, 0, 0, 191});
+    frame();
+    canvas.paint();
+    EXPECT_EQ(shown({120, 120}), Color::rgb(0)) << "where the old scene's box was";
+    EXPECT_NEAR(shown({920, 420}).b, 64, 2) << "the new scene's, dimmed";
+}
+
 TEST_F(FrameCost, APanelShownScaledAsOneShowsEachPartWhereItWouldBeAndFollowsAChangeWithin) {
     // Painted as one picture while it swells, as a dialog's panel pops in.
     auto& panel = scene().add<Widget>();
