@@ -28,7 +28,8 @@ public:
     void paint(QPainter& painter, Size size) const override;
     Size naturalSize() const override;
     bool paintsOnAnyThread() const override { return true; }
-    /// A picture decoded without a clear pixel has no alpha channel.
+    /// Whether the pixels have no alpha channel, as those of a picture saved with no clear pixel do when read
+    /// back.
     bool opaque() const override;
     double density() const { return _density; }
     const QImage& pixels() const { return *_pixels; }

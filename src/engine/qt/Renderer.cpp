@@ -318,7 +318,10 @@ std::optional<std::size_t> Renderer::hidingOp(const QRect& area, std::size_t end
         Rect box = op.transform(Rect::of(op.size));
         if (op.clip)
             box = box.intersected(*op.clip);
-        if (toQt(_view(box).grown(-kEdge)).contains(QRectF(area)))
+        if (box.empty())
+            continue;
+        const QRectF inner = toQt(_view(box).grown(-kEdge));
+        if (inner.isValid() && inner.contains(QRectF(area)))
             return at;
     }
     return std::nullopt;
@@ -659,7 +662,11 @@ void Renderer::trimCache() {
 }
 
 void Renderer::sceneChanged() {
-    trimPictures(0);
+    // The sprites stay, within their budget, as the next scene may show some of them again.
+    _ground = {};
+    _groups.clear();
+    _spares.clear();
+    _ahead.clear();
 }
 
 void Renderer::trimSprites(qsizetype budget) {

@@ -35,8 +35,8 @@ public:
     /// Paints `area` afresh: black where it lies outside the stage, the present frame within. What lies below
     /// a dimming that hides the screen, as behind a dialog, is kept as one picture while it stays the same.
     void repaint(QPainter& painter, const QRect& area, const QRect& stage);
-    /// Tells that another scene shows from this frame on: the pixels kept for the dialogs and panels of the
-    /// one before, to paint them again soon, are let go where nothing shows them now.
+    /// Tells that another scene shows from this frame on: the pixels kept to paint the dialogs and panels of
+    /// the one before again soon are let go.
     void sceneChanged();
 
 private:

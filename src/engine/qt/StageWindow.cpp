@@ -201,12 +201,13 @@ void StageWindow::runFrame(const QRect& exposed) {
 }
 
 bool StageWindow::present(const QRect& exposed) {
+    // Also while hidden, so that a scene that comes in the freed place of one that came meanwhile is new.
+    if (const Scene* scene = &theDirector->runningScene(); std::exchange(_scene, scene) != scene)
+        _renderer.sceneChanged();
     if (!isExposed())
         return false;
     const double ratio = devicePixelRatio();
     const QRect stage = toQt(_view(Rect::of(theDirector->screenSize()))).toRect();
-    if (const Scene* scene = &theDirector->runningScene(); std::exchange(_scene, scene) != scene)
-        _renderer.sceneChanged();
     std::vector<QRect> boxes = _renderer.update(theDirector->drawOrder().displayList(), _view, stage);
     // What the window system asks for holds the whole stage.
     if (!exposed.isEmpty())

@@ -141,19 +141,15 @@ TEST_F(FrameCost, ADimmingThatComesAsWhatLiesBelowItChangesShowsTheChangeThrough
 }
 
 TEST_F(FrameCost, ADialogOnANewSceneShowsThatSceneBelowItsDimmingAndNothingOfTheOldOne) {
+    // The old scene goes with its dialog still up, for one as large below its dimming.
     redBoxes(scene());
+    scene().add<Layer>(Color{0, 0, 0, 191});
     FrameCanvas canvas;
     const auto shown = [&](Vec2 at) { return canvas.picture()->colorAt(at); };
-    auto& dimming = scene().add<Layer>(Color{0, 0, 0, 191});
-    frame();
-    canvas.paint();
-    dimming.removeFromParent();
     frame();
     canvas.paint();
 
     theDirector->replaceScene(make<Scene>());
-    frame();
-    canvas.paint();
     for (const double x : {100.0, 900.0, 1000.0})
         plainBox(scene(), {x, 400, 60, 60}, kBlue);
     scene().add<Layer>(Color{0, 0, 0, 191});
@@ -261,22 +257,25 @@ TEST_F(FrameCost, WhatAnOpaquePictureCoversIsHiddenAndAllElseShowsAsInAFrameMade
         ImagePtr picture;
         int opacity;
         bool clipped;
+        double degrees;
     } cases[] = {
-        {"opaque", blue, 255, false},
-        {"shown half see-through", blue, 128, false},
-        {"with clear pixels", holed, 255, false},
-        {"clipped to half its width", blue, 255, true},
+        {"opaque", blue, 255, false, 0},
+        {"shown half see-through", blue, 128, false, 0},
+        {"with clear pixels", holed, 255, false, 0},
+        {"clipped to half its width", blue, 255, true, 0},
+        {"turned, in a box around it that it does not fill", blue, 255, false, 20},
     };
     plainBox(scene(), Rect::of(theDirector->screenSize()), kRed);
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         // A box passes below the picture, which lies off the pixel grid, and out beyond each of its edges.
+        auto& box = plainBox(scene(), {0, 0, 30, 30}, kWhite);
         auto& holder = scene().add<Widget>();
         holder.setAnchor({0, 0});
         holder.setPosition({300.4, 200.6});
+        holder.setRotation(each.degrees);
         holder.setSize({each.clipped ? 100.0 : 200.0, 100});
         holder.setClipping(each.clipped);
-        auto& box = plainBox(holder, {0, 0, 30, 30}, kWhite);
         auto& cover = holder.add<Widget>();
         cover.setAnchor({0, 0});
         cover.setSize({200, 100});
@@ -284,20 +283,29 @@ TEST_F(FrameCost, WhatAnOpaquePictureCoversIsHiddenAndAllElseShowsAsInAFrameMade
         cover.setOpacity(each.opacity);
 
         FrameCanvas canvas;
-        for (const Vec2 at : {Vec2{85, 35}, Vec2{40, 40}, Vec2{-10, 35}, Vec2{90, 85}, Vec2{185, 50},
-                              Vec2{120, -20}, Vec2{60, 50}}) {
-            SCOPED_TRACE(fmt::format("the box at {}, {}", at.x, at.y));
-            box.setPosition(at);
+        for (const Vec2 at :
+             {Vec2{85, 35}, Vec2{40, 40}, Vec2{-10, 35}, Vec2{90, 85}, Vec2{185, 50}, Vec2{120, -20},
+              Vec2{130, 40}, Vec2{150, -30}, Vec2{-30, 60}, Vec2{60, 110}, Vec2{60, 50}}) {
+            SCOPED_TRACE(fmt::format("the box at {}, {} of the picture", at.x, at.y));
+            box.setPosition(holder.convertToWorld(at));
             frame();
             canvas.paint();
             const auto afresh =
                 Image::render(theDirector->drawOrder().displayList(), theDirector->screenSize());
-            for (int y = 180; y < 330; y += 2)
-                for (int x = 280; x < 530; x += 2) {
+            for (int y = 150; y < 380; y += 2)
+                for (int x = 250; x < 560; x += 2) {
+                    // A turned picture's smoothed edge may differ by a few shades where it is painted in
+                    // parts; what should not show differs by far more.
                     const Vec2 point{static_cast<double>(x), static_cast<double>(y)};
-                    ASSERT_EQ(canvas.picture()->colorAt(point), afresh->colorAt(point)) << x << ", " << y;
+                    const Color shown = canvas.picture()->colorAt(point);
+                    const Color wanted = afresh->colorAt(point);
+                    ASSERT_LE(std::max({std::abs(shown.r - wanted.r), std::abs(shown.g - wanted.g),
+                                        std::abs(shown.b - wanted.b)}),
+                              16)
+                        << x << ", " << y;
                 }
         }
+        box.removeFromParent();
         holder.removeFromParent();
         frame();
     }
