@@ -17,6 +17,9 @@ namespace {
 constexpr double kTableTarget = 110 * kMiB;
 /// What counts as growth: heap pages come and go by a few hundred kilobytes.
 constexpr double kGrowthAllowance = 2 * kMiB;
+/// Objects that pile up show in the heap after the caches have filled: over the last three quarters it
+/// should stay within this.
+constexpr double kSteadyHeapAllowance = 0.5 * kMiB;
 constexpr int kWarmUp = 5;
 constexpr std::array kDialogButtons{"Setting_btn", "Task_btn", "Message_btn", "Package_btn", "Activity_btn"};
 
@@ -151,10 +154,11 @@ void benchMemory(const Programs& programs, int hands, int dialogs) {
                fmt::format("{:+.1f} / {:+.1f} MiB", grown("", "before", "quarter"),
                            grown("", "quarter", "after")),
                "", true);
+        const double steadyHeap = grown("heap-", "quarter", "after");
         report("  heap in use, over the same",
-               fmt::format("{:+.1f} / {:+.1f} MiB", grown("heap-", "before", "quarter"),
-                           grown("heap-", "quarter", "after")),
-               "", true);
+               fmt::format("{:+.1f} / {:+.1f} MiB", grown("heap-", "before", "quarter"), steadyHeap),
+               fmt::format("last < {:g} MiB", kSteadyHeapAllowance / kMiB),
+               steadyHeap * kMiB < kSteadyHeapAllowance);
     };
     growth("dialogs", "dialogs", dialogs);
     if (figures.contains("hands-after"))
