@@ -2,6 +2,9 @@
 
 #include "app/BuildInfo.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace veruvu::testing {
@@ -28,6 +31,20 @@ ImagePtr boxesPicture(Size size, const std::vector<std::pair<Rect, Color>>& fill
         list.push_back(
             {.size = box.size(), .transform = Transform::translation({box.x, box.y}), .tint = color});
     return Image::render(list, size, density);
+}
+
+int largestDifference(const Image& a, const Image& b) {
+    const QImage& left = a.pixels();
+    const QImage& right = b.pixels();
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
 }
 
 void Stage::run(double seconds) {

@@ -42,6 +42,8 @@ private:
 
 /// A picture of plain boxes, each given in design units from the bottom left.
 ImagePtr boxesPicture(Size size, const std::vector<std::pair<Rect, Color>>& fills, double density = 1);
+/// The largest difference of a channel between two pictures of one size.
+int largestDifference(const Image& a, const Image& b);
 
 /// A plain node that can be cloned and that records what happens to it.
 struct Probe : Node {

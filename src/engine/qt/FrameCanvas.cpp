@@ -12,7 +12,6 @@ struct FrameCanvas::Parts {
     double density = 1;
     QImage pixels;
     Renderer renderer;
-    const Scene* scene = nullptr;
 };
 
 FrameCanvas::FrameCanvas(double density) : _parts(std::make_unique<Parts>()) {
@@ -28,8 +27,7 @@ std::int64_t FrameCanvas::paint() {
                      static_cast<int>(std::ceil(screen.height * density)));
     const Transform view{density, 0, 0, -density, 0, screen.height * density};
     const QRect stage({}, size);
-    if (const Scene* scene = &theDirector->runningScene(); std::exchange(_parts->scene, scene) != scene)
-        _parts->renderer.sceneChanged();
+    _parts->renderer.showScene(theDirector->runningScene());
     std::vector<QRect> damage = _parts->renderer.update(theDirector->drawOrder().displayList(), view, stage);
     if (_parts->pixels.size() != size) {
         _parts->pixels = QImage(size, QImage::Format_ARGB32_Premultiplied);

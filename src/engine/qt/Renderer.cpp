@@ -661,7 +661,9 @@ void Renderer::trimCache() {
     trimPictures(static_cast<qsizetype>(kPictureBudgetBytes * scale));
 }
 
-void Renderer::sceneChanged() {
+void Renderer::showScene(const Scene& scene) {
+    if (std::exchange(_scene, &scene) == &scene)
+        return;
     // The sprites stay, within their budget, as the next scene may show some of them again.
     _ground = {};
     _groups.clear();

@@ -11,6 +11,8 @@
 
 namespace veruvu {
 
+class Scene;
+
 /// A few boxes to paint that cover all of `boxes`. A region of a dozen boxes that overlap is kept as hundreds
 /// of thin bands, and each band would be painted with every op across it; here boxes that overlap are
 /// joined into the box around them where that paints less than their overlap twice, and painted apart where
@@ -35,9 +37,9 @@ public:
     /// Paints `area` afresh: black where it lies outside the stage, the present frame within. What lies below
     /// a dimming that hides the screen, as behind a dialog, is kept as one picture while it stays the same.
     void repaint(QPainter& painter, const QRect& area, const QRect& stage);
-    /// Tells that another scene shows from this frame on: the pixels kept to paint the dialogs and panels of
-    /// the one before again soon are let go.
-    void sceneChanged();
+    /// Tells which scene the next frame shows. Where it is another than the last, the pixels kept to paint
+    /// the dialogs and panels of the one before again soon are let go.
+    void showScene(const Scene& scene);
 
 private:
     struct Key {
@@ -170,6 +172,8 @@ private:
     /// only this thread may paint, as the others are started on the painting threads at once.
     DisplayList _ahead;
     std::uint64_t _frame = 0;
+    /// The scene of the last frame, only to tell another from it.
+    const Scene* _scene = nullptr;
     /// Last, so that its threads are done before anything else here goes.
     QThreadPool _painters;
 };

@@ -202,8 +202,7 @@ void StageWindow::runFrame(const QRect& exposed) {
 
 bool StageWindow::present(const QRect& exposed) {
     // Also while hidden, so that a scene that comes in the freed place of one that came meanwhile is new.
-    if (const Scene* scene = &theDirector->runningScene(); std::exchange(_scene, scene) != scene)
-        _renderer.sceneChanged();
+    _renderer.showScene(theDirector->runningScene());
     if (!isExposed())
         return false;
     const double ratio = devicePixelRatio();

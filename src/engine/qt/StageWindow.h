@@ -11,8 +11,6 @@
 
 namespace veruvu {
 
-class Scene;
-
 /// Shows the stage, feeds it input, and runs frames only while something is going on.
 class StageWindow final : public QWindow {
 public:
@@ -44,8 +42,6 @@ private:
     Transform _view;
     QElapsedTimer _clock;
     QTimer _frameTimer;
-    /// The scene painted last.
-    const Scene* _scene = nullptr;
     double _advancedTo = 0;
     double _lastFrameAt = 0;
     bool _minimised = false;

@@ -292,18 +292,9 @@ TEST_F(FrameCost, WhatAnOpaquePictureCoversIsHiddenAndAllElseShowsAsInAFrameMade
             canvas.paint();
             const auto afresh =
                 Image::render(theDirector->drawOrder().displayList(), theDirector->screenSize());
-            for (int y = 150; y < 380; y += 2)
-                for (int x = 250; x < 560; x += 2) {
-                    // A turned picture's smoothed edge may differ by a few shades where it is painted in
-                    // parts; what should not show differs by far more.
-                    const Vec2 point{static_cast<double>(x), static_cast<double>(y)};
-                    const Color shown = canvas.picture()->colorAt(point);
-                    const Color wanted = afresh->colorAt(point);
-                    ASSERT_LE(std::max({std::abs(shown.r - wanted.r), std::abs(shown.g - wanted.g),
-                                        std::abs(shown.b - wanted.b)}),
-                              16)
-                        << x << ", " << y;
-                }
+            // A turned picture's smoothed edge may differ by a few shades where it is painted in parts; what
+            // should not show differs by far more.
+            ASSERT_LE(largestDifference(*canvas.picture(), *afresh), 16);
         }
         box.removeFromParent();
         holder.removeFromParent();

@@ -1,3 +1,4 @@
+#include "engine/Stage.h"
 #include "engine/graphics/Image.h"
 
 #include <QImage>
@@ -18,21 +19,6 @@ public:
 private:
     DrawablePtr _inner;
 };
-
-/// The largest difference of a channel between two pictures of one size.
-int largestDifference(const Image& a, const Image& b) {
-    const QImage& left = a.pixels();
-    const QImage& right = b.pixels();
-    int largest = 0;
-    for (int y = 0; y < left.height(); ++y)
-        for (int x = 0; x < left.width(); ++x) {
-            const QRgb p = left.pixel(x, y);
-            const QRgb q = right.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
-}
 
 } // namespace
 
