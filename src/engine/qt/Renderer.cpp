@@ -653,7 +653,14 @@ void Renderer::trimCache() {
     std::erase_if(_spares, [&](const Spare& spare) { return spare.lastFrame + kSpareFrames < _frame; });
     if (_ground.ops == 0 && _ground.lastFrame + kSpareFrames < _frame)
         _ground.pixels = {};
-    std::erase_if(_sprites, [](const auto& entry) { return entry.second.source.expired(); });
+    // A sprite goes with its drawable, or once unused for long even within the budget: a text still at
+    // hand, as one laid out lately is, would otherwise keep its pixels long after it was shown, and a line
+    // shouted once through the horn is seldom shown again.
+    std::erase_if(_sprites, [&](const auto& entry) {
+        const Sprite& sprite = entry.second;
+        return sprite.source.expired() ||
+               (!sprite.painting.valid() && sprite.lastFrame + kUnusedSpriteFrames < _frame);
+    });
 
     // The budgets are meant for the design size; a larger window holds the same pictures in more pixels.
     const double scale = std::max(_view.a * _view.a, 1.0);

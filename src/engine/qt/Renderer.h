@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QThreadPool>
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    /// How many frames a sprite is kept unused: some minutes, so that a screen opened again soon finds its
+    /// pixels at hand.
+    static constexpr std::uint64_t kUnusedSpriteFrames = 18'000;
 
     /// Takes the next frame and tells where it differs within `stage`, in a few boxes (`paintBoxes`). `view`
     /// maps the screen to device pixels, where the stage lies.
