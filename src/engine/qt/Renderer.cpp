@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <set>
 
 namespace veruvu {
 
@@ -655,11 +656,21 @@ void Renderer::trimCache() {
         _ground.pixels = {};
     // A sprite goes with its drawable, or once unused for long even within the budget: a text still at
     // hand, as one laid out lately is, would otherwise keep its pixels long after it was shown, and a line
-    // shouted once through the horn is seldom shown again.
+    // shouted once through the horn is seldom shown again. One whose drawable the frame still shows stays,
+    // though nothing has painted it lately, as below a dimming, for when it is painted again.
+    const auto unusedForLong = [&](const Sprite& sprite) {
+        return !sprite.painting.valid() && sprite.lastFrame + kUnusedSpriteFrames < _frame;
+    };
+    if (std::ranges::any_of(_sprites, [&](const auto& entry) { return unusedForLong(entry.second); })) {
+        std::set<const Drawable*> shown;
+        for (const auto& op : _list)
+            shown.insert(op.drawable.get());
+        for (auto& [key, sprite] : _sprites)
+            if (unusedForLong(sprite) && shown.contains(key.drawable))
+                sprite.lastFrame = _frame;
+    }
     std::erase_if(_sprites, [&](const auto& entry) {
-        const Sprite& sprite = entry.second;
-        return sprite.source.expired() ||
-               (!sprite.painting.valid() && sprite.lastFrame + kUnusedSpriteFrames < _frame);
+        return entry.second.source.expired() || unusedForLong(entry.second);
     });
 
     // The budgets are meant for the design size; a larger window holds the same pictures in more pixels.

@@ -30,8 +30,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// How many frames a sprite is kept unused: some minutes, so that a screen opened again soon finds its
-    /// pixels at hand.
+    /// How many frames a sprite is kept while nothing paints it and the frames show its drawable no more:
+    /// some minutes, so that a screen opened again soon finds its pixels at hand.
     static constexpr std::uint64_t kUnusedSpriteFrames = 18'000;
 
     /// Takes the next frame and tells where it differs within `stage`, in a few boxes (`paintBoxes`). `view`

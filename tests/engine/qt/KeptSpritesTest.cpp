@@ -21,7 +21,7 @@ public:
 
 } // namespace
 
-TEST(KeptSprites, ASpriteStaysWhileItsDrawableLivesAndGoesOnceUnusedForLong) {
+TEST(KeptSprites, ASpriteGoesOnceUnusedForLongUnlessItsDrawableIsStillShown) {
     const QRect stage(0, 0, 200, 100);
     QImage device(stage.size(), QImage::Format_ARGB32_Premultiplied);
     const auto counted = std::make_shared<Counted>();
@@ -48,8 +48,17 @@ TEST(KeptSprites, ASpriteStaysWhileItsDrawableLivesAndGoesOnceUnusedForLong) {
         return counted->paints > 0;
     };
     EXPECT_FALSE(paintedAgainAfter(600)) << "kept for a screen opened again soon";
-    EXPECT_FALSE(paintedAgainAfter(Renderer::kUnusedSpriteFrames - 1)) << "kept while used now and then";
+    EXPECT_FALSE(paintedAgainAfter(Renderer::kUnusedSpriteFrames)) << "kept up to the last frame";
     EXPECT_TRUE(paintedAgainAfter(Renderer::kUnusedSpriteFrames + 1)) << "let go once unused for long";
+
+    // Shown all along but not painted, as what lies below a dimming or stands still in a busy screen is:
+    // the whole stage painted again, as when the window is uncovered, still finds it.
+    counted->paints = 0;
+    for (std::uint64_t at = 0; at < 2 * Renderer::kUnusedSpriteFrames; ++at)
+        frame(shown);
+    QPainter painter(&device);
+    renderer.repaint(painter, stage, stage);
+    EXPECT_EQ(counted->paints, 0);
 }
 
 } // namespace veruvu::testing
