@@ -43,7 +43,7 @@ std::optional<std::string> readFile(const Path& file) {
     return std::move(content).str();
 }
 
-bool saveFile(const Path& file, std::string_view content) {
+bool replaceFile(const Path& file, std::string_view content) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     const Path draft = file.string() + ".new";
@@ -56,6 +56,12 @@ bool saveFile(const Path& file, std::string_view content) {
         }
         std::filesystem::remove(draft, error);
     }
+    return false;
+}
+
+bool saveFile(const Path& file, std::string_view content) {
+    if (replaceFile(file, content))
+        return true;
     logWarning("cannot save {}", file.string());
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "base/Text.h"
+#include "engine/storage/FileSaver.h"
 #include "hall/controller/Openers.h"
 #include "host/AppShell.h"
 #include "host/Myself.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
         say("started");
         logIn(driver);
         if (pause) {
+            // What the login saved is on the disk, so that the folder stays as it is from here on.
+            theFileSaver->flush();
             say("paused");
             for (std::string line; std::getline(std::cin, line);) {
             }

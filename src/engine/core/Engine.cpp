@@ -5,12 +5,15 @@
 #include "engine/graphics/Textures.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileSaver.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 
 namespace veruvu {
 
 Engine::Engine(std::vector<Path> resourceRoots, const Path& dataFolder) {
+    // First, so that it goes last, once whatever saves through it is gone.
+    _services.add<FileSaver>(theFileSaver);
     _services.add<Resources>(theResources, std::move(resourceRoots), dataFolder / "files");
     _services.add<Preferences>(thePreferences, dataFolder / "preferences.json");
     _services.add<Textures>(theTextures);

@@ -2,11 +2,14 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/storage/FileSaver.h"
 
 namespace veruvu {
 
 void Config::SetSource(const Path& file) {
     _source = file;
+    // A save of it may still be on its way.
+    awaitSave(file);
     if (LoadText(readFile(file).value_or("")))
         return;
     setAsideDamaged(file);
@@ -36,7 +39,7 @@ bool Config::LoadText(std::string_view text) {
     return sound;
 }
 
-bool Config::Save() const {
+std::string Config::text() const {
     std::string text;
     std::string section;
     for (const auto& [key, value] : _values) {
@@ -47,7 +50,18 @@ bool Config::Save() const {
         }
         text += key.substr(point + 1) + "=" + value + "\n";
     }
-    return !_source.empty() && saveFile(_source, text);
+    return text;
+}
+
+bool Config::Save() const {
+    return !_source.empty() && saveSoon(_source, text());
+}
+
+bool Config::SaveAtOnce() const {
+    if (_source.empty())
+        return false;
+    awaitSave(_source);
+    return saveFile(_source, text());
 }
 
 std::string Config::GetStringDefault(std::string_view key, std::string_view fallback) const {

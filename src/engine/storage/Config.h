@@ -14,7 +14,12 @@ public:
     void SetSource(const Path& file);
     /// Reads a text in place of a file. Tells whether every line made sense; those that did are kept.
     bool LoadText(std::string_view text);
+    /// Writes the values to the file bound, on the file saver's thread where the app has one; false where
+    /// no file is bound, or where saving at once failed.
     bool Save() const;
+    /// Writes them before it returns, after any save still on its way: for what must be on the disk before
+    /// the app goes on. False where that failed.
+    bool SaveAtOnce() const;
 
     bool Has(std::string_view key) const { return _values.contains(key); }
     std::string GetStringDefault(std::string_view key, std::string_view fallback = {}) const;
@@ -29,6 +34,8 @@ public:
     void Merge(const Config& other);
 
 private:
+    std::string text() const;
+
     Path _source;
     std::map<std::string, std::string, std::less<>> _values;
 };

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "base/Json.h"
+#include "engine/storage/FileSaver.h"
 
 namespace veruvu {
 
@@ -20,6 +21,8 @@ std::optional<std::string> storedText(const Json& value) {
 } // namespace
 
 Preferences::Preferences(Path file) : _file(std::move(file)) {
+    // A save of it may still be on its way.
+    awaitSave(_file);
     const auto text = readFile(_file);
     if (!text)
         return;
@@ -51,7 +54,7 @@ void Preferences::setString(std::string_view key, std::string_view value) {
     if (!isNew && entry->second == value)
         return;
     entry->second = value;
-    saveFile(_file, jsonText(_values));
+    saveSoon(_file, jsonText(_values));
 }
 
 } // namespace veruvu

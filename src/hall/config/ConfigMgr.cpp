@@ -1,6 +1,7 @@
 #include "hall/config/ConfigMgr.h"
 
 #include "base/Log.h"
+#include "engine/storage/FileSaver.h"
 
 #include <algorithm>
 
@@ -155,7 +156,8 @@ void ConfigMgr::writePayOrderInfo(const PayOrderInfo& order) {
         return;
     _orderIni.SetSource(*file);
     _orderIni.SetString(kOrderKey, jsonText(Json(order)));
-    if (!_orderIni.Save())
+    // A payment is under way: its order goes on the disk before the app goes on, as a kill may come next.
+    if (!_orderIni.SaveAtOnce())
         logWarning("the pending order could not be saved");
 }
 

@@ -1,6 +1,7 @@
 #include "hall/mgrs/HallHarness.h"
 
 #include "base/Json.h"
+#include "engine/storage/FileSaver.h"
 #include "engine/storage/Resources.h"
 #include "hall/core/VqAppHelper.h"
 
@@ -39,11 +40,14 @@ HallHarness::HallHarness(Platform platform) : shell(platform) {
 HallHarness::~HallHarness() {
     engine->clearStage();
     _config.reset();
+    // What still waits to be saved, before the folder goes: written later, it would make it anew.
+    theFileSaver->flush();
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }
 
 void HallHarness::writeFile(const Path& file, std::string_view text) {
+    awaitSave(file);
     if (!saveFile(file, text))
         throw std::runtime_error("cannot write " + file.string());
 }
