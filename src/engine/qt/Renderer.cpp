@@ -658,20 +658,27 @@ void Renderer::trimCache() {
     // hand, as one laid out lately is, would otherwise keep its pixels long after it was shown, and a line
     // shouted once through the horn is seldom shown again. One whose drawable the frame still shows stays,
     // though nothing has painted it lately, as below a dimming, for when it is painted again.
-    const auto unusedForLong = [&](const Sprite& sprite) {
-        return !sprite.painting.valid() && sprite.lastFrame + kUnusedSpriteFrames < _frame;
-    };
-    if (std::ranges::any_of(_sprites, [&](const auto& entry) { return unusedForLong(entry.second); })) {
-        std::set<const Drawable*> shown;
-        for (const auto& op : _list)
-            shown.insert(op.drawable.get());
-        for (auto& [key, sprite] : _sprites)
-            if (unusedForLong(sprite) && shown.contains(key.drawable))
+    // The frame's drawables are gathered only when a sprite is due to go, which is seldom.
+    std::optional<std::set<const Drawable*>> shown;
+    for (auto entry = _sprites.begin(); entry != _sprites.end();) {
+        Sprite& sprite = entry->second;
+        bool unusedForLong = !sprite.painting.valid() && sprite.lastFrame + kUnusedSpriteFrames < _frame;
+        if (unusedForLong) {
+            if (!shown) {
+                shown.emplace();
+                for (const auto& op : _list)
+                    shown->insert(op.drawable.get());
+            }
+            if (shown->contains(entry->first.drawable)) {
                 sprite.lastFrame = _frame;
+                unusedForLong = false;
+            }
+        }
+        if (sprite.source.expired() || unusedForLong)
+            entry = _sprites.erase(entry);
+        else
+            ++entry;
     }
-    std::erase_if(_sprites, [&](const auto& entry) {
-        return entry.second.source.expired() || unusedForLong(entry.second);
-    });
 
     // The budgets are meant for the design size; a larger window holds the same pictures in more pixels.
     const double scale = std::max(_view.a * _view.a, 1.0);

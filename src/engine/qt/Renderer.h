@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace veruvu {
