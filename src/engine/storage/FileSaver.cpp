@@ -21,8 +21,7 @@ FileSaver::~FileSaver() {
 void FileSaver::save(Path file, std::string content) {
     {
         const std::scoped_lock lock(_mutex);
-        const auto waiting = std::ranges::find(_waiting, file, &std::pair<Path, std::string>::first);
-        if (waiting != _waiting.end())
+        if (const auto waiting = waitingFor(file); waiting != _waiting.end())
             waiting->second = std::move(content);
         else
             _waiting.emplace_back(std::move(file), std::move(content));
@@ -31,9 +30,12 @@ void FileSaver::save(Path file, std::string content) {
     reportFailures();
 }
 
-bool FileSaver::pending(const Path& file) const {
-    return _writing == file ||
-           std::ranges::find(_waiting, file, &std::pair<Path, std::string>::first) != _waiting.end();
+FileSaver::Waiting::iterator FileSaver::waitingFor(const Path& file) {
+    return std::ranges::find(_waiting, file, &Waiting::value_type::first);
+}
+
+bool FileSaver::pending(const Path& file) {
+    return _writing == file || waitingFor(file) != _waiting.end();
 }
 
 void FileSaver::flush(const Path& file) {

@@ -31,14 +31,19 @@ public:
     void flush();
 
 private:
+    using Waiting = std::deque<std::pair<Path, std::string>>;
+
     void run();
     /// Logs, on the app's thread, the files that could not be saved.
     void reportFailures();
-    bool pending(const Path& file) const;
+    /// The save of `file` still waiting, if any; under the lock.
+    Waiting::iterator waitingFor(const Path& file);
+    /// Whether a save of `file` waits or is being written; under the lock.
+    bool pending(const Path& file);
 
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::deque<std::pair<Path, std::string>> _waiting;
+    Waiting _waiting;
     std::optional<Path> _writing;
     bool _stopping = false;
     std::vector<Path> _failed;
