@@ -147,6 +147,28 @@ TEST_F(ShopJourney, AnItemSoldOnlyForVbShowsItsVbPriceAndOneButton) {
     EXPECT_EQ(heldItems(6), 1);
 }
 
+TEST_F(ShopJourney, TheItemCellsShowTheirPricesAsNumbersWithTheirUnit) {
+    start();
+    openShop(ShopTab::Items);
+    const struct {
+        int item;
+        std::string_view price;
+        std::string_view unit;
+    } cases[] = {{2, "2", "images/RechargeFull3/wan.png"},
+                 {3, "1", "images/RechargeFull3/wan.png"},
+                 {4, "8000", ""},
+                 {6, "3", ""}};
+    for (const auto& c : cases) {
+        auto& cell = driver->shown(fmt::format("item_{}", c.item));
+        EXPECT_EQ(cell.find<Label>("price_text").text(), c.price) << c.item;
+        auto& unit = cell.find<ImageView>("wan_img");
+        EXPECT_EQ(unit.isVisible(), !c.unit.empty()) << c.item;
+        if (!c.unit.empty()) {
+            EXPECT_EQ(unit.texturePath(), c.unit) << c.item;
+        }
+    }
+}
+
 TEST_F(ShopJourney, AShortfallInsideTheRechargeDialogOpensItsWealthPageOrTheShopsVbTab) {
     start();
     open(theScreenOpeners->rechargeLayer(RechargePage::Wealth));
