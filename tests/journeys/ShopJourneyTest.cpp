@@ -131,6 +131,29 @@ TEST_F(ShopJourney, AnItemIsBoughtAndAShortfallOffersASecondShop) {
     EXPECT_EQ(heldItems(3), 3);
 }
 
+TEST_F(ShopJourney, TheItemDialogWaitsUnderTheShortfallBoxAndClosesAfterEitherButton) {
+    const struct {
+        std::string_view buy;
+        std::string_view count;
+        std::string_view answer;
+        int shops;
+    } cases[] = {{"purchase_btn", "3", "msgbox_ok_btn", 2},
+                 {"vb_purchase_btn", "30", "msgbox_cancel_btn", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buy);
+        start();
+        openShop(ShopTab::Items);
+        driver->tap("buy_item_3").settle();
+        driver->tap("count_edit").type(c.count).press(EditKey::Return).settle();
+        driver->tap(c.buy).settle();
+        ASSERT_TRUE(driver->isShown("msgbox_ok_btn"));
+        EXPECT_TRUE(driver->isShown("props_img")) << "the dialog waits for the answer";
+        driver->tap(c.answer).settle();
+        EXPECT_FALSE(driver->isShown("props_img"));
+        EXPECT_EQ(shopsOpen(), c.shops);
+    }
+}
+
 TEST_F(ShopJourney, AnItemSoldOnlyForVbShowsItsVbPriceAndOneButton) {
     start();
     open(theScreenOpeners->rechargeLayer(RechargePage::Wealth));
