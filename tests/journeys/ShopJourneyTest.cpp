@@ -70,6 +70,27 @@ TEST_F(ShopJourney, AShortfallOfVbIsToppedUpAndThenExchanged) {
     expectBox("vb", Purse::Gold, theMyself->GetGold());
 }
 
+TEST_F(ShopJourney, WithOnePluginATopUpSaysWhatItBuysAndBothResultsCanBeRead) {
+    start(Platform::Ios);
+    openShop(ShopTab::Wealth);
+    driver->tap("buy_pack_201").settle();
+    ASSERT_TRUE(driver->isShown("confirm_recharge_msg")) << "not the pay sheet of a VB pack unexplained";
+    EXPECT_EQ(driver->textOf("tip_vb"), "60V币(￥6)");
+    EXPECT_EQ(driver->textOf("tip_item"), "60V币");
+    EXPECT_EQ(driver->textOf("tip_wealth"), "6万金蛋");
+    driver->tap("ok_btn").settle();
+    driver->tap("sheet_succeed_btn").wait(0.8);
+    EXPECT_TRUE(driver->showsText(ClientString::STRING_PAY_SUCCESS));
+    EXPECT_TRUE(driver->showsText(ClientString::STRING_EXCHANGE_SUCCEED));
+    std::vector<Rect> toasts;
+    theDirector->runningScene().forEach([&](Node& node) {
+        if (node.name() == "toast_text")
+            toasts.push_back(node.parent()->worldBox());
+    });
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_TRUE(toasts[0].intersected(toasts[1]).empty()) << "one toast does not hide the other";
+}
+
 TEST_F(ShopJourney, AVbPackIsPaidWithOnePluginAndItsRewardShown) {
     start(Platform::Ios);
     openShop(ShopTab::Vb);
