@@ -202,6 +202,24 @@ TEST(LoginScreensJourney, TheCodeButtonCountsNinetySecondsDownAndComesBackOnTheN
     EXPECT_FALSE(driver.isShown("num"));
 }
 
+TEST(LoginScreensJourney, ACodeTypedOnceItsFiveMinutesHavePassedIsRefusedAndANewOneLogsIn) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    const std::string stale = passCaptcha(driver);
+    driver.wait(5 * kSecondsPerMinute + 1);
+    typeInto(driver, "sms_verify_textfield", stale);
+    driver.tap("login_btn").wait(1);
+    EXPECT_TRUE(driver.showsText("短信验证码已失效"))
+        << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+    EXPECT_FALSE(driver.isShown("account_list"));
+
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
+    driver.tap("login_btn").wait(1);
+    EXPECT_TRUE(driver.isShown("account_list"));
+    driver.checkLog();
+}
+
 TEST(LoginScreensJourney, ARefusedTokenFreesItsSlotAndAsksTheNumberForACode) {
     Driver driver;
     ASSERT_NO_FATAL_FAILURE(logInByCodeOnAFirstStart(driver));
