@@ -1,3 +1,7 @@
+#include "engine/graphics/Textures.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ImageView.h"
 #include "gallery/LobbyPages.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
@@ -120,6 +124,38 @@ TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
     driver.back().settle();
     driver.tap("ok_btn");
     EXPECT_EQ(driver.shell().exitCode, 0);
+}
+
+TEST(HallJourney, WhileTheRoomListFadesInEveryRoomShowsItsOwnPictureAndNothingOfTheExample) {
+    Driver driver;
+    enterHall(driver);
+    const Vec2 game = driver.shown(kBlackFive).worldBox().centre();
+    theDirector->input().touchBegan(game);
+    driver.wait(Driver::kFrameSeconds);
+    theDirector->input().touchEnded(game);
+    // The panels slide for a fifth of a second; then the list fades in for as long.
+    driver.wait(0.3);
+    const auto example = theTextures->find("images/Room3/room_0.png");
+    ASSERT_TRUE(example);
+    int rooms = 0;
+    const auto order = theDirector->drawOrder();
+    for (const auto& entry : order.entries()) {
+        const Node* room = entry.node;
+        while (room && !room->name().starts_with("room_btn_"))
+            room = room->parent();
+        if (!room || entry.isOverlay)
+            continue;
+        SCOPED_TRACE(room->name());
+        EXPECT_LT(entry.tint.a, 255) << "the list is fading in";
+        if (entry.node == room)
+            ++rooms;
+        const auto* button = dynamic_cast<const Button*>(entry.node);
+        const auto* picture = dynamic_cast<const ImageView*>(entry.node);
+        EXPECT_FALSE((button && button->background() == example) || (picture && picture->image() == example))
+            << Driver::kindOf(*entry.node) << " " << entry.node->name() << " shows the example's picture";
+    }
+    EXPECT_GT(rooms, 0);
+    driver.checkLog();
 }
 
 } // namespace
