@@ -1,11 +1,16 @@
+#include "engine/graphics/Textures.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
 #include "gallery/TablePlay.h"
+#include "host/AppShell.h"
 #include "host/Rooms.h"
+#include "local/room/ComputerPeople.h"
 #include "vaz/GameApp.h"
 #include "vaz/VazMain.h"
 #include "vaz/core/control/DataCenter.h"
 #include "vaz/core/control/EventDefine.h"
 #include "vaz/core/ui/poker/CardView.h"
+#include "vaz/game/config/GameDefine.h"
 #include "vaz/game/control/GameClient.h"
 #include "vaz/game/control/GameDataCenter.h"
 #include "vaz/tools/Utility.h"
@@ -181,6 +186,36 @@ TEST_F(TableAtReferee, BackgroundAndForegroundMidTrickRestoreHandTrickAndClock) 
         << "the trick to beat";
     EXPECT_TRUE(driver.isShown("clock_node"));
     EXPECT_TRUE(driver.isShown("btn_outcard"));
+}
+
+TEST_F(TableAtReferee, EverySeatShowsThePlayersOwnFaceAndAComputerPersonAlwaysTheSame) {
+    ASSERT_TRUE(table.sitDown(5));
+    driver.settle();
+    auto& data = dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance());
+    int seated = 0;
+    for (int view = 1; view <= vaz::GameDefine::getMaxPlayer(); ++view) {
+        const auto* user = data.getChair(data.viewToChair(view));
+        if (!user)
+            continue;
+        SCOPED_TRACE(user->GetNickName());
+        ++seated;
+        const auto face = theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId());
+        const auto& head =
+            theDirector->runningScene().find(fmt::format("node_player_{}", view)).find<Button>("button_head");
+        EXPECT_TRUE(head.background() == theTextures->find(face)) << "the face of the hall and the boards";
+        if (view != vaz::GameDefine::ME) {
+            EXPECT_EQ(user->GetFaceId(), local::computerPersonFace(user->GetNickName()));
+        }
+    }
+    EXPECT_EQ(seated, 5);
+}
+
+TEST_F(TableAtReferee, APlayerWhoNeverSaidAGenderIsMaleInTheSettingsAsInTheProfile) {
+    ASSERT_TRUE(table.sitDown(5));
+    ASSERT_EQ(me().GetGender(), ServiceString::UserDefine::GENDER_UNKNOWN);
+    driver.tap("btn_menu").settle(1).tap("btn_setting").settle(1);
+    EXPECT_TRUE(driver.shown<CheckBox>("check_male").isSelected());
+    EXPECT_FALSE(driver.shown<CheckBox>("check_female").isSelected());
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "vaz/GameApp.h"
 #include "vaz/core/control/EventModule.h"
+#include "vaz/game/view/PlayerFaces.h"
 #include "vaz/game/view/TableView.h"
-#include "vaz/game/view/box/BoxFaces.h"
 #include "vaz/game/view/box/BoxTexts.h"
 #include "vaz/game/view/box/BoxViews.h"
 #include "vaz/tools/Utility.h"
@@ -106,7 +106,7 @@ void BoxResultLayer::fillColumns() {
             continue;
         _filled[chair] = true;
         auto& column = *_columns[chair];
-        BoxFaces::load(column.find<ImageView>("img_head"), *user);
+        PlayerFaces::load(column.find<ImageView>("img_head"), *user);
         column.find<Label>("text_name")
             .setText(Utility::GetShortName(user->GetNickName(), kNameWidth).value_or(""));
         column.find<AtlasLabel>("atlas_id").setNumber(user->GetId());
