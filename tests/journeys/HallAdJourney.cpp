@@ -1,9 +1,8 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/ListView.h"
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +35,9 @@ private:
     Path _path;
 };
 
-void enterHall(Driver& driver) {
+void enterHallForAds(Driver& driver) {
     connectAsGuestOf(driver, "02:00:00:00:0d:21").settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
 }
 
 } // namespace
@@ -62,7 +61,7 @@ TEST(HallAdJourney, ATappedAdDoesWhatItsAppUrlOrItsScreenNameSays) {
         SCOPED_TRACE(what);
         AdsFolder ads({adFields});
         Driver driver({.extraResourceFolders = {ads.path()}});
-        enterHall(driver);
+        enterHallForAds(driver);
         ASSERT_TRUE(driver.isShown("ad_0")) << driver.tree();
         EXPECT_FALSE(driver.isShown("ad_1"));
         driver.tap("ad_0").wait(1).settle();
@@ -74,7 +73,7 @@ TEST(HallAdJourney, ATappedAdDoesWhatItsAppUrlOrItsScreenNameSays) {
 TEST(HallAdJourney, AShareAdTellsHowTheShareEnded) {
     AdsFolder ads({R"("urlEvent": "vavuzu://share?platform=wechat")"});
     Driver driver({.extraResourceFolders = {ads.path()}});
-    enterHall(driver);
+    enterHallForAds(driver);
     driver.tap("ad_0").settle(1);
     driver.tap("sheet_succeed_btn").settle(0.5);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_SHARE_SUCCESS));
@@ -100,7 +99,7 @@ TEST(HallAdJourney, ATapOpensTheAdShownWhereTheFingerCameDownHoweverThePagesTurn
         SCOPED_TRACE(what);
         AdsFolder ads({R"("urlEvent": "vavuzu://share?platform=wechat")", R"("event": "Recharge")"});
         Driver driver({.extraResourceFolders = {ads.path()}});
-        enterHall(driver);
+        enterHallForAds(driver);
         const auto& pages = driver.shown<PageView>("ad_page");
         const Vec2 point = driver.shown("ad_0").worldBox().centre();
         if (asATurnBegins) {

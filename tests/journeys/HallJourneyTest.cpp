@@ -2,11 +2,11 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ImageView.h"
-#include "gallery/LobbyPages.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "host/Myself.h"
 #include "journeys/HallPlay.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <fmt/ranges.h>
@@ -28,9 +28,9 @@ void logInAsNewGuest(Driver& driver) {
 }
 
 /// A new guest of a first start, in the main hall with nothing in front of it.
-void enterHall(Driver& driver) {
+void enterHallAsNewGuest(Driver& driver) {
     logInAsNewGuest(driver);
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     ASSERT_TRUE(driver.isShown("hall_scene"));
     ASSERT_TRUE(driver.isShown(kBlackFive)) << driver.tree();
 }
@@ -41,7 +41,7 @@ std::string shownWealth(const Driver& driver) {
 
 TEST(HallJourney, ANewGuestPlaysAHandInTheMiddleRoomAndComesBackToTheRoomListWithTheNewWealth) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     const Amount before = ledgerBalance(driver, local::Purse::Wealth);
     EXPECT_EQ(shownWealth(driver), wealthConvertion(before).text);
 
@@ -56,7 +56,7 @@ TEST(HallJourney, ANewGuestPlaysAHandInTheMiddleRoomAndComesBackToTheRoomListWit
 
 TEST(HallJourney, FastStartSeatsThePlayerAtATableAndLeavingComesBackToTheRoomList) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     driver.tap(kBlackFive).wait(1).settle();
     driver.tap("fast_start_btn").wait(1).settle();
     driver.waitFor("button_ready", 10);
@@ -69,7 +69,7 @@ TEST(HallJourney, FastStartSeatsThePlayerAtATableAndLeavingComesBackToTheRoomLis
 
 TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBackButton) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     EXPECT_FALSE(driver.isShown("back_btn"));
     driver.tap("game_node_40").wait(1).settle();
     EXPECT_TRUE(driver.isShown("game_node_41")) << "the category's own games";
@@ -100,7 +100,7 @@ TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBack
 
 TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     for (const double width : {1792.0, 2400.0}) {
         SCOPED_TRACE(width);
         driver.resize({width, kDesignSize.height});
@@ -114,7 +114,7 @@ TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) 
 
 TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     driver.back().settle();
     ASSERT_TRUE(driver.isShown("CloseLayer"));
     driver.tap("cancel_btn").settle();
@@ -128,7 +128,7 @@ TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
 
 TEST(HallJourney, WhileTheRoomListFadesInEveryRoomShowsItsOwnPictureAndNothingOfTheExample) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     const Vec2 game = driver.shown(kBlackFive).worldBox().centre();
     theDirector->input().touchBegan(game);
     driver.wait(Driver::kFrameSeconds);
