@@ -184,9 +184,11 @@ TEST_F(PrivateTableJourney, AVoteRefusedByThePlayerThenOneThatPasses) {
     // A computer player asks; the player refuses, and the table plays on.
     const int asker = (table().GetMyself().GetChairId() + 1) % 6;
     ASSERT_TRUE(table().askDismissal(asker));
+    const UnixTime asked = driver.clock().now();
     driver.wait(0.5).settle();
     ASSERT_TRUE(driver.isShown("btn_refuse"));
-    EXPECT_EQ(driver.shown<Label>("text_clock").text(), "60");
+    EXPECT_NEAR(std::stoi(driver.shown<Label>("text_clock").text()), 60 - (driver.clock().now() - asked), 1)
+        << "the vote's minute, counted from the request";
     EXPECT_FALSE(driver.isShown("text_name_5") && driver.isShown("text_name_6"));
     driver.tap("btn_refuse").wait(0.5).settle();
     EXPECT_FALSE(driver.isShown("btn_refuse"));
