@@ -164,9 +164,9 @@ TEST(LoginScreensJourney, AMobileNumberProvesItselfPicksAnAccountAndLogsInByToke
 
     typeInto(driver, "sms_verify_textfield", code);
     driver.tap("login_btn").wait(1);
-    // Accounts that may log in stand above the one that may not, which does nothing when tapped.
+    // Each account that may log in goes to the top, above the one that may not, which does nothing.
     EXPECT_EQ(pickerRows(driver),
-              (std::vector<std::string>{std::string(kNickname), std::string(kSecondNickname),
+              (std::vector<std::string>{std::string(kSecondNickname), std::string(kNickname),
                                         std::string(kRefusedNickname)}));
     pickAccount(driver, kRefusedNickname);
     EXPECT_FALSE(inHall(driver));
@@ -200,6 +200,25 @@ TEST(LoginScreensJourney, TheCodeButtonCountsNinetySecondsDownAndComesBackOnTheN
     driver.wait(1);
     EXPECT_TRUE(button.isEnabled());
     EXPECT_FALSE(driver.isShown("num"));
+}
+
+TEST(LoginScreensJourney, TheCodePageSaysNoCodeWasSentUntilOneIsAndTheSmsLeavesTheNoticeReadable) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    const std::string tip = driver.textOf("mobile_num");
+    EXPECT_NE(tip.find(kNumber), std::string::npos) << tip;
+    EXPECT_EQ(tip.find("已发送"), std::string::npos) << "no code has been asked for yet: " << tip;
+
+    passCaptcha(driver);
+    // The centre's word that the code is on its way, and the SMS with it, are both in plain sight.
+    const Rect notice = driver.shown("toast_text").parent()->worldBox();
+    const Rect sms = driver.shown("sms_banner").worldBox();
+    EXPECT_TRUE(notice.intersected(sms).empty()) << "the SMS covers the notice";
+    // The seconds left stand beside the code button, not on its caption.
+    const Rect button = driver.shown("get_sms_verify_code_btn").worldBox();
+    EXPECT_TRUE(button.intersected(driver.shown("num").worldBox()).empty());
+    EXPECT_TRUE(driver.shown("num").worldBox().intersected(sms).empty());
 }
 
 TEST(LoginScreensJourney, ARefusedTokenFreesItsSlotAndAsksTheNumberForACode) {

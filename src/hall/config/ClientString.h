@@ -74,7 +74,8 @@ inline constexpr std::string_view STRING_INVITE_CODE_NULL = "请输入邀请码"
 inline constexpr std::string_view STRING_ITEM_NO_FIND = "该道具不存在或已下架";
 inline constexpr std::string_view STRING_LOGIN_ERR_USER_NOT_EXIST = "该账号不存在，请检查后重新输入！";
 inline constexpr std::string_view STRING_LOGIN_MOBILE_NUMBER_ERROR = "手机号有误，请核对后重新输入";
-inline constexpr std::string_view STRING_LOGIN_MOBILE_VERIFY_TIP = "验证码已发送至 $mobileNum$";
+inline constexpr std::string_view STRING_LOGIN_MOBILE_VERIFY_TIP =
+    "请获取并输入 $mobileNum$ 收到的短信验证码";
 inline constexpr std::string_view STRING_LOGIN_OTHER_WHERE = "您的账号已在其他地方登录！";
 inline constexpr std::string_view STRING_LOGIN_PASS_WRONG = "用户名或密码错误，请检查后重新输入！";
 inline constexpr std::string_view STRING_LOTTERY_TO_PRIZE = "恭喜获得$prizeName$！是否现在前往领取？";
