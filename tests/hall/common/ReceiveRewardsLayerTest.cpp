@@ -109,8 +109,9 @@ TEST_F(ReceiveRewardsLayerTest, ARowHangsHalfACardBelowTheTopOfTheViewAndPopsInW
         const auto cards = view.children();
         ASSERT_EQ(cards.size(), static_cast<std::size_t>(count));
         // Through the pop-in every card is drawn whole, at its largest too.
-        std::optional<double> cutAt;
-        for (double waited = 0; waited < 0.3 * count + 0.4; waited += Driver::kFrameSeconds) {
+        std::optional<int> cutAt;
+        const int frames = static_cast<int>((0.3 * count + 0.4) / Driver::kFrameSeconds);
+        for (int frame = 0; frame < frames; ++frame) {
             DrawOrder order;
             order.add(theDirector->runningScene());
             for (const auto& entry : order.entries()) {
@@ -120,11 +121,11 @@ TEST_F(ReceiveRewardsLayerTest, ARowHangsHalfACardBelowTheTopOfTheViewAndPopsInW
                 const Rect clip = entry.clip->grown(1e-6);
                 if (drawn.x < clip.x || drawn.y < clip.y || drawn.right() > clip.right() ||
                     drawn.top() > clip.top())
-                    cutAt = waited;
+                    cutAt = frame;
             }
             driver.wait(Driver::kFrameSeconds);
         }
-        EXPECT_EQ(cutAt, std::nullopt) << "a card is cut off during the pop-in";
+        EXPECT_EQ(cutAt, std::nullopt) << "a card is cut off in that frame of the pop-in";
         const Rect inView = view.worldBox();
         const double gap = 50;
         const Size card = cards.front()->size();
