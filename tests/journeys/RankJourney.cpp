@@ -1,4 +1,3 @@
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -8,6 +7,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 class RankJourney : public ::testing::Test {
 protected:
     RankJourney() {
-        gallery::logInAsGuestOf(driver, "02:00:00:00:0e:03");
+        testing::logInAsGuestOf(driver, "02:00:00:00:0e:03");
         driver.wait(2);
         driver.showBlankScene();
     }

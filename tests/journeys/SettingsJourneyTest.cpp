@@ -1,7 +1,6 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widget/Button.h"
-#include "gallery/PrizePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -9,6 +8,7 @@
 #include "local/LocalCentre.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 #include "support/SilentAudio.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ using namespace ClientString;
 class SettingsJourney : public ::testing::Test {
 protected:
     void openSettings(Driver& at) {
-        gallery::logInWithBoundMobile(at);
+        testing::logInWithBoundMobile(at);
         ASSERT_TRUE(openLayerByName("SettingLayer"));
         at.settle();
     }
@@ -109,7 +109,7 @@ TEST_F(SettingsJourney, TheVersionCheckSaysTheAppIsCurrentOrThatTheCheckFailed) 
 TEST(SettingsUpdateJourney, ANewerAppIsOfferedAndItsPageOpensInTheBrowser) {
     NewerRelease release;
     Driver driver({.platform = Platform::Ios, .configFile = release.file()});
-    gallery::logInWithBoundMobile(driver);
+    testing::logInWithBoundMobile(driver);
     ASSERT_TRUE(openLayerByName("SettingLayer"));
     driver.settle().tap("check_ver_btn").settle().tap("checkver_btn").settle();
     ASSERT_TRUE(driver.showsText(std::string(STRING_CHECK_VERISON_MAY_UPDATE)));
@@ -132,7 +132,7 @@ TEST(SettingsPagesJourney, TheHelpAndNoticePagesOpenInTheWebView) {
                                                           {"privacy_clause_btn", "隐私条款"},
                                                           {"parent_custody_btn", "家长监护"}}) {
         Driver driver;
-        gallery::logInWithBoundMobile(driver);
+        testing::logInWithBoundMobile(driver);
         ASSERT_TRUE(openLayerByName("SettingLayer"));
         driver.settle().tap(button).settle();
         EXPECT_TRUE(driver.showsText(text)) << button;
@@ -148,7 +148,7 @@ TEST(SettingsSwitchesJourney, TheServersSwitchesHideTheNoticesAndSwitchingAccoun
     const auto file = std::filesystem::temp_directory_path() / "veruvu-hidden-settings.ini";
     std::ofstream(file) << "[Settings]\nswitchOptions=1158693297\n";
     Driver driver({.configFile = file});
-    gallery::logInWithBoundMobile(driver);
+    testing::logInWithBoundMobile(driver);
     ASSERT_TRUE(openLayerByName("SettingLayer"));
     driver.settle();
     for (const auto* hidden :

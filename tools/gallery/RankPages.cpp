@@ -1,8 +1,7 @@
 #include "gallery/RankPages.h"
 
-#include "gallery/LobbyPages.h"
-#include "gallery/MessagePages.h"
 #include "hall/controller/Openers.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 

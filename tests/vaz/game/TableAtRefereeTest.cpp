@@ -1,6 +1,6 @@
 #include "engine/widget/Label.h"
-#include "gallery/TablePlay.h"
 #include "local/host/AppDelegate.h"
+#include "support/TablePlay.h"
 #include "vaz/GameApp.h"
 #include "vaz/VazMain.h"
 #include "vaz/core/control/DataCenter.h"
@@ -16,7 +16,7 @@ namespace veruvu::testing {
 namespace {
 
 using namespace vaz::GameShare;
-using gallery::TablePlay;
+using testing::TablePlay;
 
 /// Counts the table's frame initialisations, as a view would hear them.
 class FrameInitCounter final : public Node {
