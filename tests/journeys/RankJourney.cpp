@@ -1,4 +1,5 @@
 #include "hall/config/ClientString.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
@@ -25,7 +26,7 @@ protected:
     }
 
     void openBoards() {
-        ASSERT_TRUE(openLayerByName("RankListLayer"));
+        ASSERT_TRUE(openLayerByName(layerName::kRank));
         driver.settle();
     }
     void closeBoards() { driver.tap("back_btn").settle(); }
@@ -130,7 +131,7 @@ TEST_F(RankJourney, TheWinnersBoardCountsTodaysWonHandsAndPagesAsItIsScrolled) {
 
 TEST_F(RankJourney, AFailedBoardShowsItsTipAndTheOtherBoardStillLoads) {
     faults.refuse("/v2/Rank/UserVipRank", "榜单维护中");
-    ASSERT_TRUE(openLayerByName("RankListLayer"));
+    ASSERT_TRUE(openLayerByName(layerName::kRank));
     driver.wait(1);
     EXPECT_TRUE(driver.showsText("榜单维护中"));
     driver.settle();

@@ -40,7 +40,8 @@ bool TablePlay::sitDown(int seats, std::uint64_t seed) {
         _driver.settle();
     }
     const RoomUser me{.id = 7, .nickName = "清风明月", .wealth = kWealth};
-    const local::TableRules rules{.seats = seats, .seed = seed, .baseScore = 100, .bombDouble = _bombDouble};
+    const local::TableRules rules{
+        .seats = seats, .seed = seed, .baseScore = 100, .bombDouble = _bombDouble, .onHandEnded = _handEnded};
     if (!runtime().startGame("vaz", GameRoom{.gameId = 299}, 101, rules, me))
         return false;
     _driver.settle();

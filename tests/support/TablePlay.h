@@ -25,6 +25,8 @@ public:
 
     /// The house rule of the tables sat at from now on: bombs double the score.
     void playWithBombDouble(bool on) { _bombDouble = on; }
+    /// Told at the tables sat at from now on as each hand ends, once the room has sent its end.
+    void whenAHandEnds(std::function<void()> told) { _handEnded = std::move(told); }
 
     /// Sits the player down at a new table of that many seats, dealt from the seed.
     bool sitDown(int seats, std::uint64_t seed = 1);
@@ -68,6 +70,7 @@ public:
 private:
     Driver& _driver;
     bool _bombDouble = false;
+    std::function<void()> _handEnded;
     std::shared_ptr<int> _exits = std::make_shared<int>(0);
 };
 

@@ -1,5 +1,6 @@
 #include "gallery/RankPages.h"
 
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "support/Login.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 void openRankBoards(testing::Driver& driver) {
     logInAsGuestOf(driver, "02:00:00:00:0d:01");
-    openLayerByName("RankListLayer");
+    openLayerByName(layerName::kRank);
     driver.settle();
 }
 
