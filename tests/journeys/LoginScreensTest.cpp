@@ -8,6 +8,8 @@
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
+#include "local/store/Store.h"
+#include "local/store/Users.h"
 #include "local/web/LocalWebApi.h"
 #include "local/web/LoginServices.h"
 #include "support/Driver.h"
@@ -88,9 +90,9 @@ std::vector<std::string> pickerRows(const Driver& driver) {
 }
 
 /// Solves the picture captcha as a player reads it, and gives the SMS code that the banner shows.
-std::string passCaptcha(Driver& driver) {
+std::string passCaptcha(Driver& driver, std::string_view number = kNumber) {
     driver.tap("get_sms_verify_code_btn").wait(1);
-    const auto sum = driver.app().localCentre().login().shownSum(kNumber);
+    const auto sum = driver.app().localCentre().login().shownSum(number);
     if (!sum || !driver.isShown("verify_code_picture"))
         throw DriverError("no captcha picture is shown");
     typeInto(driver, "verify_code_textfield", std::to_string(sum->answer()));
@@ -103,9 +105,9 @@ std::string passCaptcha(Driver& driver) {
 }
 
 /// The mobile page up to the code page, with a number that has no token yet.
-void openCodePage(Driver& driver) {
+void openCodePage(Driver& driver, std::string_view number = kNumber) {
     openLoginDialog(driver, "right_login_btn");
-    typeInto(driver, "mobile_textfield", kNumber);
+    typeInto(driver, "mobile_textfield", number);
     driver.tap("login_btn").settle();
     ASSERT_TRUE(driver.isShown("sms_verify_textfield"));
 }
@@ -388,6 +390,25 @@ TEST(LoginScreensJourney, WithTheLoginScreenOffTheLastAccountLogsInByItself) {
     ASSERT_TRUE(inHall(driver)) << "logged in by the saved mobile token";
     EXPECT_EQ(theMyself->GetNickname(), kNickname);
     driver.checkLog();
+}
+
+TEST(LoginScreensJourney, ANumberOfOneAccountLogsInWithItAtOnceEvenWhenItMayNot) {
+    Driver driver;
+    constexpr std::string_view kLoneNumber = "13700137000";
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        const auto user = centre.users().createAccount(transaction, "lone", "digest", "独一个");
+        centre.users().setMobile(transaction, *user, kLoneNumber);
+        centre.users().setLoginRight(transaction, *user, false);
+    });
+    agreeOnFirstStart(driver);
+    openCodePage(driver, kLoneNumber);
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver, kLoneNumber));
+    driver.tap("login_btn").wait(1);
+    // No picker to choose from: the login is tried, and the centre's refusal is what the player reads.
+    EXPECT_FALSE(driver.isShown("account_list"));
+    EXPECT_FALSE(inHall(driver));
+    EXPECT_TRUE(driver.showsText("停用"));
 }
 
 TEST(LoginScreensJourney, TheCentreRefusesASingleAccountThatMayNotLogIn) {
