@@ -1,4 +1,5 @@
 #include "../GameHarness.h"
+#include "engine/storage/Preferences.h"
 #include "engine/widget/Label.h"
 #include "vaz/game/view/GameMainLayer.h"
 #include "vaz/game/view/HandCardsView.h"
@@ -88,6 +89,24 @@ TEST_F(TableJourney, ChangeOfTableWaitsItsDelayAndSitsAgain) {
     EXPECT_FALSE(driver.isShown("clock_node")) << "the root closed the clock";
     driver.wait(0.7).settle();
     EXPECT_TRUE(driver.isShown("button_ready")) << "the new table's frame init offers ready again";
+}
+
+TEST_F(TableJourney, TheGamesOptionsAreReadWhenTheTableOpensAndStoredWhenItCloses) {
+    thePreferences->setString("vaz-options", "Zoom=2");
+    sitDown();
+    driver.tap("btn_menu").tap("btn_setting").settle();
+    ASSERT_TRUE(driver.isShown("switch_local_off"));
+    driver.tap("switch_local_off");
+    ASSERT_TRUE(driver.isShown("switch_local_on"));
+    // The table goes with the settings still open: what is in memory is stored as the table closes.
+    theVq->gameInstance->exitGame();
+    driver.settle();
+    EXPECT_EQ(thePreferences->getString("vaz-options"), "UserLocalLan=1;Zoom=2");
+
+    thePreferences->setString("vaz-options", "UserLocalLan=1");
+    sitDown();
+    driver.tap("btn_menu").tap("btn_setting").settle();
+    EXPECT_TRUE(driver.isShown("switch_local_on")) << "the dialect stays on at the next table";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "vaz/GameApp.h"
 #include "vaz/core/control/EventModule.h"
+#include "vaz/game/module/GameSound.h"
+#include "vaz/game/module/SettingModule.h"
 #include "vaz/game/view/GameClockNode.h"
 #include "vaz/game/view/TableLayers.h"
 #include "vaz/game/view/TableView.h"
@@ -19,7 +21,18 @@ RootLayer::RootLayer() {
 
 void RootLayer::onInit() {
     _data = &TableView::data();
-    TableView::playMusic(TableView::Sound::BGM);
+    if (auto* options = SettingModule::find())
+        options->initModule();
+    if (auto* sound = GameSound::find())
+        sound->startBGM();
+    else
+        TableView::playMusic(TableView::Sound::BGM);
+}
+
+void RootLayer::onExit() {
+    if (auto* options = SettingModule::find())
+        options->removeModule();
+    LayoutLayerBase::onExit();
 }
 
 void RootLayer::onMemberAsigned() {
@@ -55,8 +68,12 @@ void RootLayer::addStandingLayers() {
 void RootLayer::registEvent() {
     EventModule::addEvent(E_FRAME_INIT, this, &RootLayer::onFrameInit);
     EventModule::addEvent(E_FRAME_REINIT, this, &RootLayer::onFrameReinit);
-    EventModule::addEvent(E_APP_WILL_ENTER_FOREGROUND, this,
-                          [] { TableView::playMusic(TableView::Sound::BGM); });
+    EventModule::addEvent(E_APP_WILL_ENTER_FOREGROUND, this, [] {
+        if (auto* sound = GameSound::find())
+            sound->playBGM();
+        else
+            TableView::playMusic(TableView::Sound::BGM);
+    });
     EventModule::addEvent(E_USER_READY, this, [this](const RoomUser& user) {
         if (user.GetChairId() == _data->getMyChairId())
             closeClock();

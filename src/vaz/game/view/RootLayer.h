@@ -36,6 +36,8 @@ private:
     void onMemberAsigned() override;
     void onNodeLoaded() override;
     void registEvent() override;
+    /// Stores the game's options, which live from the table's opening to its closing.
+    void onExit() override;
 
     void addStandingLayers();
     /// False when the game does not provide that pop-up.
