@@ -109,6 +109,26 @@ TEST_F(TableJourney, TheGamesOptionsAreReadWhenTheTableOpensAndStoredWhenItClose
     EXPECT_TRUE(driver.isShown("switch_local_on")) << "the dialect stays on at the next table";
 }
 
+TEST_F(TableJourney, TheMenusPanelHoldsItsEntriesWithEvenMarginsAtEveryWidth) {
+    for (const double width : {1364.0, 2560.0}) {
+        SCOPED_TRACE(width);
+        driver.resize({width, 768});
+        sitDown();
+        driver.tap("btn_menu").settle();
+        const Rect panel = driver.shown("img_menu_bg").worldBox();
+        EXPECT_DOUBLE_EQ(panel.height, 300) << "no location entry at a normal table";
+        EXPECT_FALSE(driver.isShown("btn_gps"));
+        const Rect first = driver.shown("btn_setting").worldBox();
+        const Rect last = driver.shown("btn_exit").worldBox();
+        const double above = panel.top() - first.top(), below = last.y - panel.y;
+        EXPECT_GT(above, 0) << "the first entry lies inside the panel";
+        EXPECT_GT(below, 0) << "the last entry lies inside the panel";
+        EXPECT_NEAR(above, below, 8) << "no empty band under the last entry";
+        theVq->gameInstance->exitGame();
+        driver.settle();
+    }
+}
+
 } // namespace
 
 } // namespace veruvu::testing
