@@ -129,6 +129,21 @@ TEST_F(TableJourney, TheMenusPanelHoldsItsEntriesWithEvenMarginsAtEveryWidth) {
     }
 }
 
+TEST_F(TableJourney, NoSeatsBadgeCoversAnotherAtAnySeat) {
+    sitDown();
+    for (int view = 1; view <= 6; ++view) {
+        SCOPED_TRACE(view);
+        // Hidden seats too: each of the six is drawn at some table size.
+        auto& seat = theDirector->runningScene().find(fmt::format("node_player_{}", view));
+        auto& hud = theDirector->runningScene().find(fmt::format("node_state_{}", view));
+        const Rect black5 = hud.find("img_black5").worldBox();
+        for (const auto* mark : {seat.seek("img_banker"), seat.seek("img_owner"), hud.seek("img_pai")})
+            if (mark) {
+                EXPECT_TRUE(black5.intersected(mark->worldBox()).empty()) << mark->name();
+            }
+    }
+}
+
 } // namespace
 
 } // namespace veruvu::testing
