@@ -10,6 +10,7 @@ namespace {
 
 using Frame = GameFrame::EventType;
 constexpr int kFrameInit = 1000;
+constexpr int kGenderField = 4;
 
 } // namespace
 
@@ -69,6 +70,15 @@ void RoomTable::seatComputers() {
                 names.push_back(seated->GetNickName());
         placeOther(computerOpponent(_random, *chair, _rules.roomMinWealth, names), true);
     }
+}
+
+void RoomTable::setMyGender(Gender gender) {
+    _me.gender = gender;
+    _me.updatedFields = {kGenderField};
+    if (!_seated)
+        return;
+    _table.chairs[_me.chairId] = _me;
+    later([this, updated = _me] { raise(Frame::EVENT_USER_UPDATE, updated); });
 }
 
 void RoomTable::arrive() {
