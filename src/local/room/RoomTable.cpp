@@ -15,7 +15,8 @@ constexpr int kGenderField = 4;
 } // namespace
 
 RoomTable::RoomTable(TableRules rules, RoomUser me, std::unique_ptr<TableReferee> referee)
-    : _rules(std::move(rules)), _me(std::move(me)), _referee(std::move(referee)), _random(_rules.seed) {
+    : _rules(std::move(rules)), _me(std::move(me)), _referee(std::move(referee)), _random(_rules.seed),
+      _askChance(_rules.seed + 1) {
     _rules.seats = std::clamp(_rules.seats, 1, static_cast<int>(_table.chairs.size()));
     _me.chairId = GameTable::INVALID_CHAIR_ID;
     _me.status = RoomUser::Status::Free;

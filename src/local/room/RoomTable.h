@@ -192,6 +192,8 @@ private:
     std::vector<PlayedRound> _playedRounds;
     /// Each computer player asks at most once per table.
     std::array<bool, vaz::GameShare::MAX_PLAYER> _hasAsked{};
+    /// Whether a computer player asks, apart from the chances of the play.
+    Random _askChance;
 };
 
 } // namespace veruvu::local
