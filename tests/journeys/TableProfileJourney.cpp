@@ -1,7 +1,7 @@
 #include "engine/graphics/Textures.h"
 #include "engine/widget/Button.h"
 #include "host/Myself.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 #include "vaz/GameHarness.h"
 #include "vaz/game/config/GameDefine.h"
 
