@@ -1,7 +1,11 @@
 #include "../GameHarness.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widget/Label.h"
+#include "vaz/core/control/EventModule.h"
+#include "vaz/core/module/VoiceModule.h"
+#include "vaz/game/control/GameDataCenter.h"
 #include "vaz/game/view/GameMainLayer.h"
+#include "vaz/game/view/TableView.h"
 #include "vaz/game/view/HandCardsView.h"
 
 namespace veruvu::testing {
@@ -142,6 +146,16 @@ TEST_F(TableJourney, NoSeatsBadgeCoversAnotherAtAnySeat) {
                 EXPECT_TRUE(black5.intersected(mark->worldBox()).empty()) << mark->name();
             }
     }
+}
+
+TEST_F(TableJourney, TheClockKeepsToItsSeatWhenTheWindowChangesItsShape) {
+    sitDown();
+    ASSERT_TRUE(driver.isShown("clock_node")) << "the ready countdown";
+    driver.resize({2560, 1080}).settle();
+    const Vec2 marker = theDirector->runningScene().find("node_clock_1").convertToWorld({});
+    const Vec2 clock = driver.shown("clock_node").convertToWorld({});
+    EXPECT_NEAR(clock.x, marker.x, 0.5);
+    EXPECT_NEAR(clock.y, marker.y, 0.5);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void RootLayer::onExit() {
 void RootLayer::onMemberAsigned() {
     _sp_bg = &m_rootNode->find("sp_bg");
     for (int view = 1; view <= GameDefine::getMaxPlayer(); ++view)
-        _pos_clock[view - 1] = m_rootNode->find(fmt::format("node_clock_{}", view)).convertToWorld({});
+        _pos_clock[view - 1] = &m_rootNode->find(fmt::format("node_clock_{}", view));
 }
 
 void RootLayer::onNodeLoaded() {
@@ -122,17 +122,36 @@ void RootLayer::startClock(int view, int seconds) {
     if (!_clockNode || view < 1 || view > GameDefine::getMaxPlayer())
         return;
     _clockNode->startClock(view, seconds);
-    _clockNode->setPosition(convertToNode(_pos_clock[view - 1]));
+    _clockView = view;
+    _clockShifted = false;
+    placeClock();
 }
 
 void RootLayer::closeClock() {
+    _clockView = 0;
     if (_clockNode)
         _clockNode->closeClock();
 }
 
 void RootLayer::fixClockPos(int view) {
-    if (_clockNode && view == GameDefine::ME)
-        _clockNode->setX(convertToNode(_pos_clock[0]).x - kOwnClockShift);
+    if (!_clockNode || view != GameDefine::ME || _clockView != view)
+        return;
+    _clockShifted = true;
+    placeClock();
+}
+
+void RootLayer::placeClock() {
+    if (!_clockNode || _clockView == 0)
+        return;
+    Vec2 place = convertToNode(_pos_clock[_clockView - 1]->convertToWorld({}));
+    if (_clockShifted)
+        place.x -= kOwnClockShift;
+    if (place != _clockNode->position())
+        _clockNode->setPosition(place);
+}
+
+void RootLayer::arrange() {
+    placeClock();
 }
 
 void RootLayer::clockAtCurrentChair(int seconds) {
