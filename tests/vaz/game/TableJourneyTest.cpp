@@ -5,8 +5,8 @@
 #include "vaz/core/module/VoiceModule.h"
 #include "vaz/game/control/GameDataCenter.h"
 #include "vaz/game/view/GameMainLayer.h"
-#include "vaz/game/view/TableView.h"
 #include "vaz/game/view/HandCardsView.h"
+#include "vaz/game/view/TableView.h"
 
 namespace veruvu::testing {
 
@@ -156,6 +156,23 @@ TEST_F(TableJourney, TheClockKeepsToItsSeatWhenTheWindowChangesItsShape) {
     const Vec2 clock = driver.shown("clock_node").convertToWorld({});
     EXPECT_NEAR(clock.x, marker.x, 0.5);
     EXPECT_NEAR(clock.y, marker.y, 0.5);
+}
+
+TEST_F(TableJourney, TheSeatWhoseVoiceMessagePlaysIsMarkedUntilItEnds) {
+    sitDown();
+    using Voice = vaz::VoiceModule::Event;
+    EXPECT_FALSE(driver.isShown("file_node_play_record"));
+    const int chair = vaz::TableView::data().viewToChair(3);
+    vaz::EventModule::postEventEx(Voice::E_VOICE_PLAY_BEGIN, std::optional<int>(chair));
+    driver.settle();
+    ASSERT_TRUE(driver.isShown("file_node_play_record"));
+    const Vec2 mark = driver.shown("file_node_play_record").worldBox().centre();
+    const Vec2 seat = driver.shown("node_player_3").worldBox().centre();
+    EXPECT_NEAR(mark.x, seat.x, 0.5);
+    EXPECT_NEAR(mark.y, seat.y, 0.5);
+    vaz::EventModule::postEventEx(Voice::E_VOICE_PLAY_END, std::optional<int>(chair));
+    driver.settle();
+    EXPECT_FALSE(driver.isShown("file_node_play_record"));
 }
 
 } // namespace
