@@ -6,6 +6,7 @@
 #include "vaz/game/control/GameDataCenter.h"
 #include "vaz/game/view/GameMainLayer.h"
 #include "vaz/game/view/HandCardsView.h"
+#include "vaz/game/view/PopIn.h"
 #include "vaz/game/view/TableView.h"
 
 namespace veruvu::testing {
@@ -173,6 +174,26 @@ TEST_F(TableJourney, TheSeatWhoseVoiceMessagePlaysIsMarkedUntilItEnds) {
     vaz::EventModule::postEventEx(Voice::E_VOICE_PLAY_END, std::optional<int>(chair));
     driver.settle();
     EXPECT_FALSE(driver.isShown("file_node_play_record"));
+}
+
+TEST_F(TableJourney, APopUpsPanelFadesInFromASpeckSwellsSettlesAndThenPauses) {
+    sitDown();
+    auto& panel = theDirector->runningScene().addChild(make<Node>());
+    bool done = false;
+    vaz::playPopIn(panel, 1, [&] { done = true; });
+    EXPECT_DOUBLE_EQ(panel.scale().x, 0.01);
+    EXPECT_EQ(panel.opacity(), 0);
+    driver.wait(0.2);
+    EXPECT_NEAR(panel.scale().x, 1.05, 0.01);
+    EXPECT_GT(panel.opacity(), 150) << "the fade takes a quarter second";
+    EXPECT_LT(panel.opacity(), 255);
+    driver.wait(0.1);
+    EXPECT_NEAR(panel.scale().x, 1, 0.01);
+    EXPECT_EQ(panel.opacity(), 255);
+    driver.wait(0.45);
+    EXPECT_FALSE(done) << "half a second's pause after the settling";
+    driver.wait(0.15);
+    EXPECT_TRUE(done);
 }
 
 } // namespace
