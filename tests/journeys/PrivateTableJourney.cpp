@@ -218,8 +218,13 @@ TEST_F(PrivateTableJourney, InPlayAComputerPlayerAsksNowAndThenToEndTheTableAndT
             driver.wait(0.5);
             asked = driver.isShown("btn_refuse");
         }
-        if (!asked)
-            driver.tap("button_continue").settle();
+        if (asked)
+            break;
+        // A vote that the player ahead refused at once leaves its notice.
+        driver.wait(3);
+        if (driver.isShown("msgbox_ok_btn"))
+            driver.tap("msgbox_ok_btn").settle();
+        driver.tap("button_continue").settle();
     }
     ASSERT_TRUE(asked) << "no computer player asked in eleven rounds";
     EXPECT_TRUE(driver.isShown("btn_agree"));
