@@ -4,6 +4,7 @@
 #include "support/Login.h"
 #include "vaz/GameHarness.h"
 #include "vaz/game/config/GameDefine.h"
+#include "vaz/game/view/PlayerFaces.h"
 
 namespace veruvu::testing {
 namespace {
@@ -26,9 +27,9 @@ protected:
     }
 
     /// Whether the own seat shows the head picture of that file.
-    bool ownHeadIs(const vaz::GameDefine::ResEntry& face) {
+    bool ownHeadIs(std::string_view picture) {
         auto& head = driver.shown("node_player_1").find<Button>("button_head");
-        return head.background() == theTextures->get(face.path);
+        return head.background() == theTextures->get(picture);
     }
 
     Driver driver;
@@ -36,8 +37,9 @@ protected:
 
 TEST_F(TableProfileJourney, AGenderChosenInTheSettingsRedrawsTheOwnSeatForEveryoneAtTheTable) {
     using namespace vaz::GameDefine::Res;
-    const bool wasMale = theMyself->GetGenderType() == ServiceString::UserDefine::GENDER_MALE;
-    ASSERT_TRUE(ownHeadIs(wasMale ? Face_Male : Face_Female));
+    const bool wasMale = !ServiceString::UserDefine::isFemale(theMyself->GetGenderType());
+    ASSERT_TRUE(ownHeadIs(vaz::PlayerFaces::picture(*theGameAppRuntime->GetRoomSession()->GetMyself())))
+        << "the face the player has on every screen";
 
     driver.tap("btn_menu").tap("btn_setting").settle();
     driver.tap("switch_local_off");
@@ -47,7 +49,7 @@ TEST_F(TableProfileJourney, AGenderChosenInTheSettingsRedrawsTheOwnSeatForEveryo
     EXPECT_EQ(theMyself->GetGenderType(), now) << "the plaza stored it";
     EXPECT_EQ(theGameAppRuntime->GetRoomSession()->GetMyself()->GetGender(), now) << "the room reports it";
     driver.tap("btn_close").settle();
-    EXPECT_TRUE(ownHeadIs(wasMale ? Face_Female : Face_Male)) << "the own seat took the new picture";
+    EXPECT_TRUE(ownHeadIs(wasMale ? Face_Female.path : Face_Male.path)) << "the own seat took the new picture";
     driver.checkLog();
 }
 
