@@ -25,7 +25,7 @@ void RootLayer::onInit() {
 void RootLayer::onMemberAsigned() {
     _sp_bg = &m_rootNode->find("sp_bg");
     for (int view = 1; view <= GameDefine::getMaxPlayer(); ++view)
-        _pos_clock[view - 1] = m_rootNode->find(fmt::format("node_clock_{}", view)).convertToWorld({});
+        _clockSpots[view - 1] = &m_rootNode->find(fmt::format("node_clock_{}", view));
 }
 
 void RootLayer::onNodeLoaded() {
@@ -105,7 +105,24 @@ void RootLayer::startClock(int view, int seconds) {
     if (!_clockNode || view < 1 || view > GameDefine::getMaxPlayer())
         return;
     _clockNode->startClock(view, seconds);
-    _clockNode->setPosition(convertToNode(_pos_clock[view - 1]));
+    _clockView = view;
+    _clockShifted = false;
+    placeClock();
+}
+
+void RootLayer::placeClock() {
+    if (!_clockNode || _clockView < 1 || !_clockSpots[_clockView - 1])
+        return;
+    Vec2 at = convertToNode(_clockSpots[_clockView - 1]->convertToWorld({}));
+    if (_clockShifted)
+        at.x -= kOwnClockShift;
+    _clockNode->setPosition(at);
+}
+
+void RootLayer::onScreenResized() {
+    LayoutLayerBase::onScreenResized();
+    // The seats' clock places follow the window; a running clock moves with its seat's.
+    placeClock();
 }
 
 void RootLayer::closeClock() {
@@ -114,8 +131,10 @@ void RootLayer::closeClock() {
 }
 
 void RootLayer::fixClockPos(int view) {
-    if (_clockNode && view == GameDefine::ME)
-        _clockNode->setX(convertToNode(_pos_clock[0]).x - kOwnClockShift);
+    if (_clockNode && view == GameDefine::ME && view == _clockView) {
+        _clockShifted = true;
+        placeClock();
+    }
 }
 
 void RootLayer::clockAtCurrentChair(int seconds) {

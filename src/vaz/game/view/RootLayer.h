@@ -36,6 +36,7 @@ private:
     void onMemberAsigned() override;
     void onNodeLoaded() override;
     void registEvent() override;
+    void onScreenResized() override;
 
     void addStandingLayers();
     /// False when the game does not provide that pop-up.
@@ -43,6 +44,8 @@ private:
     void startClock(int view, int seconds);
     void closeClock();
     void fixClockPos(int view);
+    /// The clock at its seat's place as the window now stands.
+    void placeClock();
     /// The clock at the seat of the chair to move, for `seconds`, shifted at the own seat.
     void clockAtCurrentChair(int seconds);
     void gameDismissed();
@@ -56,8 +59,12 @@ private:
     void openDismissVote(const RoomUser& requester, int secondsLeft, int answers);
 
     GameDataCenter* _data = nullptr;
-    std::array<Vec2, 6> _pos_clock{};
+    /// Where each seat's clock stands.
+    std::array<Node*, 6> _clockSpots{};
     GameClockNode* _clockNode = nullptr;
+    /// The seat whose clock runs, 0 before the first; and whether it stands shifted, as the own one can.
+    int _clockView = 0;
+    bool _clockShifted = false;
     Node* _sp_bg = nullptr;
     std::optional<UnixTime> _endTimeTick;
 };
