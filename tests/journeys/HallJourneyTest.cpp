@@ -2,8 +2,10 @@
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "host/Myself.h"
+#include "host/Plaza.h"
 #include "journeys/HallPlay.h"
 #include "support/PlayerLedger.h"
+#include "vaz/share/GameShare.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 namespace veruvu::testing {
 
 namespace {
+
+constexpr int kBlackFiveGameId = vaz::GameShare::GAME_ID;
 
 /// A first start: the agreement opens at the first login, and the guest logs in once it is agreed.
 void logInAsNewGuest(Driver& driver) {
@@ -162,6 +166,19 @@ TEST(HallJourney, ADragAlongTheStripBringsTheLastCardIntoViewOnANarrowScreen) {
     ASSERT_FALSE(liesIn(driver.shown("game_node_40").worldBox(), view));
     driver.drag("game_node_10", {-view.width, 0}).settle();
     EXPECT_TRUE(liesIn(driver.shown("game_node_40").worldBox(), view)) << driver.tree();
+}
+
+TEST(HallJourney, TheBlackFiveGameGoesByItsOwnNameOnItsCard) {
+    Driver driver;
+    gallery::enterHall(driver);
+    const auto* app = thePlazaController->getGameAppInfo(kBlackFiveGameId);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->GetAppName(), vaz::GameShare::GAME_CN_NAME);
+    const auto* root = theObjectMgr->GetGameTreeRoot();
+    ASSERT_NE(root, nullptr);
+    for (int index = 0; index < root->GetChildCount(); ++index)
+        if (root->GetChild(index).GetData() == kBlackFiveGameId)
+            EXPECT_EQ(root->GetChild(index).GetName(), vaz::GameShare::GAME_CN_NAME);
 }
 
 TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
