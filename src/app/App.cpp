@@ -102,15 +102,8 @@ void App::startServices(const Desktop& desktop, const AppLent& lent) {
 }
 
 int App::runWindow(Desktop& desktop) {
-    // A minimised window is the desktop's way of leaving the app, as going to the background is a phone's.
-    const auto minimisedChanged = [this](bool minimised) {
-        auto& device = localCentre().appDelegate();
-        if (minimised)
-            device.appDidEnterBackground();
-        else
-            device.appWillEnterForeground();
-    };
-    Desktop::WindowEvents events{.minimisedChanged = minimisedChanged, .closing = [] { theShell->quit(0); }};
+    Desktop::WindowEvents events{.minimisedChanged = [this](bool minimised) { setInBackground(minimised); },
+                                 .closing = [] { theShell->quit(0); }};
     if (_options.quitAfterFirstFrame)
         events.firstFrameShown = [] {
             fmt::print("first frame shown\n");
@@ -118,6 +111,14 @@ int App::runWindow(Desktop& desktop) {
             theShell->quit(0);
         };
     return desktop.runWindow("Veruvu", events);
+}
+
+void App::setInBackground(bool background) {
+    auto& device = localCentre().appDelegate();
+    if (background)
+        device.appDidEnterBackground();
+    else
+        device.appWillEnterForeground();
 }
 
 } // namespace veruvu

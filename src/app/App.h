@@ -47,6 +47,9 @@ public:
     void start(const Desktop& desktop, std::optional<double> pictureDensity);
     /// Shows the app in a window until it quits. Gives the exit code.
     int runWindow(Desktop& desktop);
+    /// The app goes to the background or comes back from it, as a phone's app does; a minimised window is
+    /// the desktop's background.
+    void setInBackground(bool background);
 
 private:
     void startServices(const Desktop& desktop, const AppLent& lent);

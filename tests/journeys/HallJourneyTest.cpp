@@ -1,9 +1,13 @@
-#include "gallery/LobbyPages.h"
+#include "engine/graphics/Textures.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ImageView.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "journeys/HallPlay.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 #include "vaz/share/GameShare.h"
 
@@ -28,9 +32,9 @@ void logInAsNewGuest(Driver& driver) {
 }
 
 /// A new guest of a first start, in the main hall with nothing in front of it.
-void enterHall(Driver& driver) {
+void enterHallAsNewGuest(Driver& driver) {
     logInAsNewGuest(driver);
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     ASSERT_TRUE(driver.isShown("hall_scene"));
     ASSERT_TRUE(driver.isShown(kBlackFive)) << driver.tree();
 }
@@ -41,7 +45,7 @@ std::string shownWealth(const Driver& driver) {
 
 TEST(HallJourney, ANewGuestPlaysAHandInTheMiddleRoomAndComesBackToTheRoomListWithTheNewWealth) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     const Amount before = ledgerBalance(driver, local::Purse::Wealth);
     EXPECT_EQ(shownWealth(driver), wealthConvertion(before).text);
 
@@ -56,7 +60,7 @@ TEST(HallJourney, ANewGuestPlaysAHandInTheMiddleRoomAndComesBackToTheRoomListWit
 
 TEST(HallJourney, FastStartSeatsThePlayerAtATableAndLeavingComesBackToTheRoomList) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     driver.tap(kBlackFive).wait(1).settle();
     driver.tap("fast_start_btn").wait(1).settle();
     driver.waitFor("button_ready", 10);
@@ -69,7 +73,7 @@ TEST(HallJourney, FastStartSeatsThePlayerAtATableAndLeavingComesBackToTheRoomLis
 
 TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBackButton) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     EXPECT_FALSE(driver.isShown("back_btn"));
     driver.tap("game_node_40").wait(1).settle();
     EXPECT_TRUE(driver.isShown("game_node_41")) << "the category's own games";
@@ -100,7 +104,7 @@ TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBack
 
 TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     for (const double width : {1792.0, 2400.0}) {
         SCOPED_TRACE(width);
         driver.resize({width, kDesignSize.height});
@@ -183,7 +187,7 @@ TEST(HallJourney, TheBlackFiveGameGoesByItsOwnNameOnItsCard) {
 
 TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     driver.back().settle();
     ASSERT_TRUE(driver.isShown("CloseLayer"));
     driver.tap("cancel_btn").settle();
@@ -193,6 +197,38 @@ TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
     driver.back().settle();
     driver.tap("ok_btn");
     EXPECT_EQ(driver.shell().exitCode, 0);
+}
+
+TEST(HallJourney, WhileTheRoomListFadesInEveryRoomShowsItsOwnPictureAndNothingOfTheExample) {
+    Driver driver;
+    enterHallAsNewGuest(driver);
+    const Vec2 game = driver.shown(kBlackFive).worldBox().centre();
+    theDirector->input().touchBegan(game);
+    driver.wait(Driver::kFrameSeconds);
+    theDirector->input().touchEnded(game);
+    // The panels slide for a fifth of a second; then the list fades in for as long.
+    driver.wait(0.3);
+    const auto example = theTextures->find("images/Room3/room_0.png");
+    ASSERT_TRUE(example);
+    int rooms = 0;
+    const auto order = theDirector->drawOrder();
+    for (const auto& entry : order.entries()) {
+        const Node* room = entry.node;
+        while (room && !room->name().starts_with("room_btn_"))
+            room = room->parent();
+        if (!room || entry.isOverlay)
+            continue;
+        SCOPED_TRACE(room->name());
+        EXPECT_LT(entry.tint.a, 255) << "the list is fading in";
+        if (entry.node == room)
+            ++rooms;
+        const auto* button = dynamic_cast<const Button*>(entry.node);
+        const auto* picture = dynamic_cast<const ImageView*>(entry.node);
+        EXPECT_FALSE((button && button->background() == example) || (picture && picture->image() == example))
+            << Driver::kindOf(*entry.node) << " " << entry.node->name() << " shows the example's picture";
+    }
+    EXPECT_GT(rooms, 0);
+    driver.checkLog();
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
-#include "gallery/LobbyPages.h"
-#include "gallery/MatchPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/controller/Openers.h"
@@ -18,6 +16,8 @@
 #include "local/store/Ledger.h"
 #include "local/web/QuestBook.h"
 #include "support/Driver.h"
+#include "support/HallScreens.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 #include "vaz/GameApp.h"
 #include "vaz/core/ModuleRegist.h"
@@ -40,7 +40,7 @@ constexpr double kHandLimit = 600;
 /// Signing up, quitting, playing and reconnecting, by taps on the match list of a new guest.
 class MatchJourney : public ::testing::Test {
 protected:
-    void SetUp() override { gallery::openMatchList(driver); }
+    void SetUp() override { testing::openMatchList(driver); }
 
     MatchRoomDaemon& daemon(int roomId) {
         return dynamic_cast<MatchRoomDaemon&>(*theHallDataMgr->matchRoomDaemonMap.at(roomId));
@@ -148,7 +148,7 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
         << "place " << place;
     EXPECT_FALSE(theGameAppRuntime->IsStarted());
     driver.wait(2).settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
 
     // The daemon hears its room again after the game: once the next run takes sign-ups, a second sign-up is
     // answered.
@@ -158,6 +158,33 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     signUp(kTimed);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
     EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
+}
+
+TEST_F(MatchJourney, ATimedMatchGivesNoticeFiveMinutesAndAMinuteAheadAndStartsAsItsCountdownEnds) {
+    using local::MatchHouse;
+    signUp(kTimed);
+    driver.back().wait(1).settle();
+    ASSERT_TRUE(driver.isShown("hall_scene"));
+    const auto& run = daemon(kTimed).getCurrentInstance();
+    ASSERT_TRUE(run);
+    driver.wait(run->GetMatchStageRemainSeconds() - MatchHouse::kScrollerNoticeSeconds);
+    // The hall's ticker passes the notice after the lines before it.
+    bool told = false;
+    for (double waited = 0; waited < 30 && !(told = driver.showsText("还有5分钟开赛")); waited += 0.5)
+        driver.wait(0.5);
+    EXPECT_TRUE(told) << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+
+    driver.waitFor(prepareOf(kTimed), MatchHouse::kScrollerNoticeSeconds - MatchHouse::kEntryNoticeSeconds);
+    driver.wait(1);
+    const int shown = std::stoi(driver.textOf("time"));
+    EXPECT_NEAR(shown, MatchHouse::kEntryNoticeSeconds, 2);
+    driver.wait(30);
+    EXPECT_NEAR(std::stoi(driver.textOf("time")), shown - 30, 1);
+    EXPECT_FALSE(theGameAppRuntime->IsStarted());
+    driver.waitFor("button_ready", shown);
+    EXPECT_TRUE(theGameAppRuntime->IsStarted()) << "the match's table";
+    EXPECT_FALSE(driver.isShown(prepareOf(kTimed)));
+    driver.checkLog();
 }
 
 TEST_F(MatchJourney, EachHandOfAMatchPlayedToItsEndCountsForTheTasksAndTheWheel) {
@@ -185,7 +212,7 @@ TEST_F(MatchJourney, EachHandOfAMatchPlayedToItsEndCountsForTheTasksAndTheWheel)
     signUp(kFillUp);
     playTheMatchOut(120);
     driver.wait(2).settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
 
     ASSERT_TRUE(openLayerByName("TaskScene"));
     driver.wait(1).settle();
@@ -223,7 +250,7 @@ TEST_F(MatchJourney, TheListShowsWhenATimedMatchStartsFromBeforeItsHoursThroughA
     // has been announced and has taken sign-ups.
     driver.clock().set(driver.clock().now() - 62 * kSecondsPerMinute);
     driver.restartApp();
-    gallery::openMatchList(driver);
+    testing::openMatchList(driver);
     EXPECT_EQ(daemon(kTimed).geRoomInfo().GetMatchStage(), MATCH_STATUS_STAGE_NOTOPEN);
     EXPECT_EQ(dayTextOf(kTimed), "今天");
     EXPECT_EQ(conditionTextOf(kTimed), "08:07");

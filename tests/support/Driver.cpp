@@ -73,6 +73,7 @@ void Driver::startApp() {
     _app = std::make_unique<App>(
         desktop(), std::move(options),
         AppLent{.clock = &_clock, .shell = _shell.get(), .log = &_log, .audio = _audio.get()});
+    _inBackground = false;
     theDirector->setScreenSize(_settings.screen);
     settle();
 }
@@ -103,7 +104,10 @@ void Driver::frame() {
     app();
     Desktop::processEvents();
     settleNetwork();
-    const auto step = [] { theDirector->advance(kFrameSeconds); };
+    // The day goes on as the frames do, so that what reads the time of day counts down with the animations.
+    const double seconds = frameSeconds();
+    _clock.pass(seconds);
+    const auto step = [seconds] { theDirector->advance(seconds); };
     if (_settings.aroundFrame)
         _settings.aroundFrame(step);
     else
@@ -118,13 +122,13 @@ void Driver::settleNetwork() {
 }
 
 Driver& Driver::wait(double seconds) {
-    for (int frames = framesIn(seconds); frames > 0; --frames)
+    for (int frames = framesIn(seconds, frameSeconds()); frames > 0; --frames)
         frame();
     return *this;
 }
 
 Driver& Driver::settle(double limit) {
-    for (int frames = framesIn(limit); frames > 0; --frames) {
+    for (int frames = framesIn(limit, frameSeconds()); frames > 0; --frames) {
         frame();
         if (theDirector->idleTime() > 1 && (!theHttpClient || theHttpClient->pending() == 0))
             break;
@@ -153,6 +157,26 @@ Driver& Driver::resize(Size screen) {
     _settings.screen = screen;
     theDirector->setScreenSize(screen);
     return wait(kFrameSeconds);
+}
+
+Driver& Driver::goToBackground() {
+    if (std::exchange(_inBackground, true))
+        throw DriverError("the app is in the background already");
+    theDirector->input().touchCancelled();
+    app().setInBackground(true);
+    return wait(kBackgroundFrameSeconds);
+}
+
+Driver& Driver::comeToForeground() {
+    if (!std::exchange(_inBackground, false))
+        throw DriverError("the app is not in the background");
+    app().setInBackground(false);
+    return settle(0.5);
+}
+
+void Driver::checkInFront(std::string_view doing) const {
+    if (_inBackground)
+        throw DriverError(fmt::format("the app is in the background, so nothing can {}", doing));
 }
 
 std::optional<DrawOrder::Entry> Driver::entryOf(std::string_view name) const {
@@ -197,6 +221,7 @@ Vec2 Driver::centreOf(Node& node, std::string_view name) const {
 }
 
 Vec2 Driver::reachablePoint(std::string_view name) const {
+    checkInFront(fmt::format("tap \"{}\"", name));
     const auto entry = entryOf(name);
     if (!entry)
         shown(name); // throws, saying why
@@ -227,6 +252,7 @@ Driver& Driver::tap(std::string_view name) {
 }
 
 Driver& Driver::tapAt(Vec2 point) {
+    checkInFront("be tapped");
     theDirector->input().touchBegan(point);
     frame();
     theDirector->input().touchEnded(point);
@@ -234,6 +260,7 @@ Driver& Driver::tapAt(Vec2 point) {
 }
 
 Driver& Driver::drag(Vec2 from, Vec2 to, double seconds) {
+    checkInFront("be dragged");
     Input& input = theDirector->input();
     input.touchBegan(from);
     frame();
@@ -252,11 +279,13 @@ Driver& Driver::drag(std::string_view name, Vec2 by, double seconds) {
 }
 
 Driver& Driver::wheel(std::string_view name, Vec2 distance) {
+    checkInFront("be scrolled");
     theDirector->input().wheel(centreOf(shown(name), name), distance);
     return settle(1);
 }
 
 Driver& Driver::type(std::string_view text) {
+    checkInFront("be typed");
     TextInput* focus = theDirector->input().focus();
     if (!focus)
         throw DriverError(fmt::format("nothing has the keyboard to type \"{}\" into", text));
@@ -265,6 +294,7 @@ Driver& Driver::type(std::string_view text) {
 }
 
 Driver& Driver::press(EditKey key) {
+    checkInFront("be typed");
     TextInput* focus = theDirector->input().focus();
     if (!focus)
         throw DriverError("nothing has the keyboard");
@@ -273,6 +303,7 @@ Driver& Driver::press(EditKey key) {
 }
 
 Driver& Driver::back() {
+    checkInFront("take the back key");
     theDirector->input().backKey();
     return settle(0.5);
 }

@@ -35,6 +35,8 @@ struct DriverSettings {
 class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
+    /// As often as a minimised window runs its frames.
+    static constexpr double kBackgroundFrameSeconds = 0.25;
 
     explicit Driver(DriverSettings settings = {});
     ~Driver();
@@ -67,7 +69,8 @@ public:
     Driver& type(std::string_view text);
     Driver& press(EditKey key);
     Driver& back();
-    /// Runs frames for that long on the virtual clock; the network gets on between them.
+    /// Lets that long pass for the player: frames run, and the wall clock moves with them; the network gets
+    /// on between them.
     Driver& wait(double seconds);
     /// Runs frames until nothing more is due, for at most `limit` seconds of virtual time.
     Driver& settle(double limit = 5);
@@ -80,6 +83,11 @@ public:
     Driver& showBlankScene();
     /// Gives the window another shape: the stage stays 768 high.
     Driver& resize(Size screen);
+    /// Sends the app to the background, as minimising its window does: time goes on in the window's slower
+    /// frames, and nothing can be touched until the app comes back.
+    Driver& goToBackground();
+    Driver& comeToForeground();
+    bool isInBackground() const { return _inBackground; }
 
     /// The topmost shown node of that name, preferring one in view; null when there is none.
     Node* find(std::string_view name) const;
@@ -129,6 +137,9 @@ public:
 
 private:
     void frame();
+    double frameSeconds() const { return _inBackground ? kBackgroundFrameSeconds : kFrameSeconds; }
+    /// Fails while the app is in the background, where a player cannot touch it.
+    void checkInFront(std::string_view doing) const;
     void settleNetwork();
     /// How the topmost shown node of that name is drawn, preferring one in view.
     std::optional<DrawOrder::Entry> entryOf(std::string_view name) const;
@@ -143,6 +154,7 @@ private:
     RecordingLog _log;
     std::unique_ptr<Audio> _audio;
     std::unique_ptr<App> _app;
+    bool _inBackground = false;
 };
 
 } // namespace veruvu::testing

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -26,6 +28,15 @@ FakeClock::FakeClock() {
     start.tm_hour = 9;
     start.tm_isdst = -1;
     _now = std::mktime(&start);
+}
+
+void FakeClock::pass(double seconds) {
+    // Frames of a sixtieth of a second do not add up to a whole one exactly.
+    constexpr double kRounding = 1e-9;
+    _part += seconds;
+    const auto whole = static_cast<UnixTime>(std::floor(_part + kRounding));
+    _now += whole;
+    _part = std::max(_part - static_cast<double>(whole), 0.0);
 }
 
 void RecordingLog::write(LogLevel level, std::string_view line) {

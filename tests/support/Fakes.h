@@ -15,11 +15,10 @@ namespace veruvu::testing {
 /// A new empty folder under the temporary one, named "veruvu-<what>-" and six random characters.
 Path freshFolder(std::string_view what);
 
-/// How many frames of 1/60 s cover that long, the last one perhaps in part; a rounding error in the
-/// seconds adds none.
-inline int framesIn(double seconds) {
-    constexpr double kFramesPerSecond = 60;
-    return std::max(0, static_cast<int>(std::ceil(seconds * kFramesPerSecond - 1e-6)));
+/// How many frames, of 1/60 s unless said, cover that long, the last one perhaps in part; a rounding error in
+/// the seconds adds none.
+inline int framesIn(double seconds, double frameSeconds = 1.0 / 60) {
+    return std::max(0, static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6)));
 }
 
 /// A wall clock that moves only when told to.
@@ -29,11 +28,18 @@ public:
     FakeClock();
 
     UnixTime now() const override { return _now; }
-    void set(UnixTime time) { _now = time; }
+    void set(UnixTime time) {
+        _now = time;
+        _part = 0;
+    }
     void advance(UnixTime seconds) { _now += seconds; }
+    /// Lets a while pass, perhaps a part of a second: the time reads a second later once the parts make one.
+    void pass(double seconds);
 
 private:
     UnixTime _now;
+    /// What has passed of the current second.
+    double _part = 0;
 };
 
 /// The desktop as a test sees it: a clipboard of its own, and a record of what was asked of it.

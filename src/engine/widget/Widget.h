@@ -30,11 +30,11 @@ public:
     void setFloating(bool floating) { _floating = floating; }
 
     void setBackground(DrawablePtr background) { _background = std::move(background); }
+    const DrawablePtr& background() const { return _background; }
     /// What the widget reads as; empty for one without text.
     virtual std::string shownText() const { return {}; }
 
 protected:
-    const DrawablePtr& background() const { return _background; }
     bool isPressed() const { return _pressed; }
     bool isHovered() const { return _hovered; }
     /// Runs before the tap handler.

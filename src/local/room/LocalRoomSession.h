@@ -37,9 +37,16 @@ public:
     void SendSitdown(int tableId, int chairId, std::string_view password) override;
     void SendDismissBox() override;
     void SendUpdateGeolocation(double latitude, double longitude) override;
+    void setMyGender(Gender gender) override { _table.setMyGender(gender); }
 
 private:
-    void later(std::function<void()> work);
+    /// Reports go out on the player's connection to the table.
+    void later(std::function<void()> work) { _table.later(std::move(work)); }
+    template <class... Payload>
+    void tell(Event<Payload...> event, PayloadOf<Payload>... payload) const {
+        if (_table.heard())
+            raise(event, payload...);
+    }
     void logIn();
     void refuseMatch();
 

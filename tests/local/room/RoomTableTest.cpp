@@ -153,6 +153,40 @@ TEST_F(TableRun, ComputerPlayersVoteOnADismissalAndThePrivateTableEnds) {
     EXPECT_EQ(room.GetTable(), nullptr);
 }
 
+TEST_F(TableRun, NowAndThenTheComputerPlayerFurthestBehindAsksToEndAPrivateTable) {
+    int asked = 0;
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+        RoomTable& room =
+            open({.seats = 5, .privateTable = true, .turnSeconds = 1, .seed = seed, .rounds = 12});
+        std::optional<int> asker;
+        room.RegisterScriptHandler(Frame::EVENT_STAND_UP_REQ,
+                                   [&](const RoomUser& user, int, int, int) { asker = user.GetChairId(); });
+        std::set<int> askedBefore{room.GetMyself().GetChairId()};
+        for (int round = 1; round <= 12 && room.GetTable(); ++round) {
+            heard.clear();
+            run(0.5);
+            room.SendGetReady();
+            for (double waited = 0; waited < 900 && count("end") == 0; waited += 1)
+                run(1);
+            ASSERT_EQ(count("end"), 1) << "seed " << seed << " round " << round;
+            run(1);
+            if (!asker)
+                continue;
+            ++asked;
+            EXPECT_FALSE(askedBefore.contains(*asker)) << "each asks once, and the player asks for himself";
+            for (int chair = 0; chair < 5; ++chair)
+                if (!askedBefore.contains(chair)) {
+                    EXPECT_LE(room.boxTotal(*asker), room.boxTotal(chair)) << "seed " << seed;
+                }
+            askedBefore.insert(*asker);
+            room.SendStandUpAns(*asker, false);
+            run(0.5);
+            asker.reset();
+        }
+    }
+    EXPECT_GE(asked, 2) << "at base score 1, over two tables of twelve rounds";
+}
+
 TEST_F(TableRun, ADismissalBeforeTheFirstRoundIsFollowedByThePlayersUserLeft) {
     for (const bool played : {false, true}) {
         SCOPED_TRACE(played ? "after a round" : "before the first round");
@@ -214,6 +248,51 @@ TEST_F(TableRun, EachHandThePlayerFinishesIsToldOnceWithItsScoreAndATableDismiss
     ASSERT_EQ(played.size(), 2u) << "two rounds, two hands";
     EXPECT_EQ(played[0] + played[1], room.boxTotal(me));
     EXPECT_EQ(room.GetTable(), nullptr) << "the table ended after its last round";
+}
+
+TEST_F(TableRun, ALostConnectionLosesEveryReportTillItIsBackThenTheFrameIsRestoredForTheTableToBeAskedFor) {
+    struct Outage {
+        double seconds;
+        bool seatedAfter;
+    };
+    // A short one in the hand, and one long enough for the hand to end and the ready clock to run out.
+    for (const Outage outage : {Outage{40, true}, Outage{900, false}}) {
+        SCOPED_TRACE(outage.seconds);
+        RoomTable& room = open({.seats = 4, .seed = 5});
+        table->RegisterScriptHandler(Frame::EVENT_FRAME_RESET, [this] { note("reset"); });
+        table->RegisterScriptHandler(Frame::EVENT_FRAME_REINIT, [this] { note("reinit"); });
+        table->RegisterScriptHandler(Frame::EVENT_USER_CHAT, [this](const ChatLine&) { note("chat"); });
+        run(0.1);
+        room.SendGetReady();
+        run(5);
+        ASSERT_NE(count("deal in round 1"), 0);
+        heard.clear();
+        packets.clear();
+
+        room.SendUserChat("在吗");
+        room.loseConnection(outage.seconds);
+        room.SendUserChat("还在吗");
+        room.SendFrameInit(GamePacket{.subOpcode = 1000, .body = {1}});
+        run(outage.seconds - 1);
+        EXPECT_EQ(heard, std::vector<std::string>{"reset"}) << "neither the report on its way nor any after";
+        EXPECT_TRUE(packets.empty());
+        EXPECT_FALSE(room.connected());
+        run(1.5);
+        ASSERT_EQ(heard, (std::vector<std::string>{"reset", "reinit"}));
+        EXPECT_TRUE(room.connected());
+        EXPECT_EQ(room.GetTable() != nullptr, outage.seatedAfter);
+        EXPECT_TRUE(judge->trustee(0) || !outage.seatedAfter) << "the referee played for the player";
+
+        // The game asks for the table, as the frame's restoration has it do when it has a seat.
+        room.SendFrameInit(GamePacket{.subOpcode = 1000, .body = {1}});
+        room.SendUserChat("回来了");
+        run(0.5);
+        const std::vector<std::string> back =
+            outage.seatedAfter ? std::vector<std::string>{"reset", "reinit", "scene", "init complete", "chat"}
+                               : std::vector<std::string>{"reset", "reinit"};
+        EXPECT_EQ(heard, back);
+        heard.clear();
+    }
 }
 
 } // namespace

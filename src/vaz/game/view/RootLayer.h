@@ -36,7 +36,10 @@ private:
     void onMemberAsigned() override;
     void onNodeLoaded() override;
     void registEvent() override;
-    void onScreenResized() override;
+    /// Stores the game's options, which live from the table's opening to its closing.
+    void onExit() override;
+    /// The clock keeps to its marker when the window changes its shape.
+    void arrange() override;
 
     void addStandingLayers();
     /// False when the game does not provide that pop-up.
@@ -44,7 +47,6 @@ private:
     void startClock(int view, int seconds);
     void closeClock();
     void fixClockPos(int view);
-    /// The clock at its seat's place as the window now stands.
     void placeClock();
     /// The clock at the seat of the chair to move, for `seconds`, shifted at the own seat.
     void clockAtCurrentChair(int seconds);
@@ -59,10 +61,10 @@ private:
     void openDismissVote(const RoomUser& requester, int secondsLeft, int answers);
 
     GameDataCenter* _data = nullptr;
-    /// Where each seat's clock stands.
-    std::array<Node*, 6> _clockSpots{};
+    /// Where the clock stands for each seat; read at each placing, as the window's shape moves them.
+    std::array<Node*, 6> _pos_clock{};
     GameClockNode* _clockNode = nullptr;
-    /// The seat whose clock runs, 0 before the first; and whether it stands shifted, as the own one can.
+    /// The seat the clock counts for, 0 while it is closed, and whether it stands left of the marker.
     int _clockView = 0;
     bool _clockShifted = false;
     Node* _sp_bg = nullptr;
