@@ -172,7 +172,8 @@ TEST_F(DriverTest, FindsWhatLeavesAScreenUnfinished) {
         EXPECT_NE(problems.find("Label shows \"欢迎你，{nick}\""), std::string::npos) << problems;
         EXPECT_NE(problems.find("\"away\" [1500 100 120 60] leaves the screen"), std::string::npos)
             << problems;
-        EXPECT_NE(problems.find("\"under\" [100 300 120 60] is under \"cover\""), std::string::npos) << problems;
+        EXPECT_NE(problems.find("\"under\" [100 300 120 60] is under \"cover\""), std::string::npos)
+            << problems;
         // Rows of a list that are scrolled away are not off the screen.
         EXPECT_EQ(problems.find("far"), std::string::npos) << problems;
         EXPECT_EQ(std::ranges::count(problems, '\n'), 3) << problems;
@@ -204,9 +205,13 @@ TEST(ScreenCheck, FindsWhatIsCoveredCutOrHalfOffTheScreenAndLetsThroughWhatTheLa
     };
     const auto lines = split(problems, "\n");
     for (const auto& [name, fault] : faults)
-        EXPECT_TRUE(std::ranges::any_of(lines, [&](std::string_view line) {
-            return line.starts_with(fmt::format("\"{}\"", name)) && contains(line, fault);
-        })) << name << " " << fault << " in:\n" << problems;
+        EXPECT_TRUE(std::ranges::any_of(lines,
+                                        [&](std::string_view line) {
+                                            return line.starts_with(fmt::format("\"{}\"", name)) &&
+                                                   contains(line, fault);
+                                        }))
+            << name << " " << fault << " in:\n"
+            << problems;
     EXPECT_EQ(std::ssize(lines), std::ssize(faults) + 1) << problems;
 }
 

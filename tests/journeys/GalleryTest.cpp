@@ -57,8 +57,7 @@ TEST_P(GalleryTest, ShowsAFinishedScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryTest,
-                         ::testing::Combine(::testing::ValuesIn(pageNames()),
-                                            ::testing::ValuesIn(kWidths)),
+                         ::testing::Combine(::testing::ValuesIn(pageNames()), ::testing::ValuesIn(kWidths)),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param);
                              std::ranges::replace_if(

@@ -137,8 +137,8 @@ bool wheelIntoView(Driver& driver, std::string_view card) {
 
 TEST(HallJourney, EveryCardCanBeReachedAndNothingCoversItFromFourThirdsToTwentyOneNinths) {
     // The shape that the hall was built in, and the one that the window then takes.
-    const std::pair<double, double> shapes[] = {
-        {1024, 1024}, {1364, 1024}, {1364, 1364}, {1820, 1820}, {1024, 1820}, {1820, 1364}};
+    const std::pair<double, double> shapes[] = {{1024, 1024}, {1364, 1024}, {1364, 1364},
+                                                {1820, 1820}, {1024, 1820}, {1820, 1364}};
     for (const auto& [built, shown] : shapes) {
         SCOPED_TRACE(fmt::format("built at {}, shown at {}", built, shown));
         Driver driver({.screen = {built, kDesignSize.height}});

@@ -33,10 +33,11 @@ void alignItemsWithAverage(ScrollView& view, const Node& model, GridDirection di
                            std::optional<double> gap, double heightFactor) {
     if (perLine <= 0)
         return;
-    view.onResized([held = model.weak_from_this(), direction, perLine, gap, heightFactor](ScrollView& resized) {
-        if (const auto model = held.lock())
-            alignItemsWithAverage(resized, *model, direction, perLine, gap, heightFactor);
-    });
+    view.onResized(
+        [held = model.weak_from_this(), direction, perLine, gap, heightFactor](ScrollView& resized) {
+            if (const auto model = held.lock())
+                alignItemsWithAverage(resized, *model, direction, perLine, gap, heightFactor);
+        });
     const Size outer = view.size();
     Size cell = model.size();
     const auto& items = view.children();

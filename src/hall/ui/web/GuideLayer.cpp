@@ -46,7 +46,8 @@ void GuideLayer::addPage(const GuideRuleEntry& entry) {
     page.setName(fmt::format("guide_page_{}", entry.page));
     page.setSizing(ImageView::Sizing::Natural);
     // In the middle of the screen, whatever shape the window takes.
-    page.setPlacement({.horizontal = {.position = Length{.share = 0.5}}, .vertical = {.position = Length{.share = 0.5}}});
+    page.setPlacement(
+        {.horizontal = {.position = Length{.share = 0.5}}, .vertical = {.position = Length{.share = 0.5}}});
     page.setVisible(false);
     if (entry.event)
         page.onTap([this, entry] { run(entry.event, entry.srcPath, entry.url); });
