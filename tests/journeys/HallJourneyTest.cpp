@@ -5,9 +5,11 @@
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "host/Myself.h"
+#include "host/Plaza.h"
 #include "journeys/HallPlay.h"
 #include "support/Login.h"
 #include "support/PlayerLedger.h"
+#include "vaz/share/GameShare.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 namespace veruvu::testing {
 
 namespace {
+
+constexpr int kBlackFiveGameId = vaz::GameShare::GAME_ID;
 
 /// A first start: the agreement opens at the first login, and the guest logs in once it is agreed.
 void logInAsNewGuest(Driver& driver) {
@@ -110,6 +114,75 @@ TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) 
         EXPECT_TRUE(driver.isShown(kBlackFive));
         driver.checkScreen();
     }
+}
+
+/// Whether the box lies wholly inside the other.
+bool liesIn(const Rect& box, const Rect& room) {
+    const Rect common = box.intersected(room);
+    return std::abs(common.width - box.width) < 1 && std::abs(common.height - box.height) < 1;
+}
+
+/// Turns the wheel over the strip of cards, towards the card, until the card lies wholly in the strip's
+/// view; false when it never does.
+bool wheelIntoView(Driver& driver, std::string_view card) {
+    for (int turn = 0; turn < 12; ++turn) {
+        const Rect view = driver.shown("game_ScrollView").worldBox();
+        const Rect box = driver.shown(card).worldBox();
+        if (liesIn(box, view))
+            return true;
+        driver.wheel("game_ScrollView", {box.centre().x > view.centre().x ? -120.0 : 120.0, 0});
+    }
+    return false;
+}
+
+TEST(HallJourney, EveryCardCanBeReachedAndNothingCoversItFromFourThirdsToTwentyOneNinths) {
+    // The shape that the hall was built in, and the one that the window then takes.
+    const std::pair<double, double> shapes[] = {{1024, 1024}, {1364, 1024}, {1364, 1364},
+                                                {1820, 1820}, {1024, 1820}, {1820, 1364}};
+    for (const auto& [built, shown] : shapes) {
+        SCOPED_TRACE(fmt::format("built at {}, shown at {}", built, shown));
+        Driver driver({.screen = {built, kDesignSize.height}});
+        gallery::enterHall(driver);
+        driver.resize({shown, kDesignSize.height}).settle();
+        const Rect ads = driver.shown("ad_panel").worldBox();
+        const Rect screen = Rect::of({shown, kDesignSize.height});
+        for (const auto* card : {"game_node_10", "game_node_20", "game_node_30", "game_node_40"}) {
+            SCOPED_TRACE(card);
+            if (!wheelIntoView(driver, card)) {
+                ADD_FAILURE() << "cannot be brought into view";
+                continue;
+            }
+            const Rect box = driver.shown(card).worldBox();
+            EXPECT_TRUE(liesIn(box, screen));
+            EXPECT_LE(box.intersected(ads).width, 0) << "under the ads";
+        }
+        // The cards stand beside the ads, not across a gap.
+        driver.wheel("game_ScrollView", {10000, 0});
+        const Rect first = driver.shown("game_node_10").worldBox();
+        EXPECT_LE(first.x - ads.right(), 40);
+    }
+}
+
+TEST(HallJourney, ADragAlongTheStripBringsTheLastCardIntoViewOnANarrowScreen) {
+    Driver driver({.screen = {1024, kDesignSize.height}});
+    gallery::enterHall(driver);
+    const Rect view = driver.shown("game_ScrollView").worldBox();
+    ASSERT_FALSE(liesIn(driver.shown("game_node_40").worldBox(), view));
+    driver.drag("game_node_10", {-view.width, 0}).settle();
+    EXPECT_TRUE(liesIn(driver.shown("game_node_40").worldBox(), view)) << driver.tree();
+}
+
+TEST(HallJourney, TheBlackFiveGameGoesByItsOwnNameOnItsCard) {
+    Driver driver;
+    gallery::enterHall(driver);
+    const auto* app = thePlazaController->getGameAppInfo(kBlackFiveGameId);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->GetAppName(), vaz::GameShare::GAME_CN_NAME);
+    const auto* root = theObjectMgr->GetGameTreeRoot();
+    ASSERT_NE(root, nullptr);
+    for (int index = 0; index < root->GetChildCount(); ++index)
+        if (root->GetChild(index).GetData() == kBlackFiveGameId)
+            EXPECT_EQ(root->GetChild(index).GetName(), vaz::GameShare::GAME_CN_NAME);
 }
 
 TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {

@@ -125,7 +125,11 @@ public:
     /// Fails with the log's unexpected errors, if any.
     void checkLog();
     /// Fails on what a finished screen must not show: a text with a placeholder left in it ("{name}",
-    /// "$Name$"), or a control that a player can touch whose box leaves the screen.
+    /// "$Name$"), or a control or text that shows only in part. That is one that leaves the screen; one that
+    /// a clip cuts short, unless it is the row of a list that scrolls it into view; a control under another
+    /// widget that takes its touches; and a text whose ink another widget hides. What lies below a dialog's
+    /// dimming, or below the backdrop of a whole screen, is not judged for cover, nor is what lies under a
+    /// widget that its layout calls floating, nor anything within one that it calls partial.
     void checkScreen() const;
     /// The buttons that a player sees and can press but that answer nothing: neither a handler of their own
     /// nor an ancestor's that the press would reach.

@@ -52,14 +52,17 @@ DisplayList DrawOrder::displayList() const {
     });
     DisplayList list;
     for (const auto& entry : std::ranges::subrange(
-             covering == _entries.rend() ? _entries.begin() : covering.base() - 1, _entries.end())) {
-        Canvas canvas(list, entry.toWorld, entry.tint, entry.clip);
-        if (entry.isOverlay)
-            entry.node->drawOverlay(canvas);
-        else
-            entry.node->draw(canvas);
-    }
+             covering == _entries.rend() ? _entries.begin() : covering.base() - 1, _entries.end()))
+        paint(entry, list);
     return list;
+}
+
+void DrawOrder::paint(const Entry& entry, DisplayList& list) {
+    Canvas canvas(list, entry.toWorld, entry.tint, entry.clip);
+    if (entry.isOverlay)
+        entry.node->drawOverlay(canvas);
+    else
+        entry.node->draw(canvas);
 }
 
 } // namespace veruvu

@@ -82,17 +82,28 @@ void BoxResultLayer::placeColumns() {
         if (k <= _players)
             placeholder->setX(columnOffset(k, _players));
     }
+    for (auto* column : _columns)
+        column->setVisible(false);
+    fitColumns();
+    setVisible(false);
+}
+
+void BoxResultLayer::fitColumns() {
     const double width = theDirector->screenSize().width;
     const double fit = std::min(1.0, (width - 2 * kSideRoom) / (kColumnSpacing * _players));
     _file_result->setScale(fit);
     for (int k = 1; k <= std::ssize(_columns); ++k) {
         auto* column = _columns[k - 1];
-        column->setVisible(false);
         column->setScale(fit);
         if (k <= _players)
             column->setX(width / 2 + fit * columnOffset(k, _players) - kColumnNudge);
     }
-    setVisible(false);
+}
+
+void BoxResultLayer::onScreenResized() {
+    LayoutLayerBase::onScreenResized();
+    if (_file_result)
+        fitColumns();
 }
 
 void BoxResultLayer::fillColumns() {
