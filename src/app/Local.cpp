@@ -7,10 +7,11 @@
 
 namespace veruvu {
 
-local::LocalCentre& startLocalCentre(ServiceScope& services, const Options& options) {
+local::LocalCentre& startLocalCentre(ServiceScope& services, const Options& options,
+                                     local::Keyring* keyring) {
     startLocalPopups(services);
-    auto& centre = services.own<local::LocalCentre>(
-        local::CentreSetup{.dataFolder = options.dataFolder, .configFile = options.configFile});
+    auto& centre = services.own<local::LocalCentre>(local::CentreSetup{
+        .dataFolder = options.dataFolder, .configFile = options.configFile, .keyring = keyring});
     centre.bindHandles(services);
     // The desktop web dialog is the hall's web view, over whatever scene runs.
     centre.appDelegate().setWebDialog([](std::string_view url) {

@@ -37,10 +37,14 @@ class MatchHouse;
 class LocalSessionMgr;
 class AnswerChaos;
 
+class Keyring;
+
 /// Where the centre keeps its state, and the operator's settings.
 struct CentreSetup {
     Path dataFolder;
     std::optional<Path> configFile;
+    /// Where the install key is kept, where it answers; else in the data folder.
+    Keyring* keyring = nullptr;
 };
 
 /// The local centre's core: one store, one ledger, the users, the content, the host objects on them and
