@@ -39,10 +39,13 @@ class AnswerChaos;
 
 class Keyring;
 
-/// Where the centre keeps its state, and the operator's settings.
+/// Where the centre keeps its state, the operator's settings, and the program's version.
 struct CentreSetup {
     Path dataFolder;
     std::optional<Path> configFile;
+    /// What the app shell and the plaza report as the installed app's, the hall program's and the shipped
+    /// resources' version: they are all this one program.
+    std::string appVersion;
     /// Where the install key is kept, where it answers; else in the data folder.
     Keyring* keyring = nullptr;
 };

@@ -2,8 +2,8 @@
 #include "host/Myself.h"
 #include "local/LocalCentre.h"
 #include "local/store/Store.h"
+#include "support/Login.h"
 #include "support/OddFiles.h"
-#include "support/ReadyAccount.h"
 #include "support/SilentAudio.h"
 
 #include <gtest/gtest.h>
