@@ -1,5 +1,6 @@
 #include "app/ChildProgram.h"
 #include "host/Myself.h"
+#include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/store/Store.h"
 #include "support/Login.h"
