@@ -90,6 +90,10 @@ struct LocalCentre::Objects {
         controller.setSessionStarter(
             [this](int gameId, RoomSession& room) { rooms.startOnSession(gameId, room); });
         controller.setSignedRooms([this](UserId user) { return matches.signedRooms(user); });
+        session.setMyselfListener([this](const Myself& myself, const auto& fields) {
+            if (fields.contains(ServiceString::UpdateDefine::UserField::USER_FIELD_GENDER))
+                runtime.setMyGender(myself.GetGenderType());
+        });
     }
 
     /// A match's game ends with its run, back to the hall.

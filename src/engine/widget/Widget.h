@@ -22,11 +22,11 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
 
     void setBackground(DrawablePtr background) { _background = std::move(background); }
+    const DrawablePtr& background() const { return _background; }
     /// What the widget reads as; empty for one without text.
     virtual std::string shownText() const { return {}; }
 
 protected:
-    const DrawablePtr& background() const { return _background; }
     bool isPressed() const { return _pressed; }
     bool isHovered() const { return _hovered; }
     /// Runs before the tap handler.

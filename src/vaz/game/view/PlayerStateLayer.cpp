@@ -8,6 +8,7 @@
 #include "host/ServiceString.h"
 #include "vaz/core/control/CommonDefine.h"
 #include "vaz/core/control/EventModule.h"
+#include "vaz/core/module/VoiceModule.h"
 #include "vaz/game/view/TableView.h"
 #include "vaz/tools/Utility.h"
 
@@ -96,6 +97,15 @@ void PlayerStateLayer::registEvent() {
             setBankerTeam(*seat, true);
     });
     EventModule::addEvent(E_APP_FACE_DOWNLOADED, this, &PlayerStateLayer::updateAllUserInfo);
+    using Voice = VoiceModule::Event;
+    EventModule::addEvent(Voice::E_VOICE_PLAY_BEGIN, this, [this](std::optional<int> chair) {
+        if (auto* seat = chair ? seatOfChair(*chair) : nullptr) {
+            _file_node_play_record->setPosition(seat->node->position());
+            TableView::playTimeline(*_file_node_play_record, true);
+        }
+    });
+    EventModule::addEvent(Voice::E_VOICE_PLAY_END, this,
+                          [this](std::optional<int>) { TableView::stopTimeline(*_file_node_play_record); });
 }
 
 PlayerStateLayer::Seat* PlayerStateLayer::seatOfChair(int chair) {

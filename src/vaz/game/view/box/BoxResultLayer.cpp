@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Resources.h"
 #include "engine/widget/AtlasLabel.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ImageView.h"
@@ -175,14 +176,14 @@ void BoxResultLayer::share() {
     if (!table)
         return;
     const std::string file = std::string(GameDefine::getGameName()) + std::string(kScreenshotSuffix);
-    Utility::screenshot(*table, file, [](const std::string& path) {
+    Utility::screenshot(*table, file, [](const std::string& name) {
         if (!theAppShare)
             return;
         ShareInfo info;
         info.title = std::string(GameDefine::getGameLocalName());
         info.text = fmt::format("在手机上也能玩{}啦，一起约战Veruvu吧！还能赢取话费等实物奖励哦~",
                                 GameDefine::getGameLocalName());
-        info.imagePath = path;
+        info.imagePath = (theResources->writableFolder() / name).string();
         info.type = "2";
         theAppShare->share(info, [](int code, const std::string&) { toastShareResult(code); });
     });
