@@ -12,6 +12,7 @@
 #include "hall/ui/login/LoginScreens.h"
 #include "local/LocalCentre.h"
 #include "local/host/AppDelegate.h"
+#include "local/store/Keyring.h"
 #include "vaz/VazMain.h"
 
 #include <fmt/core.h>
@@ -33,6 +34,7 @@ constexpr std::string_view kPictureDensityKey = "app.pictureDensity";
 } // namespace
 
 App::App(Options options, AppLent lent) : _options(std::move(options)), _lock(_options.dataFolder) {
+    readyDataFolder(_options.dataFolder);
     Desktop::claimThread();
 #ifdef __GLIBC__
     // Pictures and frames are large blocks, made and freed as screens come and go. The allocator would
@@ -78,7 +80,9 @@ void App::start(const Desktop& desktop, std::optional<double> pictureDensity) {
     if (thePreferences->getString(kPictureDensityKey) != kept)
         thePreferences->setString(kPictureDensityKey, kept);
     startServices(desktop, _lent);
-    _centre = &startLocalCentre(_services, _options);
+    if (!_lent.keyring)
+        _desktopKeyring = local::desktopKeyring();
+    _centre = &startLocalCentre(_services, _options, _lent.keyring ? _lent.keyring : _desktopKeyring.get());
     startHall(_services, _options);
     vaz::startGameModule(_services);
 }

@@ -12,8 +12,9 @@
 #include "engine/net/Http.h"
 
 namespace veruvu::local {
+class Keyring;
 class LocalCentre;
-}
+} // namespace veruvu::local
 namespace veruvu {
 
 /// Objects that a test lends in place of the real ones. Each outlives the App.
@@ -22,6 +23,8 @@ struct AppLent {
     Shell* shell = nullptr;
     LogSink* log = nullptr;
     Audio* audio = nullptr;
+    /// In place of the desktop's keyring, which keeps the install key where it answers.
+    local::Keyring* keyring = nullptr;
 };
 
 /// Owns everything that runs: it builds the services in order, starts the first scene, and takes it all
@@ -62,6 +65,8 @@ private:
     std::unique_ptr<Engine> _engine;
     AppLent _lent;
     ServiceScope _services;
+    /// Reached only while the centre starts, when none is lent.
+    std::unique_ptr<local::Keyring> _desktopKeyring;
     local::LocalCentre* _centre = nullptr;
 };
 

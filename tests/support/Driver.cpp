@@ -70,9 +70,12 @@ void Driver::startApp() {
                     .seed = _settings.seed,
                     .pictureDensity = _settings.pictureDensity,
                     .extraResourceFolders = _settings.extraResourceFolders};
-    _app = std::make_unique<App>(
-        desktop(), std::move(options),
-        AppLent{.clock = &_clock, .shell = _shell.get(), .log = &_log, .audio = _audio.get()});
+    _app = std::make_unique<App>(desktop(), std::move(options),
+                                 AppLent{.clock = &_clock,
+                                         .shell = _shell.get(),
+                                         .log = &_log,
+                                         .audio = _audio.get(),
+                                         .keyring = _settings.keyring ? _settings.keyring : &_silentKeyring});
     _inBackground = false;
     theDirector->setScreenSize(_settings.screen);
     settle();

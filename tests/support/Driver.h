@@ -26,6 +26,8 @@ struct DriverSettings {
     std::vector<Path> extraResourceFolders;
     /// As the window sets it; unset keeps pictures at their files' density.
     std::optional<double> pictureDensity;
+    /// Keeps the install key; by default a keyring that never answers, so that it stays in the folder.
+    FakeKeyring* keyring = nullptr;
     /// Wraps each frame's step of the stage, for a tool that paints and times frames as the window would.
     std::function<void(const std::function<void()>& step)> aroundFrame;
 };
@@ -150,6 +152,7 @@ private:
     DriverSettings _settings;
     bool _ownsFolder = false;
     FakeClock _clock;
+    FakeKeyring _silentKeyring;
     std::unique_ptr<FakeShell> _shell;
     RecordingLog _log;
     std::unique_ptr<Audio> _audio;

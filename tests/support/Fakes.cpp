@@ -12,6 +12,19 @@
 
 namespace veruvu::testing {
 
+local::Keyring::Found FakeKeyring::find(std::string_view name) {
+    if (!answers)
+        return {};
+    const auto found = kept.find(name);
+    return {true, found == kept.end() ? std::nullopt : std::optional(found->second.second)};
+}
+
+bool FakeKeyring::keep(std::string_view name, std::string_view label, std::string_view secret) {
+    if (answers)
+        kept[std::string(name)] = {std::string(label), std::string(secret)};
+    return answers;
+}
+
 Path freshFolder(std::string_view what) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / fmt::format("veruvu-{}-XXXXXX", what)).string();

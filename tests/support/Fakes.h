@@ -4,8 +4,10 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/core/Shell.h"
+#include "local/store/Keyring.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,17 @@ Path freshFolder(std::string_view what);
 inline int framesIn(double seconds, double frameSeconds = 1.0 / 60) {
     return std::max(0, static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6)));
 }
+
+/// A keyring of the test's own, so that no test reaches the desktop's. It answers only once told to.
+class FakeKeyring final : public local::Keyring {
+public:
+    Found find(std::string_view name) override;
+    bool keep(std::string_view name, std::string_view label, std::string_view secret) override;
+
+    bool answers = false;
+    /// What it keeps by name, with the label.
+    std::map<std::string, std::pair<std::string, std::string>, std::less<>> kept;
+};
 
 /// A wall clock that moves only when told to.
 class FakeClock final : public WallClock {
