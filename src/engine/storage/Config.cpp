@@ -74,14 +74,18 @@ int Config::GetIntDefault(std::string_view key, int fallback) const {
 }
 
 void Config::SetString(std::string_view key, std::string_view value) {
-    // Only "Section.Name" can be written back; a line break would let a value write keys of its own.
+    // Only "Section.Name" can be written back, each part without spaces at its ends and the name starting
+    // no comment; a line break would let a value write keys of its own. The value is kept as the file will
+    // give it back.
     const auto point = key.find('.');
-    if (point == 0 || point == key.npos || point + 1 == key.size() ||
-        key.find_first_of("[]=\r\n") != key.npos) {
-        logError("config key {} names no section and key", key);
+    const auto section = key.substr(0, point);
+    const auto name = point == key.npos ? std::string_view() : key.substr(point + 1);
+    if (section.empty() || name.empty() || trim(section) != section || trim(name) != name ||
+        name.starts_with(';') || name.starts_with('#') || key.find_first_of("[]=\r\n") != key.npos) {
+        logError("config key {} is one that an ini file cannot hold", key);
         return;
     }
-    _values[std::string(key)] = replaceAll(replaceAll(value, "\r", " "), "\n", " ");
+    _values[std::string(key)] = trim(replaceAll(replaceAll(value, "\r", " "), "\n", " "));
 }
 
 void Config::Merge(const Config& other) {
