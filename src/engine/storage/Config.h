@@ -33,9 +33,10 @@ public:
     /// Takes over every value of `other`.
     void Merge(const Config& other);
 
-private:
+    /// The file's text, as a save writes it.
     std::string text() const;
 
+private:
     Path _source;
     std::map<std::string, std::string, std::less<>> _values;
 };
