@@ -139,6 +139,15 @@ TEST_F(Storage, ConfigReadsSectionsAndWritesThemBack) {
     EXPECT_EQ(clean.GetStringDefault("Hall.Padded"), "kept");
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
 
+    // Points and brackets may stand in sections and names: a key is written back so that it reads back.
+    Config odd;
+    ASSERT_TRUE(odd.LoadText("[.lead]\nkey=1\n[a.[b]\nc.d=e]\n"));
+    Config oddAgain;
+    ASSERT_TRUE(oddAgain.LoadText(odd.text()));
+    EXPECT_EQ(oddAgain.GetStringDefault(".lead.key"), "1");
+    EXPECT_EQ(oddAgain.GetStringDefault("a.[b.c.d"), "e]");
+    EXPECT_EQ(oddAgain.text(), odd.text());
+
     write(file, "[Hall]\nno equals sign\n");
     Config damaged;
     damaged.SetSource(file);
