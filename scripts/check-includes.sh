@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Fails on an #include that runs against the arrows between the layers of src/:
-#   base <- engine <- host <- hall <- vaz;  local knows base, engine, host and the card rules;  app wires all.
-# Only engine/qt sees Qt; the card rules see base alone; hall's services include no screen; the card game
-# reaches into the hall only for its services (audio, share, toast); nothing but app names local.
+# usage: scripts/check-includes.sh [folder, default src]
+# Fails on an #include that runs against the arrows between the layers of src/ (docs/architecture.md):
+#   host knows base alone;  engine knows base;  hall knows engine and host;  the card rules know base alone;
+#   the card game knows engine, host, the card rules and of the hall only its toast, share, audio and app
+#   helper;  local knows engine, host and the card rules;  app wires all.
+# Only engine/qt sees Qt; hall's services include no screen; nothing but app names local.
 set -euo pipefail
-cd "$(dirname "$0")/../src"
+cd "${1:-$(dirname "$0")/../src}"
 
 hall_services='hall/(common|config|core|mgrs|controller)/'
+# What the card game may use of the hall: its toast, share, audio and app helper.
+vaz_hall='hall/(ui/common/ToastLayer|core/AppShare|mgrs/AudioMgr|core/VqAppHelper)\.h$'
 # allowed[layer]: what a file of the layer may include from src/, as an extended regex of the path.
 declare -A allowed=(
     [base]='^base/'
     [engine]='^(base|engine)/'
     [engine/qt]='^(base|engine)/'
-    [host]='^(base|engine|host)/'
+    [host]='^(base|host)/'
     [hall]='^(base|engine|host|hall)/'
     [hall-service]="^(base|engine|host|$hall_services)"
     [vaz/share]='^(base|vaz/share)/'
-    [vaz]="^(base|engine|host|vaz|$hall_services|hall/ui/common/ToastLayer\.h$)"
+    [vaz]="^((base|engine|host|vaz)/|$vaz_hall)"
     [local]='^(base|engine|host|local|vaz/share)/'
     [app]='.'
 )

@@ -7,6 +7,8 @@
 
 namespace veruvu {
 
+/// The program's version, the project's in CMakeLists.txt: what `--version` says, and what the local centre
+/// reports for the app, the hall program and the resources.
 extern const std::string_view kVersion;
 
 /// The folders that hold the app's files, earlier ones first: the sources, with any picture or sound that

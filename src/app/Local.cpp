@@ -1,3 +1,4 @@
+#include "app/BuildInfo.h"
 #include "app/Wiring.h"
 #include "engine/scene/Director.h"
 #include "hall/ui/web/WebViewLayer.h"
@@ -9,8 +10,9 @@ namespace veruvu {
 
 local::LocalCentre& startLocalCentre(ServiceScope& services, const Options& options) {
     startLocalPopups(services);
-    auto& centre = services.own<local::LocalCentre>(
-        local::CentreSetup{.dataFolder = options.dataFolder, .configFile = options.configFile});
+    auto& centre = services.own<local::LocalCentre>(local::CentreSetup{.dataFolder = options.dataFolder,
+                                                                       .configFile = options.configFile,
+                                                                       .appVersion = std::string(kVersion)});
     centre.bindHandles(services);
     // The desktop web dialog is the hall's web view, over whatever scene runs.
     centre.appDelegate().setWebDialog([](std::string_view url) {

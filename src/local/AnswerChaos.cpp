@@ -14,7 +14,7 @@ ChaosTally& ChaosTally::operator+=(const ChaosTally& other) {
     garbled += other.garbled;
     failedStatus += other.failedStatus;
     roomReportsDelayed += other.roomReportsDelayed;
-    roomReportsDropped += other.roomReportsDropped;
+    connectionsLost += other.connectionsLost;
     gameMessagesDamaged += other.gameMessagesDamaged;
     sitDownsRefused += other.sitDownsRefused;
     return *this;
@@ -76,10 +76,10 @@ std::optional<WebFaults::Rule> AnswerChaos::webRule(std::initializer_list<Kind> 
     return std::nullopt;
 }
 
-void AnswerChaos::passRoomReport(Callback deliver, bool mayDrop) {
-    if (mayDrop && roll(_odds.drop)) {
-        ++_tally.roomReportsDropped;
-        return;
+void AnswerChaos::passRoomReport(Callback deliver, const std::function<void(double seconds)>& lose) {
+    if (lose && roll(_odds.lostConnection)) {
+        ++_tally.connectionsLost;
+        lose(outage());
     }
     const double now = theScheduler->now();
     if (roll(_odds.delay)) {
@@ -103,6 +103,12 @@ std::vector<std::uint8_t> AnswerChaos::roomBody(std::vector<std::uint8_t> body) 
         body[_random->between(0, static_cast<int>(body.size()) - 1)] ^=
             static_cast<std::uint8_t>(_random->between(1, 255));
     return body;
+}
+
+double AnswerChaos::outage() {
+    if (!_random)
+        return 0;
+    return _random->chance(0.2) ? _random->real(20, 90) : _random->real(0.5, 5);
 }
 
 bool AnswerChaos::refusesSitDown() {

@@ -103,7 +103,8 @@ struct LocalCentre::Objects {
 LocalCentre::LocalCentre(const CentreSetup& setup) {
     _catalogue = loadCatalogue();
     _secrets = std::make_unique<SealedSecrets>(setup.dataFolder / "sealed");
-    _config = std::make_unique<LocalConfig>(readSettings(setup), setup.dataFolder, *_catalogue, *_secrets);
+    _config = std::make_unique<LocalConfig>(readSettings(setup), setup.appVersion, setup.dataFolder,
+                                            *_catalogue, *_secrets);
     _store = std::make_unique<Store>(setup.dataFolder / "centre" / "centre.db");
     if (const auto& damaged = _store->damagedFile())
         tellOfDamagedStore(*damaged);

@@ -37,10 +37,13 @@ class MatchHouse;
 class LocalSessionMgr;
 class AnswerChaos;
 
-/// Where the centre keeps its state, and the operator's settings.
+/// Where the centre keeps its state, the operator's settings, and the program's version.
 struct CentreSetup {
     Path dataFolder;
     std::optional<Path> configFile;
+    /// What the app shell and the plaza report as the installed app's, the hall program's and the shipped
+    /// resources' version: they are all this one program.
+    std::string appVersion;
 };
 
 /// The local centre's core: one store, one ledger, the users, the content, the host objects on them and

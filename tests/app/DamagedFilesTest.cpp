@@ -1,5 +1,5 @@
 #include "host/Myself.h"
-#include "support/ReadyAccount.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,4 @@
 #include "engine/widget/Widgets.h"
-#include "gallery/ActivityPages.h"
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "host/Myself.h"
@@ -8,6 +6,8 @@
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/HallScreens.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ void waitOutRewards(Driver& driver) {
 
 TEST(ActivityJourney, AnExchangeChargesTicketsPaysItsRewardAndClosesForTheDay) {
     Driver driver;
-    gallery::openActivityCentre(driver);
+    testing::openActivityCentre(driver);
     setLedgerBalance(driver, Purse::AwardTicket, 10);
     driver.tap(kExchangeTab).settle();
     EXPECT_TRUE(isEnabled(driver, "btn_1"));
@@ -66,7 +66,7 @@ TEST(ActivityJourney, AnExchangeChargesTicketsPaysItsRewardAndClosesForTheDay) {
 
 TEST(ActivityJourney, EachExchangeAnswerClosesTheKindThatItsOwnRequestAskedFor) {
     Driver driver;
-    gallery::openActivityCentre(driver);
+    testing::openActivityCentre(driver);
     setLedgerBalance(driver, Purse::AwardTicket, 10);
     auto& faults = driver.app().localCentre().web().faults();
     faults.refuse("/v2/Activity/201708/Check", "");
@@ -88,7 +88,7 @@ TEST(ActivityJourney, EachExchangeAnswerClosesTheKindThatItsOwnRequestAskedFor) 
 
 TEST(ActivityJourney, AHandPlayedOpensTheFirstBoxWhoseClaimPaysOnce) {
     Driver driver;
-    gallery::openActivityCentre(driver, 1);
+    testing::openActivityCentre(driver, 1);
     driver.tap(kProgressTab).settle();
     EXPECT_EQ(driver.textOf("process_text"), "(1/1)");
     ASSERT_TRUE(isEnabled(driver, "get_reward_btn"));
@@ -110,7 +110,7 @@ TEST(ActivityJourney, AHandPlayedOpensTheFirstBoxWhoseClaimPaysOnce) {
 
 TEST(ActivityJourney, TheProgressPagesHelpOpensOnItsButtonAndGoesOnATouchElsewhere) {
     Driver driver;
-    gallery::openActivityCentre(driver, 0);
+    testing::openActivityCentre(driver, 0);
     driver.tap(kProgressTab).settle();
     ASSERT_FALSE(driver.isShown("help_bg"));
     driver.tap("help_btn").settle();
@@ -123,7 +123,7 @@ TEST(ActivityJourney, TheProgressPagesHelpOpensOnItsButtonAndGoesOnATouchElsewhe
 
 TEST(ActivityJourney, AClaimThatFailsCanBeTriedAgain) {
     Driver driver;
-    gallery::openActivityCentre(driver, 1);
+    testing::openActivityCentre(driver, 1);
     driver.tap(kProgressTab).settle();
     auto& faults = driver.app().localCentre().web().faults();
     faults.refuse("/v2/Activity/12", "");

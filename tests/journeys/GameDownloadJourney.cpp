@@ -1,12 +1,11 @@
 #include "engine/widget/Widgets.h"
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,7 @@ class GameDownloadJourney : public ::testing::Test {
 protected:
     GameDownloadJourney() {
         connectAsGuestOf(driver, "02:00:00:00:0d:11").settle();
-        gallery::closeHallWelcomes(driver);
+        testing::closeHallWelcomes(driver);
         driver.tap("game_node_40").wait(1).settle();
     }
 

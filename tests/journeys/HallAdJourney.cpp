@@ -1,7 +1,6 @@
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +29,9 @@ private:
     Path _path;
 };
 
-void enterHall(Driver& driver) {
+void enterHallForAds(Driver& driver) {
     connectAsGuestOf(driver, "02:00:00:00:0d:21").settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
 }
 
 } // namespace
@@ -56,7 +55,7 @@ TEST(HallAdJourney, ATappedAdDoesWhatItsAppUrlOrItsScreenNameSays) {
         SCOPED_TRACE(what);
         OneAdFolder ads(adFields);
         Driver driver({.extraResourceFolders = {ads.path()}});
-        enterHall(driver);
+        enterHallForAds(driver);
         ASSERT_TRUE(driver.isShown("ad_0")) << driver.tree();
         EXPECT_FALSE(driver.isShown("ad_1"));
         driver.tap("ad_0").wait(1).settle();
@@ -68,7 +67,7 @@ TEST(HallAdJourney, ATappedAdDoesWhatItsAppUrlOrItsScreenNameSays) {
 TEST(HallAdJourney, AShareAdTellsHowTheShareEnded) {
     OneAdFolder ads(R"("urlEvent": "vavuzu://share?platform=wechat")");
     Driver driver({.extraResourceFolders = {ads.path()}});
-    enterHall(driver);
+    enterHallForAds(driver);
     driver.tap("ad_0").settle(1);
     driver.tap("sheet_succeed_btn").settle(0.5);
     EXPECT_TRUE(driver.showsText(ClientString::STRING_SHARE_SUCCESS));

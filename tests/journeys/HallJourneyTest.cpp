@@ -1,8 +1,8 @@
-#include "gallery/LobbyPages.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "host/Myself.h"
 #include "journeys/HallPlay.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <fmt/ranges.h>
@@ -24,9 +24,9 @@ void logInAsNewGuest(Driver& driver) {
 }
 
 /// A new guest of a first start, in the main hall with nothing in front of it.
-void enterHall(Driver& driver) {
+void enterHallAsNewGuest(Driver& driver) {
     logInAsNewGuest(driver);
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     ASSERT_TRUE(driver.isShown("hall_scene"));
     ASSERT_TRUE(driver.isShown(kBlackFive)) << driver.tree();
 }
@@ -37,7 +37,7 @@ std::string shownWealth(const Driver& driver) {
 
 TEST(HallJourney, ANewGuestPlaysAHandInTheMiddleRoomAndComesBackToTheRoomListWithTheNewWealth) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     const Amount before = ledgerBalance(driver, local::Purse::Wealth);
     EXPECT_EQ(shownWealth(driver), wealthConvertion(before).text);
 
@@ -52,7 +52,7 @@ TEST(HallJourney, ANewGuestPlaysAHandInTheMiddleRoomAndComesBackToTheRoomListWit
 
 TEST(HallJourney, FastStartSeatsThePlayerAtATableAndLeavingComesBackToTheRoomList) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     driver.tap(kBlackFive).wait(1).settle();
     driver.tap("fast_start_btn").wait(1).settle();
     driver.waitFor("button_ready", 10);
@@ -65,7 +65,7 @@ TEST(HallJourney, FastStartSeatsThePlayerAtATableAndLeavingComesBackToTheRoomLis
 
 TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBackButton) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     EXPECT_FALSE(driver.isShown("back_btn"));
     driver.tap("game_node_40").wait(1).settle();
     EXPECT_TRUE(driver.isShown("game_node_41")) << "the category's own games";
@@ -96,7 +96,7 @@ TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBack
 
 TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     for (const double width : {1792.0, 2400.0}) {
         SCOPED_TRACE(width);
         driver.resize({width, kDesignSize.height});
@@ -110,7 +110,7 @@ TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) 
 
 TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
     Driver driver;
-    enterHall(driver);
+    enterHallAsNewGuest(driver);
     driver.back().settle();
     ASSERT_TRUE(driver.isShown("CloseLayer"));
     driver.tap("cancel_btn").settle();

@@ -1,7 +1,5 @@
 #include "engine/widget/RichText.h"
 #include "engine/widget/Widgets.h"
-#include "gallery/LobbyPages.h"
-#include "gallery/MessagePages.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
@@ -12,6 +10,8 @@
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "support/Driver.h"
+#include "support/HallScreens.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ namespace {
 class HornJourney : public ::testing::Test {
 protected:
     HornJourney() {
-        gallery::logInAsGuestOf(driver, "02:00:00:00:0e:02");
+        testing::logInAsGuestOf(driver, "02:00:00:00:0e:02");
         driver.wait(2).settle();
-        gallery::closeHallWelcomes(driver);
+        testing::closeHallWelcomes(driver);
     }
 
     /// Whether the ticker plays the line within the time, after the centre's own notices.
@@ -225,7 +225,7 @@ TEST_F(HornJourney, TheHornListsTheLast20LoggedLinesWithEachNoticeOnceAndEveryHo
 }
 
 TEST_F(HornJourney, ALineRisesToRestCentredInTheBarThenScrollsAway) {
-    gallery::waitForIdleTicker(driver);
+    testing::waitForIdleTicker(driver);
     ASSERT_FALSE(driver.isShown("trumpet_text"));
     theHallEventMgr->sendUiHandler(
         HallEventType::EVENT_PLAZA_MESSAGE, int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
@@ -247,7 +247,7 @@ TEST_F(HornJourney, ALineRisesToRestCentredInTheBarThenScrollsAway) {
 }
 
 TEST_F(HornJourney, ALineWaitsWhereItStandsBelowAPageAndScrollsOnOnceThePageCloses) {
-    gallery::waitForIdleTicker(driver);
+    testing::waitForIdleTicker(driver);
     theHallEventMgr->sendUiHandler(
         HallEventType::EVENT_PLAZA_MESSAGE, int{ServiceString::GameDefine::MSG_TYPE_ITEM_USE},
         int{ServiceString::GameDefine::MSG_FLAG_SHOW_SCROLLER},

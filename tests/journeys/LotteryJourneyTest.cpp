@@ -1,7 +1,5 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
-#include "gallery/LobbyPages.h"
-#include "gallery/PrizePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
@@ -12,6 +10,7 @@
 #include "local/web/LotteryRig.h"
 #include "local/web/QuestBook.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +31,7 @@ constexpr double kDrawSeconds = 7;
 class LotteryJourney : public ::testing::Test {
 protected:
     void openWheel(int type) {
-        gallery::logInWithBoundMobile(driver);
+        testing::logInWithBoundMobile(driver);
         addToRunningScene(theScreenOpeners->lotteryLayer(type));
         driver.settle();
     }
@@ -154,7 +153,7 @@ TEST_F(LotteryJourney, EachWheelShowsItsOwnRulesUntilThePanelIsClosed) {
 TEST(LotteryOffWheel, APrizeOnNoSlotIsBookedOnceAndStopsTheWheel) {
     LotteryRig rig{99, 21};
     Driver driver{{.extraResourceFolders = {rig.folder()}}};
-    gallery::logInWithBoundMobile(driver);
+    testing::logInWithBoundMobile(driver);
     addToRunningScene(theScreenOpeners->lotteryLayer(kOrdinary));
     driver.settle();
 
@@ -187,7 +186,7 @@ TEST(LotteryWinnersJourney, WinnersThatOverflowTheListCrawlForEverAndFewOnesStan
     for (const auto& [winners, rows, moves] : {Case{12, 24, true}, Case{2, 2, false}, Case{0, 0, false}}) {
         LotteryRig rig{11, 21, 20000, winners};
         Driver driver{{.extraResourceFolders = {rig.folder()}}};
-        gallery::logInWithBoundMobile(driver);
+        testing::logInWithBoundMobile(driver);
         addToRunningScene(theScreenOpeners->lotteryLayer(0));
         driver.wait(1);
         auto& list = driver.shown<ListView>("win_list");
@@ -220,7 +219,7 @@ TEST(LotteryDailyCapJourney, TheDaysDrawsAreCappedAndANewDayStartsAgain) {
     for (const auto& [day, drawn, draws] : {Case{"today", 3, false}, Case{"yesterday", 3, true}}) {
         LotteryRig rig{11, 21};
         Driver driver{{.extraResourceFolders = {rig.folder()}}};
-        gallery::logInWithBoundMobile(driver);
+        testing::logInWithBoundMobile(driver);
         const UnixTime now = driver.clock().now();
         auto& user = theConfigMgr->user();
         user.lotteryTime = formatLocalTime(day == "today" ? now : now - 86400, "%Y%m%d");
@@ -251,7 +250,7 @@ TEST(LotteryApproachJourney, BindingTheMobileAndPlayingHandsEarnDrawsThatTheWhee
     std::vector<std::string> sms;
     driver.app().localCentre().showSmsWith(
         [&](const std::string&, const std::string& text) { sms.push_back(text); });
-    gallery::logInAsGuestOf(driver, "02:00:00:00:0c:05");
+    testing::logInAsGuestOf(driver, "02:00:00:00:0c:05");
     const auto openWheel = [&] {
         driver.tap("more_btn").settle(0.5).tap("Lottery_btn").wait(1).settle();
         return driver.textOf("lottery_total_num");

@@ -1,4 +1,3 @@
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -8,6 +7,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ using local::Purse;
 class MailJourney : public ::testing::Test {
 protected:
     MailJourney() {
-        gallery::logInAsGuestOf(driver, "02:00:00:00:0e:01");
+        testing::logInAsGuestOf(driver, "02:00:00:00:0e:01");
         driver.wait(2);
         driver.showBlankScene();
     }

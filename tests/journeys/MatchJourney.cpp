@@ -2,8 +2,6 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
-#include "gallery/LobbyPages.h"
-#include "gallery/MatchPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/controller/Openers.h"
@@ -18,6 +16,8 @@
 #include "local/store/Ledger.h"
 #include "local/web/QuestBook.h"
 #include "support/Driver.h"
+#include "support/HallScreens.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 #include "vaz/GameApp.h"
 #include "vaz/core/ModuleRegist.h"
@@ -40,7 +40,7 @@ constexpr double kHandLimit = 600;
 /// Signing up, quitting, playing and reconnecting, by taps on the match list of a new guest.
 class MatchJourney : public ::testing::Test {
 protected:
-    void SetUp() override { gallery::openMatchList(driver); }
+    void SetUp() override { testing::openMatchList(driver); }
 
     MatchRoomDaemon& daemon(int roomId) {
         return dynamic_cast<MatchRoomDaemon&>(*theHallDataMgr->matchRoomDaemonMap.at(roomId));
@@ -148,7 +148,7 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
         << "place " << place;
     EXPECT_FALSE(theGameAppRuntime->IsStarted());
     driver.wait(2).settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
 
     // The daemon hears its room again after the game: once the next run takes sign-ups, a second sign-up is
     // answered.
@@ -185,7 +185,7 @@ TEST_F(MatchJourney, EachHandOfAMatchPlayedToItsEndCountsForTheTasksAndTheWheel)
     signUp(kFillUp);
     playTheMatchOut(120);
     driver.wait(2).settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
 
     ASSERT_TRUE(openLayerByName("TaskScene"));
     driver.wait(1).settle();
@@ -223,7 +223,7 @@ TEST_F(MatchJourney, TheListShowsWhenATimedMatchStartsFromBeforeItsHoursThroughA
     // has been announced and has taken sign-ups.
     driver.clock().set(driver.clock().now() - 62 * kSecondsPerMinute);
     driver.restartApp();
-    gallery::openMatchList(driver);
+    testing::openMatchList(driver);
     EXPECT_EQ(daemon(kTimed).geRoomInfo().GetMatchStage(), MATCH_STATUS_STAGE_NOTOPEN);
     EXPECT_EQ(dayTextOf(kTimed), "今天");
     EXPECT_EQ(conditionTextOf(kTimed), "08:07");

@@ -66,7 +66,8 @@ bool opensWayOut(std::string_view name) {
 }
 
 /// Whether it plays on towards the end of a game: a private table whose players refuse to end it early is
-/// left once its last round is played, so the player readies for the next hand.
+/// left once its last round is played, so the player readies for the next hand there. At any other table a
+/// hand begun is one more to wait for: it is left between hands.
 bool playsOn(std::string_view name) {
     static const std::regex pattern(R"((^|_)ready(_|$))");
     return std::regex_search(name.begin(), name.end(), pattern);
@@ -379,8 +380,11 @@ bool Monkey::atRoot() const {
 
 std::vector<Widget*> Monkey::wayOutButtons() const {
     const auto widgets = tappableWidgets();
+    std::vector<bool (*)(std::string_view)> kinds = {leadsOut, opensWayOut};
+    if (screenKey().find(" > BoxMainLayer") != std::string::npos)
+        kinds.push_back(playsOn);
     std::vector<Widget*> buttons;
-    for (const auto& wanted : {leadsOut, opensWayOut, playsOn})
+    for (const auto wanted : kinds)
         for (Widget* widget : widgets)
             if (wanted(widget->name()) && std::ranges::find(buttons, widget) == buttons.end())
                 buttons.push_back(widget);

@@ -72,7 +72,8 @@ private:
     std::vector<Widget*> tappableWidgets() const;
     /// A widget that a touch reaches, at random, buttons more often; null when there is none.
     Widget* pickTappable();
-    /// The buttons that lead out, then those that open a way out, then those that play on to a game's end.
+    /// The buttons that lead out, then those that open a way out, then, at a private table, those that play
+    /// on to its end.
     std::vector<Widget*> wayOutButtons() const;
     void logInOnce();
     /// Ends the install in front, keeping what its centre spoiled.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace veruvu::testing {
@@ -16,7 +17,8 @@ namespace {
 /// VERUVU_MONKEY_PLATFORM=android (ios, windows, other) keeps to one profile. A failure prints its seed and
 /// action; VERUVU_MONKEY_SEED=<seed> VERUVU_MONKEY_ACTIONS=<action> with the platform plays it again up to
 /// there. VERUVU_MONKEY_KEEP_GOING=1 keeps each failure and goes on with a fresh install, to gather them
-/// all in one long run. VERUVU_LOG=1 shows the app's log as it runs.
+/// all in one long run. VERUVU_LOG=1 shows the app's log as it runs. scripts/monkey.sh runs the long run in
+/// several processes side by side on the checked build, many times faster than under the sanitizers.
 class MonkeyJourney : public ::testing::TestWithParam<Platform> {
 protected:
     static std::optional<std::int64_t> fromEnvironment(const char* name) {
@@ -38,7 +40,9 @@ TEST_P(MonkeyJourney, LeavesEveryScreenItReachesWithoutAFault) {
         settings.actions = static_cast<int>(*actions);
     settings.keepGoing = std::getenv("VERUVU_MONKEY_KEEP_GOING") != nullptr;
 
+    const auto started = std::chrono::steady_clock::now();
     const MonkeyReport report = Monkey(settings).run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::string counts;
     for (const auto& [action, count] : report.actionCounts)
         counts += fmt::format("  {:6} {}\n", count, action);
@@ -51,14 +55,15 @@ TEST_P(MonkeyJourney, LeavesEveryScreenItReachesWithoutAFault) {
     const auto& chaos = report.chaos;
     const std::string spoiled = fmt::format(
         "  web answers: {} late, {} dropped, {} twice, {} refused, {} damaged, {} failed status\n"
-        "  rooms: {} reports late, {} reports dropped, {} game messages damaged, {} sit-downs refused\n",
+        "  rooms: {} reports late, {} connections lost, {} game messages damaged, {} sit-downs refused\n",
         chaos.delayed, chaos.dropped, chaos.repeated, chaos.refused, chaos.garbled, chaos.failedStatus,
-        chaos.roomReportsDelayed, chaos.roomReportsDropped, chaos.gameMessagesDamaged, chaos.sitDownsRefused);
+        chaos.roomReportsDelayed, chaos.connectionsLost, chaos.gameMessagesDamaged, chaos.sitDownsRefused);
     fmt::print(
-        "{} actions on {} (seed {}), {} screens, {} searches for a way out, {} restarts\n"
+        "{} actions on {} (seed {}) in {:.0f} s, {:.1f} actions a second, {} screens, {} searches for a way "
+        "out, {} restarts\n"
         "Actions:\n{}Spoiled by the centre:\n{}Logged errors:\n{}Screens, and the actions on each:\n{}",
-        report.actions, platformName(GetParam()), settings.seed, report.screens.size(), report.wayOutSearches,
-        report.restarts, counts, spoiled, errors, screens);
+        report.actions, platformName(GetParam()), settings.seed, seconds, report.actions / seconds,
+        report.screens.size(), report.wayOutSearches, report.restarts, counts, spoiled, errors, screens);
     for (const auto& failure : report.failures)
         ADD_FAILURE() << failure;
 }

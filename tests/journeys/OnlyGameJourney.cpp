@@ -1,11 +1,11 @@
 #include "engine/widget/Widgets.h"
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/host/AppDelegate.h"
 #include "local/host/PlazaController.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ protected:
         driver->tap("confirm_btn").settle();
         driver->tap("guest_login_btn").settle(1);
         driver->tap("msgbox_ok_btn").wait(2).settle();
-        gallery::closeHallWelcomes(*driver);
+        testing::closeHallWelcomes(*driver);
         return *driver;
     }
 

@@ -9,7 +9,7 @@
 #include "local/store/Store.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/widget/Widgets.h"
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
@@ -15,7 +14,7 @@
 #include "host/AppShell.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -29,9 +28,9 @@ namespace {
 constexpr std::string_view kRow = "PluginBottomMoreLayer";
 
 /// A guest in the main hall with the day's welcomes closed.
-void enterHall(Driver& driver) {
+void enterHallForPlugins(Driver& driver) {
     connectAsGuestOf(driver, "02:00:00:00:0d:01").settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     ASSERT_TRUE(driver.isShown("hall_scene")) << driver.tree();
 }
 
@@ -58,7 +57,7 @@ Path pluginListFolder(std::string_view list) {
 
 TEST(PluginJourney, TheHallShowsBothBarsWithFinishedButtonsAndRedDotsWhereDue) {
     Driver driver;
-    enterHall(driver);
+    enterHallForPlugins(driver);
     for (auto shown : {"Shop_btn", "Task_btn", "Bank_btn", "Exchange_btn", "Package_btn", "Activity_btn",
                        "more_btn", "RankTop_btn", "Message_btn", "Setting_btn"})
         EXPECT_TRUE(driver.isShown(shown)) << shown;
@@ -100,7 +99,7 @@ TEST(PluginJourney, TheHallShowsBothBarsWithFinishedButtonsAndRedDotsWhereDue) {
 
 TEST(PluginJourney, TheOverflowRowClosesOnItsTimerOnATapBesideItAndOnASecondTap) {
     Driver driver;
-    enterHall(driver);
+    enterHallForPlugins(driver);
     double opened = theScheduler->now();
     driver.tap("more_btn");
     driver.settle(0.5);
@@ -158,7 +157,7 @@ TEST(PluginJourney, TheOverflowRowClosesOnItsTimerOnATapBesideItAndOnASecondTap)
 
 TEST(PluginJourney, TheRowsTimerGoesWithItsButtonWhenTheHallIsLeft) {
     Driver driver;
-    enterHall(driver);
+    enterHallForPlugins(driver);
     driver.tap("more_btn").wait(1);
     ASSERT_TRUE(switchToHallScene(NORMAL_HALL_SCENE));
     driver.wait(2).settle();
@@ -182,7 +181,7 @@ TEST(PluginJourney, AWebActivityInABottomSlotIsDressedAndOpensItsPage) {
         {"pluginName": "Nothing", "pluginPositionId": 4, "pluginScene": 2}]})");
     {
         Driver driver({.extraResourceFolders = {folder}});
-        enterHall(driver);
+        enterHallForPlugins(driver);
         EXPECT_FALSE(driver.isShown("more_btn")) << "entries without a button take no slot";
         EXPECT_EQ(driver.shown<ImageView>("img").texturePath(),
                   "images/addin/hall/extra_activity/spring_btn.png");
@@ -195,7 +194,7 @@ TEST(PluginJourney, AWebActivityInABottomSlotIsDressedAndOpensItsPage) {
 
 TEST(PluginJourney, TheGroupJoinDialogCopiesThePublicAccountAndStaysOpen) {
     Driver driver;
-    enterHall(driver);
+    enterHallForPlugins(driver);
     driver.tap("more_btn").settle(0.5);
     driver.tap("OneKeyJoinGroup_btn").settle(1);
     ASSERT_TRUE(driver.isShown("OneKeyJoinGroupLayer"));
@@ -231,14 +230,14 @@ namespace {
 void backToAFreshHall(Driver& driver) {
     ASSERT_TRUE(switchToHallScene(NORMAL_HALL_SCENE));
     driver.wait(2).settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
 }
 
 } // namespace
 
 TEST(PluginJourney, EveryButtonOfTheMainHallOpensItsFeaturesOwnScreen) {
     Driver driver;
-    enterHall(driver);
+    enterHallForPlugins(driver);
     struct Case {
         std::string_view button;
         /// A widget of the screen it opens.
@@ -275,7 +274,7 @@ TEST(PluginJourney, EveryButtonOfTheMainHallOpensItsFeaturesOwnScreen) {
 
 TEST(PluginJourney, TheFirstRechargeButtonShowsUntilThePlayersFirstRechargeOfAnyPack) {
     Driver driver;
-    enterHall(driver);
+    enterHallForPlugins(driver);
     ASSERT_TRUE(driver.isShown("FirstRecharge_btn")) << "a new player may take the offer";
 
     // A pack of the recharge dialog is the first recharge: the offer is gone, though it was not used.
@@ -288,14 +287,14 @@ TEST(PluginJourney, TheFirstRechargeButtonShowsUntilThePlayersFirstRechargeOfAny
     backToAFreshHall(driver);
     EXPECT_FALSE(driver.isShown("FirstRecharge_btn"));
     driver.restartApp();
-    enterHall(driver);
+    enterHallForPlugins(driver);
     EXPECT_FALSE(driver.isShown("FirstRecharge_btn")) << "the centre remembers it";
     driver.checkLog();
 }
 
 TEST(PluginJourney, TheCentreAnswersTheFirstRechargeCheckOnlyForAKnownOffer) {
     Driver driver;
-    enterHall(driver);
+    enterHallForPlugins(driver);
     struct Heard final : Tracked {
         std::vector<std::optional<bool>> answers;
     } heard;

@@ -1,6 +1,4 @@
 #include "engine/widget/Widgets.h"
-#include "gallery/LobbyPages.h"
-#include "gallery/PrivatePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
@@ -11,6 +9,7 @@
 #include "local/room/LocalGameAppRuntime.h"
 #include "local/room/LocalRoomSession.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 #include "support/RecordingPlaza.h"
 #include "vaz/GameHarness.h"
 
@@ -32,7 +31,7 @@ class PrivateHallJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.startApp();
-        gallery::enterBoxHall(driver);
+        testing::enterBoxHall(driver);
         ASSERT_TRUE(driver.isShown("create_game_box_btn")) << "the main hall's button leads here";
     }
 
@@ -193,7 +192,7 @@ TEST_F(PrivateHallJourney, EveryOtherRuleScreenSendsItsOptions) {
 
 TEST_F(PrivateHallJourney, TheRoomListsPrivateRoomOpensTheMiniHallOfItsGame) {
     driver.tap("goto_hall_btn").wait(1).settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     driver.tap("game_node_10").wait(1).settle();
     driver.wheel("room_scrollView", {0, -2000}).settle();
     driver.tap("room_btn_108").settle();
@@ -220,7 +219,7 @@ TEST_F(PrivateHallJourney, EnteringThisHallLetsAWaitingMatchGameStart) {
     theHallEventMgr->registerUiHandler(HallEventType::EVENT_SWITCH_HALL_SCENE, listener,
                                        [&heard] { ++heard; });
     driver.tap("goto_hall_btn").wait(1).settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     const int fromMainHall = heard;
     driver.tap("gamebox_btn").wait(1).settle();
     EXPECT_EQ(heard, fromMainHall + 1);
@@ -244,11 +243,11 @@ TEST(PrivateHallModes, TheHallButtonFollowsTheModeAndTheHallShowsAndRemembersIts
         thePlazaController->setGuestSerialId(thePlazaController->getSerialId("02:00:00:00:00:31"));
         thePlazaController->connectPlaza();
         driver.wait(2).settle();
-        gallery::closeHallWelcomes(driver);
+        testing::closeHallWelcomes(driver);
         if (!driver.isShown("create_game_box_btn")) {
             switchToHallScene(GAME_BOX_HALL_SCENE);
             driver.wait(1).settle();
-            gallery::closeHallWelcomes(driver);
+            testing::closeHallWelcomes(driver);
         }
         ASSERT_TRUE(driver.isShown("create_game_box_btn"));
         EXPECT_EQ(theConfigMgr->user().lastHallScene, GAME_BOX_HALL_SCENE) << "the hall is remembered";

@@ -1,5 +1,5 @@
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
@@ -8,6 +8,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,13 @@ namespace {
 class RankJourney : public ::testing::Test {
 protected:
     RankJourney() {
-        gallery::logInAsGuestOf(driver, "02:00:00:00:0e:03");
+        testing::logInAsGuestOf(driver, "02:00:00:00:0e:03");
         driver.wait(2);
         driver.showBlankScene();
     }
 
     void openBoards() {
-        ASSERT_TRUE(openLayerByName("RankListLayer"));
+        ASSERT_TRUE(openLayerByName(layerName::kRank));
         driver.settle();
     }
     void closeBoards() { driver.tap("back_btn").settle(); }
@@ -130,7 +131,7 @@ TEST_F(RankJourney, TheWinnersBoardCountsTodaysWonHandsAndPagesAsItIsScrolled) {
 
 TEST_F(RankJourney, AFailedBoardShowsItsTipAndTheOtherBoardStillLoads) {
     faults.refuse("/v2/Rank/UserVipRank", "榜单维护中");
-    ASSERT_TRUE(openLayerByName("RankListLayer"));
+    ASSERT_TRUE(openLayerByName(layerName::kRank));
     driver.wait(1);
     EXPECT_TRUE(driver.showsText("榜单维护中"));
     driver.settle();

@@ -1,7 +1,8 @@
+#include "app/BuildInfo.h"
+#include "app/Options.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widget/Button.h"
-#include "gallery/PrizePages.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -9,6 +10,7 @@
 #include "local/LocalCentre.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 #include "support/SilentAudio.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ using namespace ClientString;
 class SettingsJourney : public ::testing::Test {
 protected:
     void openSettings(Driver& at) {
-        gallery::logInWithBoundMobile(at);
+        testing::logInWithBoundMobile(at);
         ASSERT_TRUE(openLayerByName("SettingLayer"));
         at.settle();
     }
@@ -43,12 +45,15 @@ protected:
     Driver driver;
 };
 
-/// A settings file whose centre offers the app release 3.2.0.
+/// A settings file whose centre offers a release later than the app's own.
 class NewerRelease {
 public:
+    static inline const std::string kVersionOffered = fmt::format("{}.1", kVersion);
+    static inline const std::string kPath =
+        fmt::format("https://127.0.0.1/download/veruvu-{}.apk", kVersionOffered);
+
     NewerRelease() {
-        std::ofstream(_file)
-            << "[Update]\nLatestVersion=3.2.0\nPath=https://127.0.0.1/download/veruvu-3.2.0.apk\n";
+        std::ofstream(_file) << fmt::format("[Update]\nLatestVersion={}\nPath={}\n", kVersionOffered, kPath);
     }
     ~NewerRelease() { std::filesystem::remove(_file); }
     const Path& file() const { return _file; }
@@ -89,7 +94,6 @@ TEST_F(SettingsJourney, TheSwitchesTurnMusicAndEffectsOffAndBackOnAtFullVolume) 
 TEST_F(SettingsJourney, TheVersionCheckSaysTheAppIsCurrentOrThatTheCheckFailed) {
     openSettings(driver);
     driver.tap("check_ver_btn").settle();
-    EXPECT_TRUE(driver.showsText("App v3.1.0"));
     EXPECT_FALSE(driver.isShown("update_btn"));
 
     driver.app().localCentre().web().faults().failWith("/v2/Update/Check", 500);
@@ -109,20 +113,40 @@ TEST_F(SettingsJourney, TheVersionCheckSaysTheAppIsCurrentOrThatTheCheckFailed) 
 TEST(SettingsUpdateJourney, ANewerAppIsOfferedAndItsPageOpensInTheBrowser) {
     NewerRelease release;
     Driver driver({.platform = Platform::Ios, .configFile = release.file()});
-    gallery::logInWithBoundMobile(driver);
+    testing::logInWithBoundMobile(driver);
     ASSERT_TRUE(openLayerByName("SettingLayer"));
     driver.settle().tap("check_ver_btn").settle().tap("checkver_btn").settle();
     ASSERT_TRUE(driver.showsText(std::string(STRING_CHECK_VERISON_MAY_UPDATE)));
     EXPECT_FALSE(driver.isShown("checkver_btn"));
     driver.tap("update_btn").settle();
-    EXPECT_EQ(driver.shell().openedUrls,
-              std::vector<std::string>{"https://127.0.0.1/download/veruvu-3.2.0.apk"});
+    EXPECT_EQ(driver.shell().openedUrls, std::vector<std::string>{NewerRelease::kPath});
 
     // Opened again, the dialog remembers what it found and asks nothing.
     driver.tap("current_btn").settle().tap("check_ver_btn").settle();
     EXPECT_TRUE(driver.showsText(std::string(STRING_CHECK_VERISON_MAY_UPDATE)));
     EXPECT_TRUE(driver.isShown("update_btn"));
     driver.checkLog();
+}
+
+TEST(VersionJourney, TheProgramTheLoginSceneAndTheVersionDialogNameOneVersion) {
+    const std::string version(kVersion);
+    EXPECT_EQ(parseCommandLine({"--version"}, "veruvu").message, fmt::format("veruvu {}\n", version));
+    for (const auto& [platform, name] : {std::pair{Platform::Android, "android"},
+                                         {Platform::Ios, "ios"},
+                                         {Platform::Windows, "windows"},
+                                         {Platform::Other, "other"}}) {
+        Driver driver({.platform = platform});
+        EXPECT_EQ(driver.textOf("app_version_text"), "App v" + version) << name;
+        EXPECT_EQ(driver.textOf("res_version_text"), "Res v" + version) << name;
+        testing::logInWithBoundMobile(driver);
+        ASSERT_TRUE(openLayerByName("SettingLayer"));
+        driver.settle().tap("check_ver_btn").settle();
+        // The desktop's version dialog shows a fixed app version of its own.
+        const std::string app = platform == Platform::Windows ? "3.3.4" : version;
+        EXPECT_EQ(driver.textOf("ver_info"),
+                  fmt::format("App v{}  Plaza v{}  Res v{}", app, version, version))
+            << name;
+    }
 }
 
 TEST(SettingsPagesJourney, TheHelpAndNoticePagesOpenInTheWebView) {
@@ -132,7 +156,7 @@ TEST(SettingsPagesJourney, TheHelpAndNoticePagesOpenInTheWebView) {
                                                           {"privacy_clause_btn", "隐私条款"},
                                                           {"parent_custody_btn", "家长监护"}}) {
         Driver driver;
-        gallery::logInWithBoundMobile(driver);
+        testing::logInWithBoundMobile(driver);
         ASSERT_TRUE(openLayerByName("SettingLayer"));
         driver.settle().tap(button).settle();
         EXPECT_TRUE(driver.showsText(text)) << button;
@@ -148,7 +172,7 @@ TEST(SettingsSwitchesJourney, TheServersSwitchesHideTheNoticesAndSwitchingAccoun
     const auto file = std::filesystem::temp_directory_path() / "veruvu-hidden-settings.ini";
     std::ofstream(file) << "[Settings]\nswitchOptions=1158693297\n";
     Driver driver({.configFile = file});
-    gallery::logInWithBoundMobile(driver);
+    testing::logInWithBoundMobile(driver);
     ASSERT_TRUE(openLayerByName("SettingLayer"));
     driver.settle();
     for (const auto* hidden :

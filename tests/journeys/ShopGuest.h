@@ -7,7 +7,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/WebFaults.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 namespace veruvu::testing {

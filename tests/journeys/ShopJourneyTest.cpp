@@ -1,7 +1,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widget/Widgets.h"
-#include "gallery/LobbyPages.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
@@ -14,6 +13,7 @@
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -259,7 +259,7 @@ TEST(ShopFromTheHall, TheHallsRechargeButtonOpensTheShopWhereAnExchangeIsMade) {
     driver.tap("confirm_btn").settle();
     driver.tap("guest_login_btn").settle(1);
     driver.tap("msgbox_ok_btn").wait(2).settle();
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     ASSERT_TRUE(driver.isShown("hall_scene"));
 
     driver.tap("add_wealth_btn").settle();

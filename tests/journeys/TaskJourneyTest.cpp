@@ -1,10 +1,10 @@
 #include "engine/widget/Widgets.h"
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "journeys/HallPlay.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ void tapInside(Driver& driver, std::string_view holder, std::string_view widget)
 /// A player in the hall, its pop-ups closed, who has lost all but `wealth` coins.
 void enterHallWith(Driver& driver, Amount wealth) {
     logInByTaps(driver);
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     setLedgerBalance(driver, Purse::Wealth, wealth);
     driver.settle();
 }
@@ -52,7 +52,7 @@ TEST(TaskJourney, TheDailyPopUpsComeInOrderOnceADayAndTheSignInRunGrows) {
     ASSERT_TRUE(driver.isShown("quest_bg_img")) << "the daily tasks come next:\n" << driver.tree();
     driver.tap("back_btn").wait(1).settle();
     EXPECT_FALSE(driver.isShown("quest_bg_img"));
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     EXPECT_TRUE(driver.isShown("hall_scene"));
 
     driver.restartApp();
@@ -75,7 +75,7 @@ TEST(TaskJourney, TheDailyPopUpsComeInOrderOnceADayAndTheSignInRunGrows) {
 TEST(TaskJourney, AHandPlayedAdvancesATaskWhoseClaimPaysAndOpensABox) {
     Driver driver;
     logInByTaps(driver);
-    gallery::closeHallWelcomes(driver);
+    testing::closeHallWelcomes(driver);
     playAHandInTheMiddleRoom(driver);
 
     ASSERT_TRUE(openLayerByName("TaskScene"));

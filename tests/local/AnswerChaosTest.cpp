@@ -27,10 +27,10 @@ protected:
 };
 
 TEST_F(AnswerChaosTest, RoomReportsThatComeLateStillComeInTheirOrder) {
-    chaos.switchOn(3, {.delay = 0.5, .drop = 0, .longestDelay = 2});
+    chaos.switchOn(3, {.delay = 0.5, .lostConnection = 0, .longestDelay = 2});
     std::vector<int> heard;
     for (int report = 0; report < 40; ++report)
-        chaos.passRoomReport([&heard, report] { heard.push_back(report); }, false);
+        chaos.passRoomReport([&heard, report] { heard.push_back(report); });
     theScheduler->advance(0);
     EXPECT_LT(heard.size(), 40U) << "some are held";
     runFor(60);
@@ -39,13 +39,15 @@ TEST_F(AnswerChaosTest, RoomReportsThatComeLateStillComeInTheirOrder) {
     EXPECT_EQ(heard, expected);
 }
 
-TEST_F(AnswerChaosTest, OnlyReportsThatMayBeLostAreLost) {
-    chaos.switchOn(3, {.delay = 0, .drop = 1});
-    int heard = 0;
-    chaos.passRoomReport([&] { ++heard; }, true);
-    chaos.passRoomReport([&] { heard += 10; }, false);
+TEST_F(AnswerChaosTest, AReportIsNeverLostAloneButItsConnectionIsAndTheReportGoesOnForNobodyToHear) {
+    chaos.switchOn(3, {.delay = 0, .lostConnection = 1});
+    std::vector<std::string> heard;
+    chaos.passRoomReport([&] { heard.emplace_back("without a connection to lose"); });
+    chaos.passRoomReport([&] { heard.emplace_back("report"); },
+                         [&](double seconds) { heard.push_back(fmt::format("lost for {}", seconds > 0)); });
     runFor(1);
-    EXPECT_EQ(heard, 10);
+    EXPECT_EQ(heard, (std::vector<std::string>{"lost for true", "without a connection to lose", "report"}));
+    EXPECT_EQ(chaos.tally().connectionsLost, 1);
 }
 
 TEST_F(AnswerChaosTest, SpoilsNothingUntilSwitchedOnAndTheSameSeedSpoilsAlike) {

@@ -5,8 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/widget/ScrollView.h"
 #include "gallery/Gallery.h"
-#include "gallery/LobbyPages.h"
-#include "gallery/TablePlay.h"
+#include "support/Login.h"
+#include "support/TablePlay.h"
 
 #include <cmath>
 
@@ -125,7 +125,7 @@ bool backToHall(testing::Driver& driver, const std::tuple<const Scene*, std::siz
 void benchHall() {
     TimedStage stage;
     auto& driver = stage.driver();
-    gallery::enterHall(driver);
+    testing::enterHall(driver);
     driver.wait(1).settle();
     stage.takeFrames();
     driver.wait(3);
@@ -136,7 +136,7 @@ void benchHall() {
 void benchOpenings(std::string_view screen) {
     TimedStage stage;
     auto& driver = stage.driver();
-    gallery::enterHall(driver);
+    testing::enterHall(driver);
     driver.wait(1).settle();
     const auto hall = stageShape();
     const auto wanted = [&](std::string_view what) { return screen.empty() || what == screen; };
@@ -224,8 +224,8 @@ void benchScroll() {
 void benchDeal() {
     TimedStage stage;
     auto& driver = stage.driver();
-    gallery::enterHall(driver);
-    gallery::TablePlay table(driver);
+    testing::enterHall(driver);
+    testing::TablePlay table(driver);
     if (!table.sitDown(5))
         return report("frames: the deal", "could not sit down", "", false);
     stage.takeFrames();

@@ -4,8 +4,8 @@
 #include "Processes.h"
 #include "Stage.h"
 #include "base/Text.h"
-#include "gallery/LobbyPages.h"
-#include "gallery/TablePlay.h"
+#include "support/Login.h"
+#include "support/TablePlay.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -52,13 +52,13 @@ void openAndCloseDialog(testing::Driver& driver, std::string_view button) {
         driver.tap("close_btn").settle(1);
 }
 
-bool playHand(gallery::TablePlay& table, std::uint64_t seed) {
+bool playHand(testing::TablePlay& table, std::uint64_t seed) {
     return table.sitDown(5, seed) && table.readyAndDeal() && table.playToTheEnd();
 }
 
 /// The next hand at the same table, as a player who stays plays it; a table that does not go on is left
 /// for a new one.
-bool playOnAtTheTable(gallery::TablePlay& table, std::uint64_t seed) {
+bool playOnAtTheTable(testing::TablePlay& table, std::uint64_t seed) {
     if (!table.playOn())
         return playHand(table, seed);
     return table.readyAndDeal() && table.playToTheEnd();
@@ -86,12 +86,12 @@ int runMemoryChild(int hands, int dialogs) {
     const auto dialog = [&](int at) {
         openAndCloseDialog(driver, kDialogButtons[at % kDialogButtons.size()]);
     };
-    gallery::enterHall(driver);
+    testing::enterHall(driver);
     for (int at = 0; at < kWarmUp * 2; ++at)
         dialog(at);
     measureRounds(stage, "dialogs", dialogs, dialog);
 
-    gallery::TablePlay table(driver);
+    testing::TablePlay table(driver);
     if (!table.sitDown(5) || !table.readyAndDeal())
         return 1;
     driver.wait(2);

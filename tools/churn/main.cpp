@@ -15,7 +15,7 @@
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "support/Driver.h"
-#include "support/ReadyAccount.h"
+#include "support/Login.h"
 #include "vaz/GameApp.h"
 #include "vaz/VazMain.h"
 #include "vaz/core/control/DataCenter.h"

@@ -1,6 +1,5 @@
 #include "gallery/AccountPages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqApiRequest.h"
 #include "hall/ui/account/BindMobileLayer.h"
@@ -19,6 +18,7 @@
 #include "hall/ui/web/WebViewLayer.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 

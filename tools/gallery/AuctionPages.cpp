@@ -1,6 +1,5 @@
 #include "gallery/AuctionPages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/auction/AuctionHouseLayer.h"
 #include "hall/ui/auction/AuctionOrderInfoLayer.h"
@@ -9,6 +8,7 @@
 #include "hall/ui/auction/AuctionSellSuccessLayer.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 

@@ -1,9 +1,9 @@
 #include "gallery/BankPages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "host/AppShell.h"
 #include "host/Plaza.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 

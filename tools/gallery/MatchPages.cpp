@@ -1,6 +1,6 @@
 #include "gallery/MatchPages.h"
 
-#include "gallery/LobbyPages.h"
+#include "support/HallScreens.h"
 
 namespace veruvu::gallery {
 
@@ -33,13 +33,8 @@ void openMatchPrepare(testing::Driver& driver) {
 
 } // namespace
 
-void openMatchList(testing::Driver& driver) {
-    enterHall(driver);
-    driver.tap("game_node_20").wait(1).settle();
-}
-
 void addMatchPages(std::vector<Page>& pages) {
-    pages.push_back({"match/list", openMatchList});
+    pages.push_back({"match/list", testing::openMatchList});
     pages.push_back({"match/info", openMatchInfo});
     pages.push_back({"match/info_detail", [](testing::Driver& driver) {
                          openMatchInfo(driver);

@@ -1,10 +1,11 @@
 #include "gallery/MessagePages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Plaza.h"
 #include "host/ServiceString.h"
+#include "support/HallScreens.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 
@@ -40,12 +41,6 @@ void hallWithBroadcasts(testing::Driver& driver) {
 }
 
 } // namespace
-
-void waitForIdleTicker(testing::Driver& driver) {
-    constexpr double kLongest = 120, kStep = 0.25;
-    for (double waited = 0; waited < kLongest && driver.isShown("trumpet_text"); waited += kStep)
-        driver.wait(kStep);
-}
 
 void addMessagePages(std::vector<Page>& pages) {
     pages.push_back({"message/notices", openMessageCentre});

@@ -1,9 +1,9 @@
 #include "gallery/PluginPages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Plaza.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 

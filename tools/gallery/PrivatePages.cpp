@@ -1,18 +1,13 @@
 #include "gallery/PrivatePages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/SocialAnswers.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Plaza.h"
 #include "host/Rooms.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
-
-void enterBoxHall(testing::Driver& driver, std::string_view mac) {
-    logInAsGuestOf(driver, mac);
-    driver.tap("gamebox_btn").wait(1).settle();
-}
 
 namespace {
 

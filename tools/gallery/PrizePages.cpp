@@ -1,11 +1,11 @@
 #include "gallery/PrizePages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqApiRequest.h"
 #include "hall/ui/prize/AddresseeInfoLayer.h"
 #include "hall/ui/prize/PrizeDetailLayer.h"
 #include "host/Plaza.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 
@@ -24,11 +24,6 @@ std::function<void(testing::Driver&)> exchangeOn(ScreenOpeners::Maker<> ScreenOp
 }
 
 } // namespace
-
-void logInWithBoundMobile(testing::Driver& driver) {
-    logInWithAccount(driver);
-    driver.showBlankScene();
-}
 
 void addPrizePages(std::vector<Page>& pages) {
     pages.push_back({"prize/exchange_award", exchangeOn(&ScreenOpeners::exchangeAwardLayer)});

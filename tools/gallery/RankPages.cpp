@@ -1,8 +1,8 @@
 #include "gallery/RankPages.h"
 
-#include "gallery/LobbyPages.h"
-#include "gallery/MessagePages.h"
+#include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 
@@ -10,7 +10,7 @@ namespace {
 
 void openRankBoards(testing::Driver& driver) {
     logInAsGuestOf(driver, "02:00:00:00:0d:01");
-    openLayerByName("RankListLayer");
+    openLayerByName(layerName::kRank);
     driver.settle();
 }
 

@@ -1,7 +1,7 @@
 #include "gallery/SettingsPages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 

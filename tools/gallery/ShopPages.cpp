@@ -1,6 +1,5 @@
 #include "gallery/ShopPages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/PayEventMgr.h"
@@ -11,6 +10,7 @@
 #include "hall/ui/shop/RechargePayLayer.h"
 #include "hall/ui/shop/RechargeScene.h"
 #include "host/Plaza.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 

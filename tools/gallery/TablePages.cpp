@@ -1,7 +1,7 @@
 #include "gallery/TablePages.h"
 
 #include "engine/scene/Director.h"
-#include "gallery/TablePlay.h"
+#include "support/TablePlay.h"
 #include "vaz/GameApp.h"
 #include "vaz/VazMain.h"
 #include "vaz/core/ui/poker/CardView.h"
@@ -11,6 +11,8 @@
 namespace veruvu::gallery {
 
 namespace {
+
+using testing::TablePlay;
 
 /// Mid-hand at the player's turn, following a trick that the hand can beat, with the hint raised.
 void openMidHand(testing::Driver& driver, int seats) {

@@ -1,12 +1,12 @@
 #include "gallery/TaskPages.h"
 
-#include "gallery/LobbyPages.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/task/VerifyLayer.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/web/QuestBook.h"
+#include "support/Login.h"
 
 namespace veruvu::gallery {
 

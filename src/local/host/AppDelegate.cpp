@@ -93,7 +93,7 @@ std::string LocalAppDelegate::getDeviceId() const {
 }
 
 std::string LocalAppDelegate::getVersion() const {
-    return _centre.config.settings().GetStringDefault("App.Version");
+    return _centre.config.appVersion();
 }
 
 std::string LocalAppDelegate::getAppChannel() const {

@@ -58,9 +58,10 @@ std::uint64_t switchOptionsOf(const Config& settings) {
 
 } // namespace
 
-LocalConfig::LocalConfig(Config settings, Path dataFolder, const Catalogue& catalogue, SecretStore& secrets)
-    : _settings(std::move(settings)), _dataFolder(std::move(dataFolder)), _catalogue(catalogue),
-      _secrets(secrets), _switchOptions(switchOptionsOf(_settings)) {}
+LocalConfig::LocalConfig(Config settings, std::string appVersion, Path dataFolder, const Catalogue& catalogue,
+                         SecretStore& secrets)
+    : _settings(std::move(settings)), _appVersion(std::move(appVersion)), _dataFolder(std::move(dataFolder)),
+      _catalogue(catalogue), _secrets(secrets), _switchOptions(switchOptionsOf(_settings)) {}
 
 void LocalConfig::setOwnApiUrl(std::string_view url) {
     _ownApiUrl = url;

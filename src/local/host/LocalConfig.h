@@ -23,7 +23,8 @@ public:
         HallConstants::SWITCH_OPT_ONE_KEY_JOIN_GROUP_SHOW | HallConstants::SWITCH_OPT_MONTHCARD_BTN_SHOW |
         HallConstants::SWITCH_OPT_STORE_RATING_OPEN | HallConstants::SWITCH_OPT_REPLACE_ORDER_SHOW;
 
-    LocalConfig(Config settings, Path dataFolder, const Catalogue& catalogue, SecretStore& secrets);
+    LocalConfig(Config settings, std::string appVersion, Path dataFolder, const Catalogue& catalogue,
+                SecretStore& secrets);
 
     /// Where the centre's own web API answers, unless the settings name another.
     void setOwnApiUrl(std::string_view url);
@@ -52,12 +53,16 @@ public:
     void RemoveAccount(UserId user) override;
 
     const Config& settings() const { return _settings; }
+    /// The program's version, which the app shell and the plaza report for the app, the hall program and
+    /// the resources alike.
+    const std::string& appVersion() const { return _appVersion; }
 
 private:
     void saveAccounts(const std::vector<AccountRecord>& accounts);
     Config userConfig() const;
 
     Config _settings;
+    std::string _appVersion;
     Path _dataFolder;
     const Catalogue& _catalogue;
     SecretStore& _secrets;

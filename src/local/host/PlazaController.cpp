@@ -211,11 +211,11 @@ std::string LocalPlazaController::getUserPassword(std::string_view password) con
 }
 
 std::string LocalPlazaController::getVersion() const {
-    return _centre.config.settings().GetStringDefault("App.Version");
+    return _centre.config.appVersion();
 }
 
 PlazaAppInfo LocalPlazaController::getPlazaAppInfo() const {
-    return {_centre.config.settings().GetStringDefault("App.ResourceVersion")};
+    return {_centre.config.appVersion()};
 }
 
 void LocalPlazaController::setSessionStarter(const SessionStarter& start) {

@@ -39,7 +39,13 @@ public:
     void SendUpdateGeolocation(double latitude, double longitude) override;
 
 private:
-    void later(std::function<void()> work);
+    /// Reports go out on the player's connection to the table.
+    void later(std::function<void()> work) { _table.later(std::move(work)); }
+    template <class... Payload>
+    void tell(Event<Payload...> event, PayloadOf<Payload>... payload) const {
+        if (_table.heard())
+            raise(event, payload...);
+    }
     void logIn();
     void refuseMatch();
 

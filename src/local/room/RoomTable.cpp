@@ -20,10 +20,40 @@ RoomTable::RoomTable(TableRules rules, RoomUser me, std::unique_ptr<TableReferee
     _me.status = RoomUser::Status::Free;
 }
 
-void RoomTable::later(std::function<void()> work, bool onlyTells) {
-    if (theAnswerChaos && theAnswerChaos->isOn())
-        return theAnswerChaos->passRoomReport(whileAlive(std::move(work)), onlyTells);
-    theScheduler->post(whileAlive(std::move(work)));
+void RoomTable::later(std::function<void()> work) {
+    // A report sent as another one runs goes out on the connection that one came on.
+    auto deliver = whileAlive([this, sentOn = _hearingOn.value_or(_link), work = std::move(work)] {
+        const auto outer = std::exchange(_hearingOn, sentOn);
+        work();
+        _hearingOn = outer;
+    });
+    if (!theAnswerChaos || !theAnswerChaos->isOn())
+        return theScheduler->post(std::move(deliver));
+    std::function<void(double)> lose;
+    if (_connected)
+        lose = whileAlive([this](double seconds) { loseConnection(seconds); });
+    theAnswerChaos->passRoomReport(std::move(deliver), lose);
+}
+
+void RoomTable::loseConnection(double seconds) {
+    if (!_connected)
+        return;
+    cclog("the player's connection to the table was lost for {:.1f} s", seconds);
+    _connected = false;
+    ++_link;
+    theScheduler->post(whileAlive([this] { raise(Frame::EVENT_FRAME_RESET); }));
+    _reconnect = theScheduler->after(seconds, whileAlive([this] {
+                                         cclog("the player's connection to the table is back");
+                                         _connected = true;
+                                         ++_link;
+                                         raise(Frame::EVENT_FRAME_REINIT);
+                                     }));
+}
+
+bool RoomTable::isCutOff(std::string_view request) const {
+    if (!_connected)
+        cclog("{} went nowhere: the connection is lost", request);
+    return !_connected;
 }
 
 std::optional<int> RoomTable::freeChair() const {
@@ -73,10 +103,10 @@ void RoomTable::seatComputers() {
 
 void RoomTable::arrive() {
     later([this] {
-        raise(Frame::EVENT_USER_COME, _me);
+        tell(Frame::EVENT_USER_COME, _me);
         for (const auto& other : _table.chairs)
             if (other && other->GetId() != _me.GetId())
-                raise(Frame::EVENT_USER_COME, *other);
+                tell(Frame::EVENT_USER_COME, *other);
         // A first sit-down brings the table's state without being asked.
         sendScene();
     });
@@ -87,7 +117,7 @@ bool RoomTable::seatOther(RoomUser user, bool computer) {
     // A player who arrives ready may be the last one the deal waited for.
     if (chair && _seated)
         later([this, user = *_table.chairs[*chair]] {
-            raise(Frame::EVENT_USER_COME, user);
+            tell(Frame::EVENT_USER_COME, user);
             dealWhenAllReady();
         });
     return chair.has_value();
@@ -135,6 +165,8 @@ void RoomTable::startReadyClock() {
 void RoomTable::sendScene() {
     if (!_seated || !_referee)
         return logWarning("a frame initialisation without a seat or a referee was refused");
+    if (!heard())
+        return;
     const auto scene = _referee->sceneFor(static_cast<std::uint16_t>(_me.chairId), secondsLeft());
     _phase = scene.phase;
     raise(Frame::EVENT_GAME_SCENE_OPCODE, GamePacket{.subOpcode = scene.subOpcode, .body = scene.body});
@@ -142,12 +174,16 @@ void RoomTable::sendScene() {
 }
 
 void RoomTable::SendFrameInit(const GamePacket& packet) {
+    if (isCutOff("a frame initialisation"))
+        return;
     if (packet.GetSubOpcode() != kFrameInit)
         return logWarning("a frame initialisation with sub-opcode {} was refused", packet.GetSubOpcode());
     later([this] { sendScene(); });
 }
 
 void RoomTable::SendGamePacket(const GamePacket& packet) {
+    if (isCutOff("a game message"))
+        return;
     if (!_seated || !_referee)
         return logWarning("a game message without a seat was dropped");
     _referee->receive(static_cast<std::uint16_t>(_me.chairId),
@@ -156,18 +192,18 @@ void RoomTable::SendGamePacket(const GamePacket& packet) {
 }
 
 void RoomTable::SendGetReady() {
-    if (!_seated || _me.InReady() || (_referee && _referee->handInProgress()))
+    if (isCutOff("a ready") || !_seated || _me.InReady() || (_referee && _referee->handInProgress()))
         return;
     _readyClock.cancel();
     setMyStatus(RoomUser::Status::Ready);
     later([this] {
-        raise(Frame::EVENT_USER_READY, _me);
+        tell(Frame::EVENT_USER_READY, _me);
         dealWhenAllReady();
     });
 }
 
 void RoomTable::SendSafeStandUp() {
-    if (_seated)
+    if (_seated && !isCutOff("a stand-up"))
         unseat(std::nullopt);
 }
 
@@ -200,16 +236,18 @@ void RoomTable::unseat(std::optional<int> kickReason) {
     leaveQuietly();
     later([this, kickReason, leaving = _me] {
         if (kickReason)
-            raise(Frame::EVENT_KICKED_BY_SYSTEM, *kickReason);
-        raise(Frame::EVENT_USER_LEFT, leaving);
+            tell(Frame::EVENT_KICKED_BY_SYSTEM, *kickReason);
+        tell(Frame::EVENT_USER_LEFT, leaving);
     });
 }
 
 void RoomTable::SendUserChat(std::string_view text) {
+    if (isCutOff("a chat line"))
+        return;
     if (!_seated || text.empty() || text.size() > kMaxChatBytes)
         return logWarning("a chat line of {} bytes was refused", text.size());
     later([this, line = ChatLine{.sendUser = _me, .msg = std::string(text)}] {
-        raise(Frame::EVENT_USER_CHAT, line);
+        tell(Frame::EVENT_USER_CHAT, line);
     });
 }
 

@@ -94,6 +94,21 @@ public:
     bool seatOther(RoomUser user, bool computer = false);
     /// Takes the local player off the table without a word to the player, as leaving the game does.
     void leaveQuietly();
+
+    /// Hands a report to the player on a later frame, on the player's connection. It runs then whatever
+    /// became of the connection, so that the room's side of it happens all the same; what it raises with
+    /// `tell` reaches the player only while the connection it went out on stands.
+    void later(std::function<void()> work);
+    /// Whether what is raised now reaches the player: inside a report, whether its connection stands.
+    bool heard() const { return _connected && _hearingOn.value_or(_link) == _link; }
+    bool connected() const { return _connected; }
+    /// True, with a line in the log, when the connection is lost and a request goes nowhere.
+    bool isCutOff(std::string_view request) const;
+    /// The player's connection is lost, as a bad network loses it: every report on its way and every report
+    /// until it is back is lost, and every request is dropped. The host notices at once and resets the
+    /// frame, connects again after `seconds` and restores the frame, for the game to ask for the table.
+    /// Meanwhile the room plays on: the referee plays the player's turns, and the ready clock runs.
+    void loseConnection(double seconds);
     /// Deals no more hands: a match table after its last one.
     void close();
     const TableRules& rules() const { return _rules; }
@@ -132,9 +147,12 @@ private:
         Timer voting;
     };
 
-    /// Reports to the player on a later frame. One that `onlyTells` changes nothing at the table, so a bad
-    /// network may lose it.
-    void later(std::function<void()> work, bool onlyTells = false);
+    /// Raises an event of the frame when the player hears it.
+    template <class... Payload>
+    void tell(Event<Payload...> event, PayloadOf<Payload>... payload) const {
+        if (heard())
+            raise(event, payload...);
+    }
     void sendScene();
     void unseat(std::optional<int> kickReason);
     void startReadyClock();
@@ -188,6 +206,12 @@ private:
     std::array<std::int64_t, vaz::GameShare::MAX_PLAYER> _boxTotals{};
     UnixTime _roundBegan = 0;
     std::vector<PlayedRound> _playedRounds;
+    bool _connected = true;
+    /// Counts the losses and the returns of the connection: a report carries the count it went out under.
+    int _link = 0;
+    /// While a report runs, the count it went out under.
+    std::optional<int> _hearingOn;
+    Timer _reconnect;
     /// Each computer player asks at most once per table.
     std::array<bool, vaz::GameShare::MAX_PLAYER> _hasAsked{};
 };

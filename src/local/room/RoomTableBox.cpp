@@ -47,7 +47,7 @@ void RoomTable::setMyPosition(double latitude, double longitude) {
     if (!_seated)
         return;
     _table.chairs[_me.chairId] = _me;
-    later([this, updated = _me] { raise(Frame::EVENT_USER_UPDATE, updated); });
+    later([this, updated = _me] { tell(Frame::EVENT_USER_UPDATE, updated); });
 }
 
 void RoomTable::endOfPrivateRound() {
@@ -86,12 +86,14 @@ void RoomTable::dissolve() {
     later([this] {
         if (!_seated)
             return;
-        raise(Frame::EVENT_GAME_DISMISS, kDismissed);
+        tell(Frame::EVENT_GAME_DISMISS, kDismissed);
         unseat(std::nullopt);
     });
 }
 
 void RoomTable::SendStandUpReq(std::string_view) {
+    if (isCutOff("a dismissal vote"))
+        return;
     if (!_rules.privateTable || !_seated)
         return logWarning("a dismissal vote was asked for outside a private table");
     startVote(_me.chairId);
@@ -115,7 +117,7 @@ void RoomTable::startVote(int requester) {
     if (_awaitedVotes == 0)
         return dissolve();
     later([this, asker = *_table.chairs[requester], mask = voteMask()] {
-        raise(Frame::EVENT_STAND_UP_REQ, asker, 0, kVoteSeconds, mask);
+        tell(Frame::EVENT_STAND_UP_REQ, asker, 0, kVoteSeconds, mask);
     });
     for (int chair = 0; chair < _rules.seats; ++chair)
         if (_awaitedVotes & (1 << chair))
@@ -153,6 +155,8 @@ void RoomTable::voteLater(int chair) {
 }
 
 void RoomTable::SendStandUpAns(int requestingChair, bool agree) {
+    if (isCutOff("a vote"))
+        return;
     if (!_rules.privateTable || _awaitedVotes == 0 || requestingChair != _voteRequester ||
         (_awaitedVotes & (1 << _me.chairId)) == 0)
         return logWarning("a dismissal vote was answered with no vote open to the player");
@@ -163,7 +167,7 @@ void RoomTable::countVote(int chair, bool agree) {
     if (!_seated || (_awaitedVotes & (1 << chair)) == 0)
         return;
     _awaitedVotes &= ~(1 << chair);
-    later([this, agree, user = *_table.chairs[chair]] { raise(Frame::EVENT_STAND_UP_ANS, agree, user); });
+    later([this, agree, user = *_table.chairs[chair]] { tell(Frame::EVENT_STAND_UP_ANS, agree, user); });
     if (!agree) {
         // One refusal ends the vote; the table plays on.
         _awaitedVotes = 0;

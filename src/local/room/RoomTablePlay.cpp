@@ -52,19 +52,17 @@ void RoomTable::afterReferee() {
             continue;
         if (theAnswerChaos)
             message.body = theAnswerChaos->roomBody(std::move(message.body));
-        later(
-            [this, message = std::move(message)] {
-                if (!_seated)
-                    return;
-                if (message.scene)
-                    _phase = message.phase;
-                raise(message.scene ? Frame::EVENT_GAME_SCENE_OPCODE : Frame::EVENT_GAME_OPCODE,
-                      GamePacket{.subOpcode = message.subOpcode, .body = message.body});
-                // As after every scene message of the frame.
-                if (message.scene)
-                    raise(Frame::FRAME_INIT_COMPLETE);
-            },
-            true);
+        later([this, message = std::move(message)] {
+            if (!_seated || !heard())
+                return;
+            if (message.scene)
+                _phase = message.phase;
+            raise(message.scene ? Frame::EVENT_GAME_SCENE_OPCODE : Frame::EVENT_GAME_OPCODE,
+                  GamePacket{.subOpcode = message.subOpcode, .body = message.body});
+            // As after every scene message of the frame.
+            if (message.scene)
+                raise(Frame::FRAME_INIT_COMPLETE);
+        });
     }
     if (_handRunning && !_referee->handInProgress())
         return endOfHand();
@@ -116,10 +114,10 @@ void RoomTable::endOfHand() {
         user->status = RoomUser::Status::Seated;
         if (mine) {
             _me = *user;
-            later([this, updated = *user] { raise(Frame::EVENT_USER_UPDATE, updated); });
+            later([this, updated = *user] { tell(Frame::EVENT_USER_UPDATE, updated); });
             startReadyClock();
         } else {
-            later([this, updated = *user] { raise(Frame::EVENT_USER_UPDATE, updated); });
+            later([this, updated = *user] { tell(Frame::EVENT_USER_UPDATE, updated); });
             readyLater(chair);
         }
     }
@@ -150,7 +148,7 @@ void RoomTable::readyLater(int chair) {
                                                  if (!user || !_seated)
                                                      return;
                                                  user->status = RoomUser::Status::Ready;
-                                                 raise(Frame::EVENT_USER_READY, *user);
+                                                 tell(Frame::EVENT_USER_READY, *user);
                                                  dealWhenAllReady();
                                              }));
 }

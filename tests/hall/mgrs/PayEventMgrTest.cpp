@@ -11,7 +11,7 @@
 #include "local/device/LocalDevice.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 

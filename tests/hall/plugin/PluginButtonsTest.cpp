@@ -1,7 +1,6 @@
 #include "base/Text.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widget/Widgets.h"
-#include "gallery/LobbyPages.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/LayerNames.h"
@@ -15,7 +14,7 @@
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ class PluginButtonsTest : public ::testing::Test {
 protected:
     explicit PluginButtonsTest(DriverSettings settings = {}) : driver(std::move(settings)) {
         connectAsGuestOf(driver, "02:00:00:00:0b:07").settle();
-        gallery::closeHallWelcomes(driver);
+        testing::closeHallWelcomes(driver);
         driver.showBlankScene();
         standIns();
         theHallEventMgr->registerUiHandler(EVENT_MORE_BOTTOM_BTN_CLICK, probe, [this] { ++probe.heard; });

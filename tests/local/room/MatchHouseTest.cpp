@@ -1,12 +1,12 @@
 #include "local/room/MatchHouse.h"
 
-#include "gallery/LobbyPages.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "host/Rooms.h"
 #include "local/LocalCentre.h"
 #include "local/room/LocalMatchSession.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(MatchPrizes, TheRewardTextGivesEachPlaceItsPursesAndItems) {
 /// The centre's match rooms, as a guest who has just logged in meets them.
 class MatchHouseTest : public ::testing::Test {
 protected:
-    void SetUp() override { gallery::enterHall(driver); }
+    void SetUp() override { testing::enterHall(driver); }
 
     local::MatchHouse& house() { return driver.app().localCentre().matches(); }
     Amount held(local::Purse purse) { return ledgerBalance(driver, purse); }
@@ -72,7 +72,7 @@ TEST_F(MatchHouseTest, AFeeStillPaidWhenTheCentreStopsIsPaidBackAtItsNextStart) 
     ASSERT_EQ(house().sign(kFillUp, theMyself->GetId()), SIGN_MATCH_ERR_SUCCESS);
     ASSERT_LT(held(local::Purse::Wealth), before);
     driver.restartApp();
-    gallery::enterHall(driver);
+    testing::enterHall(driver);
     EXPECT_EQ(held(local::Purse::Wealth), before) << "the run it was paid for is gone";
     EXPECT_TRUE(house().signedRooms(theMyself->GetId()).empty());
 }
@@ -139,7 +139,7 @@ TEST_F(MatchHouseTest, ATimedRoomOpensInItsHoursAndTakesSignUpsOnlyWhileItsRunIs
     // The centre starts two minutes before the room's hours.
     driver.clock().set(driver.clock().now() - 62 * kSecondsPerMinute);
     driver.restartApp();
-    gallery::enterHall(driver);
+    testing::enterHall(driver);
     const UserId me = theMyself->GetId();
     struct Step {
         MatchStage stage;
@@ -180,7 +180,7 @@ TEST_F(MatchHouseTest, ATimedRunThatCouldNotStartBeforeTheHoursEndWaitsForTomorr
     // The centre starts at 22:58; the room's hours end at 23:00.
     driver.clock().set(driver.clock().now() + 838 * kSecondsPerMinute);
     driver.restartApp();
-    gallery::enterHall(driver);
+    testing::enterHall(driver);
     const auto room = house().gameRoom(kTimed);
     const auto* run = room.GetMatch()->GetInstance(0);
     EXPECT_EQ(run->GetMatchStage(), MATCH_STATUS_STAGE_NOTOPEN);

@@ -216,5 +216,50 @@ TEST_F(TableRun, EachHandThePlayerFinishesIsToldOnceWithItsScoreAndATableDismiss
     EXPECT_EQ(room.GetTable(), nullptr) << "the table ended after its last round";
 }
 
+TEST_F(TableRun, ALostConnectionLosesEveryReportTillItIsBackThenTheFrameIsRestoredForTheTableToBeAskedFor) {
+    struct Outage {
+        double seconds;
+        bool seatedAfter;
+    };
+    // A short one in the hand, and one long enough for the hand to end and the ready clock to run out.
+    for (const Outage outage : {Outage{40, true}, Outage{900, false}}) {
+        SCOPED_TRACE(outage.seconds);
+        RoomTable& room = open({.seats = 4, .seed = 5});
+        table->RegisterScriptHandler(Frame::EVENT_FRAME_RESET, [this] { note("reset"); });
+        table->RegisterScriptHandler(Frame::EVENT_FRAME_REINIT, [this] { note("reinit"); });
+        table->RegisterScriptHandler(Frame::EVENT_USER_CHAT, [this](const ChatLine&) { note("chat"); });
+        run(0.1);
+        room.SendGetReady();
+        run(5);
+        ASSERT_NE(count("deal in round 1"), 0);
+        heard.clear();
+        packets.clear();
+
+        room.SendUserChat("在吗");
+        room.loseConnection(outage.seconds);
+        room.SendUserChat("还在吗");
+        room.SendFrameInit(GamePacket{.subOpcode = 1000, .body = {1}});
+        run(outage.seconds - 1);
+        EXPECT_EQ(heard, std::vector<std::string>{"reset"}) << "neither the report on its way nor any after";
+        EXPECT_TRUE(packets.empty());
+        EXPECT_FALSE(room.connected());
+        run(1.5);
+        ASSERT_EQ(heard, (std::vector<std::string>{"reset", "reinit"}));
+        EXPECT_TRUE(room.connected());
+        EXPECT_EQ(room.GetTable() != nullptr, outage.seatedAfter);
+        EXPECT_TRUE(judge->trustee(0) || !outage.seatedAfter) << "the referee played for the player";
+
+        // The game asks for the table, as the frame's restoration has it do when it has a seat.
+        room.SendFrameInit(GamePacket{.subOpcode = 1000, .body = {1}});
+        room.SendUserChat("回来了");
+        run(0.5);
+        const std::vector<std::string> back =
+            outage.seatedAfter ? std::vector<std::string>{"reset", "reinit", "scene", "init complete", "chat"}
+                               : std::vector<std::string>{"reset", "reinit"};
+        EXPECT_EQ(heard, back);
+        heard.clear();
+    }
+}
+
 } // namespace
 } // namespace veruvu::local::testing

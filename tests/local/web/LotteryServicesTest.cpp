@@ -1,6 +1,5 @@
 #include "local/web/LotteryServices.h"
 
-#include "gallery/PrizePages.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -13,6 +12,7 @@
 #include "local/web/QuestBook.h"
 #include "local/web/UpdateServices.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ constexpr Amount kFee = 20000;
 /// centre that draws the coins slot 11 on the free wheel and the playing cards on the paid one.
 class LotteryServicesTest : public ::testing::Test {
 protected:
-    LotteryServicesTest() { gallery::logInWithBoundMobile(driver); }
+    LotteryServicesTest() { testing::logInWithBoundMobile(driver); }
 
     template <class T>
     ApiAnswer<T> answerOf(Event<ApiAnswer<T>> event, const std::function<void()>& send) {
@@ -94,7 +94,7 @@ TEST(LotteryBonusTest, TheApproachesEarnBonusDrawsThatOutlastTheDayWithinItsCap)
         11, 27, kFee, 0,
         Json{{"dailyDraws", 1}, {"maxDrawsADay", 3}, {"handsPerBonusDraw", 5}, {"mobileBonusDraws", 1}}};
     Driver driver{{.extraResourceFolders = {rig.folder()}}};
-    gallery::logInWithBoundMobile(driver);
+    testing::logInWithBoundMobile(driver);
     const auto left = [&] {
         const auto info =
             awaitBusAnswer(driver, EVENT_USER_LOGIN_INFO, [] { theVqApiRequest->requestUserLoginInfo(); });

@@ -1,4 +1,3 @@
-#include "gallery/LobbyPages.h"
 #include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
@@ -6,6 +5,7 @@
 #include "local/store/Ledger.h"
 #include "local/web/BusAnswer.h"
 #include "support/Driver.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using namespace HallEventType;
 class MailRankServicesTest : public ::testing::Test {
 protected:
     MailRankServicesTest() {
-        gallery::logInAsGuestOf(driver, "02:00:00:00:0f:01");
+        testing::logInAsGuestOf(driver, "02:00:00:00:0f:01");
         driver.wait(1);
     }
 
@@ -85,7 +85,7 @@ TEST_F(MailRankServicesTest, AnotherPlayersMailCannotBeReadOrClaimed) {
     const auto welcome = idOf("欢迎来到黑五棋牌");
     driver.stopApp();
     driver.startApp();
-    gallery::logInAsGuestOf(driver, "02:00:00:00:0f:02");
+    testing::logInAsGuestOf(driver, "02:00:00:00:0f:02");
     driver.wait(1);
     EXPECT_EQ(claim(welcome).message(), "没有找到这封邮件");
     const auto read =

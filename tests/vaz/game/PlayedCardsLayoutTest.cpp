@@ -1,6 +1,6 @@
 #include "engine/scene/Director.h"
-#include "gallery/TablePlay.h"
 #include "support/Driver.h"
+#include "support/TablePlay.h"
 #include "vaz/core/ui/poker/CardView.h"
 
 #include <fmt/format.h>
@@ -38,7 +38,7 @@ bool overlap(const Rect& a, const Rect& b) {
 TEST(PlayedCardsLayout, NoSeatsCardsCoverAnothersOrASeatAtAnyWidth) {
     for (const int seats : {4, 5, 6}) {
         Driver driver({.screen = {1024, 768}});
-        gallery::TablePlay table(driver);
+        testing::TablePlay table(driver);
         ASSERT_TRUE(table.sitDown(seats) && table.readyAndDeal());
         for (const double width : {1024.0, 1364.0, 1792.0}) {
             SCOPED_TRACE(fmt::format("{} seats, {} wide", seats, width));

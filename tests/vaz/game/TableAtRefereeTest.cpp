@@ -1,6 +1,7 @@
 #include "engine/widget/Label.h"
-#include "gallery/TablePlay.h"
 #include "local/host/AppDelegate.h"
+#include "local/room/LocalRoomSession.h"
+#include "support/TablePlay.h"
 #include "vaz/GameApp.h"
 #include "vaz/VazMain.h"
 #include "vaz/core/control/DataCenter.h"
@@ -16,7 +17,7 @@ namespace veruvu::testing {
 namespace {
 
 using namespace vaz::GameShare;
-using gallery::TablePlay;
+using testing::TablePlay;
 
 /// Counts the table's frame initialisations, as a view would hear them.
 class FrameInitCounter final : public Node {
@@ -39,6 +40,9 @@ protected:
         return std::ranges::find(shown, text) != shown.end();
     }
     const RoomUser& me() { return vaz::theVq->gameInstance->getDataInstance()->getMyself(); }
+    local::RoomTable& room() {
+        return dynamic_cast<local::LocalRoomSession&>(*theGameAppRuntime->GetRoomSession()).table();
+    }
 
     Driver driver;
     TablePlay table{driver};
@@ -150,6 +154,41 @@ TEST_F(TableAtReferee, BackgroundAndForegroundMidTrickRestoreHandTrickAndClock) 
         << "the trick to beat";
     EXPECT_TRUE(driver.isShown("clock_node"));
     EXPECT_TRUE(driver.isShown("btn_outcard"));
+}
+
+TEST_F(TableAtReferee, ALostConnectionComesBackIntoTheRunningHand) {
+    ASSERT_TRUE(table.dealWhereBlackFive(false, 5));
+    ASSERT_TRUE(table.playUntilMyTurn([] { return true; }));
+    driver.settle();
+    const int count = hand().getCardsCount();
+    auto& counter = theDirector->runningScene().add<FrameInitCounter>();
+    room().loseConnection(5);
+    driver.wait(4);
+    EXPECT_EQ(counter.count, 0);
+    driver.wait(1.5).settle();
+    ASSERT_EQ(counter.count, 1) << "the table was read afresh once the connection was back";
+    ASSERT_TRUE(table.myTurn()) << "the turn's time has not run out";
+    EXPECT_EQ(hand().getCardsCount(), count);
+    EXPECT_TRUE(driver.isShown("clock_node"));
+    EXPECT_TRUE(driver.isShown("btn_outcard"));
+    EXPECT_TRUE(table.playToTheEnd()) << "the hand plays on to its end";
+}
+
+TEST_F(TableAtReferee, AConnectionLostWithTheEndOfTheHandComesBackBetweenHandsWithAWayOut) {
+    table.whenAHandEnds([this] { room().loseConnection(5); });
+    ASSERT_TRUE(table.dealWhereBlackFive(false, 4));
+    driver.tap("btn_menu").tap("btn_tuoguan");
+    auto& counter = theDirector->runningScene().add<FrameInitCounter>();
+    ASSERT_TRUE(table.waitUntil([&] { return !table.handInPlay(); }, 600)) << "the hand ended";
+    driver.wait(6).settle();
+    ASSERT_EQ(counter.count, 1) << "the table was read afresh";
+    EXPECT_FALSE(driver.isShown("button_continue")) << "its end was never heard";
+    EXPECT_EQ(hand().getCardsCount(), 0);
+    EXPECT_TRUE(driver.isShown("button_ready"));
+    EXPECT_TRUE(driver.isShown("clock_node")) << "the ready time runs";
+    driver.tap("btn_menu").tap("btn_exit").wait(1).settle();
+    EXPECT_FALSE(texts("游戏中不可退出！"));
+    EXPECT_EQ(table.exits(), 1);
 }
 
 } // namespace

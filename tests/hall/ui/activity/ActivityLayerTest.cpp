@@ -1,10 +1,10 @@
 #include "engine/widget/Widgets.h"
-#include "gallery/ActivityPages.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/activity/ActivityEvents.h"
 #include "support/Driver.h"
+#include "support/HallScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct ActivityEventLog {
 class ActivityLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gallery::openActivityCentre(driver);
+        testing::openActivityCentre(driver);
         driver.tap("close_btn").settle();
     }
 

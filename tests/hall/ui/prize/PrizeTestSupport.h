@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gallery/PrizePages.h"
 #include "hall/controller/Openers.h"
 #include "host/Myself.h"
 #include "local/LocalCentre.h"
@@ -8,7 +7,7 @@
 #include "local/store/Store.h"
 #include "local/web/LocalWebApi.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 #include "support/PlayerLedger.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,7 @@ protected:
     static constexpr int kFlask = 1004;
     static constexpr int kSoldOut = 1006;
 
-    void logInWithBoundMobile() { gallery::logInWithBoundMobile(driver); }
+    void logInWithBoundMobile() { testing::logInWithBoundMobile(driver); }
     void logInAsGuest(std::string_view mac = "02:00:00:00:0c:01") {
         connectAsGuestOf(driver, mac).settle();
         driver.showBlankScene();

@@ -2,7 +2,7 @@
 #include "hall/ui/shop/FirstRechargeLayer.h"
 #include "host/Plaza.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "support/Driver.h"
-#include "support/GuestLogin.h"
+#include "support/Login.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@ namespace veruvu::vaz {
 class GameClient;
 }
 
-namespace veruvu::gallery {
+namespace veruvu::testing {
 
 /// The card table of room 101 with the centre's referee and computer players, played by taps on the
 /// table's own buttons and cards, as a player plays it.
@@ -21,10 +21,12 @@ public:
 
     /// Leaving the table counts an exit and comes back to a plain scene, in place of the hall's, which
     /// a player who has not logged in does not have.
-    explicit TablePlay(testing::Driver& driver);
+    explicit TablePlay(Driver& driver);
 
     /// The house rule of the tables sat at from now on: bombs double the score.
     void playWithBombDouble(bool on) { _bombDouble = on; }
+    /// Told at the tables sat at from now on as each hand ends, once the room has sent its end.
+    void whenAHandEnds(std::function<void()> told) { _handEnded = std::move(told); }
 
     /// Sits the player down at a new table of that many seats, dealt from the seed.
     bool sitDown(int seats, std::uint64_t seed = 1);
@@ -66,9 +68,10 @@ public:
     int exits() const { return *_exits; }
 
 private:
-    testing::Driver& _driver;
+    Driver& _driver;
     bool _bombDouble = false;
+    std::function<void()> _handEnded;
     std::shared_ptr<int> _exits = std::make_shared<int>(0);
 };
 
-} // namespace veruvu::gallery
+} // namespace veruvu::testing

@@ -1,4 +1,4 @@
-#include "gallery/TablePlay.h"
+#include "support/TablePlay.h"
 
 #include "host/Plaza.h"
 #include "local/room/LocalGameAppRuntime.h"
@@ -9,7 +9,7 @@
 #include "vaz/game/control/GameClient.h"
 #include "vaz/game/control/GameDataCenter.h"
 
-namespace veruvu::gallery {
+namespace veruvu::testing {
 
 using namespace vaz::GameShare;
 
@@ -27,7 +27,7 @@ vaz::DataCenter& data() {
 
 } // namespace
 
-TablePlay::TablePlay(testing::Driver& driver) : _driver(driver) {
+TablePlay::TablePlay(Driver& driver) : _driver(driver) {
     runtime().RegisterScriptHandler(GameAppRuntime::EventType::EVENT_EXIT_APP,
                                     [exits = _exits] { ++*exits; });
     thePlazaController->RegisterScriptHandler(PlazaController::EventType::EVENT_SWITCH_HALL_SCENE,
@@ -40,7 +40,8 @@ bool TablePlay::sitDown(int seats, std::uint64_t seed) {
         _driver.settle();
     }
     const RoomUser me{.id = 7, .nickName = "清风明月", .wealth = kWealth};
-    const local::TableRules rules{.seats = seats, .seed = seed, .baseScore = 100, .bombDouble = _bombDouble};
+    const local::TableRules rules{
+        .seats = seats, .seed = seed, .baseScore = 100, .bombDouble = _bombDouble, .onHandEnded = _handEnded};
     if (!runtime().startGame("vaz", GameRoom{.gameId = 299}, 101, rules, me))
         return false;
     _driver.settle();
@@ -150,7 +151,7 @@ Vec2 TablePlay::cardPoint(int index) const {
     auto& hand = dynamic_cast<vaz::CardView&>(*_driver.find("hand_cards"));
     auto* card = hand.getCardSpxByIndex(index);
     if (!card)
-        throw testing::DriverError(fmt::format("the hand has no card {}", index));
+        throw DriverError(fmt::format("the hand has no card {}", index));
     const Rect box = card->worldBox();
     // The next card covers the right of this one: its strip on the left stays in sight.
     return {box.x + 12, box.centre().y};
@@ -172,4 +173,4 @@ std::vector<int> TablePlay::layCardsAtEverySeat(int count) const {
     return views;
 }
 
-} // namespace veruvu::gallery
+} // namespace veruvu::testing
