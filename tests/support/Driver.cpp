@@ -7,6 +7,7 @@
 #include "engine/widget/Particles.h"
 #include "engine/widget/ScrollView.h"
 #include "support/SilentAudio.h"
+#include "support/ToolkitLeaks.h"
 
 #include <cxxabi.h>
 
@@ -561,24 +562,3 @@ void Driver::checkLog() {
 }
 
 } // namespace veruvu::testing
-
-#if defined(__SANITIZE_ADDRESS__)
-// The toolkit and its font libraries keep their caches until the process ends, and the leak checker counts
-// them as lost. Built into the programs that use the driver, so that the tests and the tools are checked
-// alike, however started. The checker does not walk thread-local storage: on the way out the toolkit's
-// image plug-ins leave it in a state that crashes the walk; what only the desktop libraries' thread-local
-// storage holds, and what the dynamic loader keeps for the plug-ins it opened, is theirs.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6Gui\n"
-           "leak:libQt6Core\n"
-           "leak:libfontconfig\n"
-           "leak:libfreetype\n"
-           "leak:libharfbuzz\n"
-           "leak:libglib\n"
-           "leak:_dl_map_object_deps\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0:use_tls=0";
-}
-#endif

@@ -51,9 +51,8 @@ DisplayList DrawOrder::displayList() const {
         return layer && !entry.isOverlay && !entry.clip && layer->covers(entry.toWorld, entry.tint.a, 255);
     });
     DisplayList list;
-    for (const auto& entry : std::ranges::subrange(
-             covering == _entries.rend() ? _entries.begin() : covering.base() - 1, _entries.end()))
-        paint(entry, list);
+    const auto first = covering == _entries.rend() ? _entries.begin() : covering.base() - 1;
+    std::for_each(first, _entries.end(), [&](const Entry& entry) { paint(entry, list); });
     return list;
 }
 

@@ -37,9 +37,10 @@ public:
     /// Takes over every value of `other`.
     void Merge(const Config& other);
 
-private:
+    /// The file's text, as a save writes it.
     std::string text() const;
 
+private:
     Path _source;
     /// A damaged file that could not be set aside, which no save may write over.
     std::optional<Path> _leftAlone;

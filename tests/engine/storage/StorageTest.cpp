@@ -174,15 +174,31 @@ TEST_F(Storage, ConfigReadsSectionsAndWritesThemBack) {
     EXPECT_TRUE(reread.GetBoolDefault("Hall.Music"));
     EXPECT_FALSE(reread.Has("Hall.two"));
 
-    // A key that an ini file cannot hold is refused rather than written back as another.
-    log.expectError("names no section");
-    for (const char* key : {"Loose", ".Name", "Hall.", "Hall.a=b", "Hall.a\nb"})
+    // A key that an ini file cannot hold is refused rather than written back as another, or as a comment;
+    // a value is kept as the file will give it back.
+    log.expectError("an ini file cannot hold");
+    for (const char* key : {"Loose", ".Name", "Hall.", "Hall.a=b", "Hall.a\nb", " Hall.Lead", "Hall .Trail",
+                            "Hall. Lead", "Hall.Trail ", "Hall.;Note", "Hall.#Note"}) {
         reread.SetString(key, "1");
+        EXPECT_FALSE(reread.Has(key)) << key;
+    }
+    reread.SetString("Hall.Padded", " \tkept\n");
+    EXPECT_EQ(reread.GetStringDefault("Hall.Padded"), "kept");
     ASSERT_TRUE(reread.Save());
     Config clean;
     clean.SetSource(file);
     EXPECT_FALSE(clean.Has("Loose.Loose"));
+    EXPECT_EQ(clean.GetStringDefault("Hall.Padded"), "kept");
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+
+    // Points and brackets may stand in sections and names: a key is written back so that it reads back.
+    Config odd;
+    ASSERT_TRUE(odd.LoadText("[.lead]\nkey=1\n[a.[b]\nc.d=e]\n"));
+    Config oddAgain;
+    ASSERT_TRUE(oddAgain.LoadText(odd.text()));
+    EXPECT_EQ(oddAgain.GetStringDefault(".lead.key"), "1");
+    EXPECT_EQ(oddAgain.GetStringDefault("a.[b.c.d"), "e]");
+    EXPECT_EQ(oddAgain.text(), odd.text());
 
     write(file, "[Hall]\nno equals sign\n");
     Config damaged;
