@@ -49,7 +49,8 @@ TEST_F(TableProfileJourney, AGenderChosenInTheSettingsRedrawsTheOwnSeatForEveryo
     EXPECT_EQ(theMyself->GetGenderType(), now) << "the plaza stored it";
     EXPECT_EQ(theGameAppRuntime->GetRoomSession()->GetMyself()->GetGender(), now) << "the room reports it";
     driver.tap("btn_close").settle();
-    EXPECT_TRUE(ownHeadIs(wasMale ? Face_Female.path : Face_Male.path)) << "the own seat took the new picture";
+    EXPECT_TRUE(ownHeadIs(wasMale ? Face_Female.path : Face_Male.path))
+        << "the own seat took the new picture";
     driver.checkLog();
 }
 
