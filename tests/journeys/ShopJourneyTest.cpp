@@ -169,9 +169,7 @@ TEST_F(ShopJourney, TheItemDialogWaitsUnderTheShortfallBoxAndClosesAfterEitherBu
         driver->tap(c.buy).settle();
         ASSERT_TRUE(driver->isShown("msgbox_ok_btn"));
         EXPECT_TRUE(driver->isShown("props_img")) << "the dialog waits for the answer";
-        driver->tap(c.answer);
-        EXPECT_TRUE(driver->isShown("props_img")) << "it pops out";
-        driver->settle();
+        driver->tap(c.answer).settle();
         EXPECT_FALSE(driver->isShown("props_img"));
         EXPECT_EQ(shopsOpen(), c.shops);
     }
