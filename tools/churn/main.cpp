@@ -247,6 +247,9 @@ int main(int argc, char** argv) {
     } catch (const FolderInUse& busy) {
         fmt::print(stderr, "veruvu-churn: {}\n", busy.what());
         return 3;
+    } catch (const DataFolderBlocked& blocked) {
+        fmt::print(stderr, "veruvu-churn: {}\n", blocked.what());
+        return 4;
     } catch (const std::exception& error) {
         fmt::print(stderr, "veruvu-churn: {}\n", error.what());
         return 1;

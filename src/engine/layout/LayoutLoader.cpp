@@ -190,6 +190,8 @@ void LayoutLoader::configure(Widget& widget, Element& element) {
     set(element.flag("enabled"), &Widget::setEnabled);
     set(element.flag("touch"), &Widget::setTouchEnabled);
     set(element.flag("clip"), &Widget::setClipping);
+    set(element.flag("partial"), &Widget::setPartial);
+    set(element.flag("floating"), &Widget::setFloating);
     if (const auto scale = element.pair("scale"))
         widget.setScale(scale->x, scale->y);
     if (element.has("skin"))

@@ -52,14 +52,16 @@ DisplayList DrawOrder::displayList() const {
     });
     DisplayList list;
     const auto first = covering == _entries.rend() ? _entries.begin() : covering.base() - 1;
-    std::for_each(first, _entries.end(), [&](const Entry& entry) {
-        Canvas canvas(list, entry.toWorld, entry.tint, entry.clip);
-        if (entry.isOverlay)
-            entry.node->drawOverlay(canvas);
-        else
-            entry.node->draw(canvas);
-    });
+    std::for_each(first, _entries.end(), [&](const Entry& entry) { paint(entry, list); });
     return list;
+}
+
+void DrawOrder::paint(const Entry& entry, DisplayList& list) {
+    Canvas canvas(list, entry.toWorld, entry.tint, entry.clip);
+    if (entry.isOverlay)
+        entry.node->drawOverlay(canvas);
+    else
+        entry.node->draw(canvas);
 }
 
 } // namespace veruvu

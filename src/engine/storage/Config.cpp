@@ -26,13 +26,27 @@ std::size_t sectionEnd(std::string_view key, std::string_view value) {
 } // namespace
 
 void Config::SetSource(const Path& file) {
+    const bool again = _source == file;
     _source = file;
     // A save of it may still be on its way.
     awaitSave(file);
-    if (LoadText(readFile(file).value_or("")))
+    // What it held is not at hand; what was set since stays for the run.
+    if (_leftAlone == file) {
+        if (!again)
+            _values.clear();
         return;
-    setAsideDamaged(file);
+    }
+    auto found = readDataFile(file);
+    if (found.state == FileFound::State::Damaged)
+        return SetAside(found.problem);
+    if (!LoadText(found.content))
+        SetAside("it holds lines that are not in [section] or key=value form");
+}
+
+void Config::SetAside(std::string_view problem) {
     _values.clear();
+    if (!setAsideDamaged(_source, problem))
+        _leftAlone = _source;
 }
 
 bool Config::LoadText(std::string_view text) {
@@ -74,11 +88,11 @@ std::string Config::text() const {
 }
 
 bool Config::Save() const {
-    return !_source.empty() && saveSoon(_source, text());
+    return !_source.empty() && _leftAlone != _source && saveSoon(_source, text());
 }
 
 bool Config::SaveAtOnce() const {
-    if (_source.empty())
+    if (_source.empty() || _leftAlone == _source)
         return false;
     awaitSave(_source);
     return saveFile(_source, text());

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
+#include "support/OddFiles.h"
 
 #include <sys/stat.h>
 
@@ -70,6 +71,57 @@ TEST_F(Storage, FilesAreReplacedWholeAndKeptPrivate) {
     EXPECT_FALSE(saveFile(file, "three"));
     EXPECT_EQ(readFile(file), "two");
     EXPECT_TRUE(log.contains("cannot save"));
+}
+
+TEST_F(Storage, OnlyPlainFilesOfADataFilesSizeAreReadAndNothingElseIsWaitedOn) {
+    using State = FileFound::State;
+    const Path plain = folder / "plain", pipe = folder / "pipe", inner = folder / "inner",
+               large = folder / "large";
+    write(plain, "kept");
+    makePipe(pipe);
+    std::filesystem::create_directory(inner);
+    write(large, std::string(kMostDataFileBytes + 1, 'x'));
+    const struct {
+        Path file;
+        State state;
+        std::string_view says;
+    } cases[] = {
+        {plain, State::Read, ""},
+        {folder / "missing", State::Missing, ""},
+        {folder / "plain/below", State::Damaged, "cannot be opened"},
+        {pipe, State::Damaged, "is a named pipe"},
+        {inner, State::Damaged, "is a folder"},
+        {"/dev/zero", State::Damaged, "is a device"},
+        {large, State::Damaged, "more than the 1048576 that it may"},
+    };
+    const PipeRelease release({pipe}, std::chrono::seconds(10));
+    for (const auto& [file, state, says] : cases) {
+        SCOPED_TRACE(file.string());
+        const auto found = readDataFile(file);
+        EXPECT_EQ(found.state, state);
+        EXPECT_NE(found.problem.find(says), std::string::npos) << found.problem;
+        EXPECT_EQ(found.content, state == State::Read ? "kept" : "");
+        EXPECT_EQ(readFile(file).has_value(), state == State::Read || file == large);
+    }
+    EXPECT_FALSE(release.released()) << "a read waited on the pipe";
+}
+
+TEST_F(Storage, WhatCannotBeSetAsideIsLeftAsItIsAndSaidSo) {
+    const Path file = folder / "prefs.json";
+    write(file, "{\"name\": ");
+    if (!makeImmutable(file))
+        GTEST_SKIP() << "this file system keeps no file from a rename";
+    EXPECT_FALSE(setAsideDamaged(file, "it is cut short"));
+    EXPECT_TRUE(log.contains("prefs.json is damaged (it is cut short) and cannot be set aside"));
+    EXPECT_FALSE(log.contains("was set aside"));
+    {
+        Preferences preferences(file);
+        preferences.setString("name", "新");
+        EXPECT_EQ(preferences.getString("name"), "新") << "for the run";
+    }
+    makeImmutable(file, false);
+    EXPECT_EQ(readFile(file), "{\"name\": ");
+    EXPECT_FALSE(log.contains("cannot save")) << "no save was tried over it";
 }
 
 TEST_F(Storage, PreferencesPersistAndADamagedStoreIsSetAside) {
