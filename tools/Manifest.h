@@ -30,6 +30,9 @@ public:
         const auto digest = MD5String(recipe);
         if (readFile(record) == digest && std::filesystem::exists(_folder / path))
             return;
+        // Built files are for every user who runs the app, so their folders are made open to read, before
+        // the saving would make them private.
+        std::filesystem::create_directories((_folder / path).parent_path());
         if (!saveFile(_folder / path, make()) || !saveFile(record, digest))
             throw std::runtime_error("cannot write " + path);
         std::filesystem::permissions(_folder / path,
