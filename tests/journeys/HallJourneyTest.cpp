@@ -142,7 +142,7 @@ TEST(HallJourney, EveryCardCanBeReachedAndNothingCoversItFromFourThirdsToTwentyO
     for (const auto& [built, shown] : shapes) {
         SCOPED_TRACE(fmt::format("built at {}, shown at {}", built, shown));
         Driver driver({.screen = {built, kDesignSize.height}});
-        gallery::enterHall(driver);
+        enterHall(driver);
         driver.resize({shown, kDesignSize.height}).settle();
         const Rect ads = driver.shown("ad_panel").worldBox();
         const Rect screen = Rect::of({shown, kDesignSize.height});
@@ -165,7 +165,7 @@ TEST(HallJourney, EveryCardCanBeReachedAndNothingCoversItFromFourThirdsToTwentyO
 
 TEST(HallJourney, ADragAlongTheStripBringsTheLastCardIntoViewOnANarrowScreen) {
     Driver driver({.screen = {1024, kDesignSize.height}});
-    gallery::enterHall(driver);
+    enterHall(driver);
     const Rect view = driver.shown("game_ScrollView").worldBox();
     ASSERT_FALSE(liesIn(driver.shown("game_node_40").worldBox(), view));
     driver.drag("game_node_10", {-view.width, 0}).settle();
@@ -174,15 +174,17 @@ TEST(HallJourney, ADragAlongTheStripBringsTheLastCardIntoViewOnANarrowScreen) {
 
 TEST(HallJourney, TheBlackFiveGameGoesByItsOwnNameOnItsCard) {
     Driver driver;
-    gallery::enterHall(driver);
+    enterHall(driver);
     const auto* app = thePlazaController->getGameAppInfo(kBlackFiveGameId);
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->GetAppName(), vaz::GameShare::GAME_CN_NAME);
     const auto* root = theObjectMgr->GetGameTreeRoot();
     ASSERT_NE(root, nullptr);
-    for (int index = 0; index < root->GetChildCount(); ++index)
-        if (root->GetChild(index).GetData() == kBlackFiveGameId)
+    for (int index = 0; index < root->GetChildCount(); ++index) {
+        if (root->GetChild(index).GetData() == kBlackFiveGameId) {
             EXPECT_EQ(root->GetChild(index).GetName(), vaz::GameShare::GAME_CN_NAME);
+        }
+    }
 }
 
 TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
