@@ -448,6 +448,9 @@ void MatchHouse::finishRun(Room& room) {
         one.user.matchFlags |= USER_MATCH_FLAG_FINISHED;
     tell(room, MSG_TYPE_MATCH, MSG_FLAG_SHOW_POPUP, text, true);
     announceUser(room, me);
+    // Ranked, the player is out of the run, and free to sign up for the next one.
+    std::erase_if(room.entrants, [me](const auto& one) { return one.user.GetId() == me; });
+    announceUser(room, me);
     // A fill-up room opens its next run at once; a timed one shows the run ended for a while first.
     enterStage(room, MATCH_STATUS_STAGE_ENDING, room.fillUp() ? 0 : kEndingSeconds);
     for (auto* session : _sessions)

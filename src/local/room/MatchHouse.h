@@ -101,7 +101,8 @@ private:
         std::unique_ptr<RoomTable> table;
         /// The run that the table belongs to.
         int tableRun = -1;
-        /// When the current timed run starts, or started; 0 for a fill-up room.
+        /// When the current timed run starts, or started, and once it has ended, when the next one starts; 0
+        /// for a fill-up room.
         UnixTime runStart = 0;
         double stageEndsAt = 0;
         Timer clock;
@@ -115,6 +116,9 @@ private:
     /// Puts the current run into a stage for that long; 0 until something else ends it.
     void enterStage(Room& room, HallConstants::MatchStage stage, double seconds);
     void scheduleNext(Room& room);
+    /// When a timed run announced at that moment, that long before its start, starts: then, inside the day's
+    /// hours, or else once the next hours have opened and it has been announced.
+    UnixTime timedStart(const Room& room, UnixTime announced, int lead) const;
     /// The time of day as the house counts it: the wall clock at its start, and the frames since.
     UnixTime wallNow() const;
     void tick(int roomId);
