@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/storage/Resources.h"
+#include "hall/ui/match/MatchRows.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,21 @@ TEST_F(CentreStoryTest, APhoneCreditPrizeArrivesWhenTheExchangesSuccessPanelSays
         SCOPED_TRACE(prize["name"].get<std::string>());
         for (const auto& time : deliveryTimes(prize["detail"].get<std::string>()))
             EXPECT_EQ(time, panel[0]);
+    }
+}
+
+TEST_F(CentreStoryTest, EachMatchPrizeShowsAPictureOfItsOwn) {
+    for (const auto& room : readJson("local/rooms.json")) {
+        if (!room.contains("rewardDetail"))
+            continue;
+        for (const auto& line : parseRewardDetail(room["rewardDetail"].get<std::string>())) {
+            for (const auto& reward : line.rewards) {
+                if (reward.tag == "wealth" || reward.tag == "diamond" || reward.tag == "ticket")
+                    continue;
+                EXPECT_TRUE(theResources->exists(fmt::format("images/addin/package/{}.png", reward.tag)))
+                    << room["name"].get<std::string>() << ": " << reward.tag;
+            }
+        }
     }
 }
 

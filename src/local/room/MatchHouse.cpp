@@ -53,9 +53,9 @@ std::optional<MatchPrize> prizeOf(std::string_view tag, Amount amount) {
         return MatchPrize{.purse = Purse::Diamond, .amount = amount};
     if (tag == "ticket")
         return MatchPrize{.purse = Purse::AwardTicket, .amount = amount};
-    if (tag.starts_with("item"))
-        if (const auto id = parseInt(tag.substr(4)); id && *id > 0)
-            return MatchPrize{.itemId = *id, .amount = amount};
+    // An item goes by its id, as its package picture is named ("003"), or as "item3".
+    if (const auto id = parseInt(tag.starts_with("item") ? tag.substr(4) : tag); id && *id > 0)
+        return MatchPrize{.itemId = *id, .amount = amount};
     return std::nullopt;
 }
 

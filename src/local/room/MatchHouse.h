@@ -22,7 +22,8 @@ struct MatchPrize {
 };
 
 /// Reads the prizes by place from a room's reward text, the lines that the client shows: a place, then
-/// pieces such as "5000<wealth>", "50<diamond>", "2<ticket>" or "1<item3>".
+/// pieces such as "5000<wealth>", "50<diamond>", "2<ticket>" or "1<003>", an item by the id that names its
+/// package picture.
 std::vector<std::vector<MatchPrize>> prizesOf(std::string_view rewardText);
 
 /// How a room login proves whose it is, as the plaza login did.
