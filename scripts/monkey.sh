@@ -46,20 +46,26 @@ run_one() {
 }
 export -f run_one
 export tests logs
+started=$(date +%s)
 printf '%s\n' "${runs[@]}" | xargs -P "$processes" -L 1 bash -c 'run_one $0 $1 $2'
 
 # Each summary reads "N actions on PROFILE (seed S) in T s, R actions a second, ...".
 echo
 echo "profile    actions   process-seconds  actions a second  faults"
 found=0
+total=0
 for profile in $profiles; do
-    read -r done seconds < <(cat "$logs/$profile"-*.log | awk -v p="$profile" \
+    read -r counted seconds < <(cat "$logs/$profile"-*.log | awk -v p="$profile" \
         '$2 == "actions" && $4 == p { n += $1; s += $8 } END { print n + 0, s + 0 }')
     faults=$(cat "$logs/$profile"-*.log | grep -c "^the monkey found a fault" || true)
     found=$((found + faults))
-    awk -v p="$profile" -v n="$done" -v s="$seconds" -v f="$faults" \
+    awk -v p="$profile" -v n="$counted" -v s="$seconds" -v f="$faults" \
         'BEGIN { printf "%-10s %8d %17.0f %17.1f %7d\n", p, n, s, s > 0 ? n / s : 0, f }'
+    total=$((total + counted))
 done
+wall=$(($(date +%s) - started))
+awk -v n="$total" -v w="$wall" -v j="$processes" \
+    'BEGIN { printf "%d actions in %d s, %.1f actions a second in %d processes\n", n, w, w > 0 ? n / w : 0, j }'
 if ((found > 0)); then
     echo
     grep -h -A1 "^the monkey found a fault" "$logs"/*.log

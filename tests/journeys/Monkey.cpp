@@ -20,8 +20,12 @@ constexpr double kUsualWidths[] = {1024, 1364, 1792};
 constexpr double kOddWidths[] = {640, 900, 1200, 2400, 3000};
 /// How long the screen may take no touches before the player is stuck behind it.
 constexpr double kLongestBlock = 120;
-/// A search for a way out gives up after this many virtual seconds: as long as a hand may take.
+/// A search for a way out gives up after this many virtual seconds without a hand coming to its end: as long
+/// as a hand may take.
 constexpr double kWayOutPatience = 900;
+/// And in any case after this many: a private table whose players refuse to end it early is left only after
+/// its last round, twelve at most.
+constexpr double kLongestWayOut = 12 * kWayOutPatience;
 /// Every this many actions the monkey checks that the way out still leads out, even from known screens.
 constexpr int kWayOutEvery = 60;
 constexpr std::size_t kRememberedActions = 40;
@@ -426,7 +430,9 @@ bool Monkey::findWayOut() {
     // Each visit to a screen takes the next of its ways out in turn: the back key, then the buttons that lead
     // out. A game is left between hands only, so the search may wait for one to end.
     std::map<std::string, std::size_t> visits;
-    const double giveUp = theScheduler->now() + kWayOutPatience;
+    const double longest = theScheduler->now() + kLongestWayOut;
+    double giveUp = theScheduler->now() + kWayOutPatience;
+    bool handResultShown = false;
     while (theScheduler->now() < giveUp) {
         if (_driver->shell().exitCode || atRoot())
             return true;
@@ -434,8 +440,13 @@ bool Monkey::findWayOut() {
             _driver->wait(5);
             continue;
         }
+        const std::string key = screenKey();
+        const bool handResult = key.find(" > GameResultLayer") != std::string::npos;
+        if (handResult && !handResultShown)
+            giveUp = std::min(longest, theScheduler->now() + kWayOutPatience);
+        handResultShown = handResult;
         const auto buttons = wayOutButtons();
-        const std::size_t visit = visits[screenKey()]++;
+        const std::size_t visit = visits[key]++;
         // The last way: a tap beside whatever is in front, which closes a panel that closes so.
         const std::size_t choice = visit % (buttons.size() + 2);
         if (choice == 0 && visit > 0) {

@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "engine/storage/Preferences.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
@@ -122,6 +123,20 @@ TEST_F(PayJourney, TheDesktopPaysOnTheWebOrdersPage) {
     pay();
     EXPECT_EQ(theMyself->GetWealth(), before + 2 * kSixWanCoins);
     EXPECT_EQ(ledger(Purse::Wealth), theMyself->GetWealth());
+}
+
+TEST_F(PayJourney, ADesktopOrderOnItsWayWhenAGameTakesTheScreenLeavesNoWaitingInFront) {
+    start(Platform::Windows);
+    openRechargeDialog();
+    driver->app().localCentre().web().faults().delay("/v2/Recharge/WebOrder", 5);
+    driver->tap(wealthPack(0)).settle();
+    driver->tap("pay_Weixin_btn").wait(0.5);
+    ASSERT_TRUE(driver->isShown("WaitingLayer"));
+    // As the start of a match's game does, whatever is in front.
+    theDirector->replaceScene(make<Scene>());
+    driver->wait(6).settle();
+    EXPECT_FALSE(driver->isShown("WaitingLayer")) << driver->tree();
+    EXPECT_FALSE(driver->isShown("sheet_succeed_btn")) << "the late order opened no pay page";
 }
 
 TEST_F(PayJourney, SilenceLeavesAPendingOrderThatSurvivesARestartAndIsCreditedOnce) {

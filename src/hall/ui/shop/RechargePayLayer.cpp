@@ -57,6 +57,12 @@ void RechargePayLayer2::addChannels() {
         addChannelButton(channel.name).onTap([this, name = channel.name] { createOrder(name); });
 }
 
+void RechargePayLayer2::onExit() {
+    // Its order's answer, bound to the list, would never take the indicator away.
+    if (std::exchange(_isPaying, false))
+        theWaitingLayer->show(false);
+}
+
 void RechargePayLayer2::createOrder(const std::string& channel) {
     if (channel.empty() || _isPaying)
         return;

@@ -20,13 +20,15 @@ private:
 };
 
 /// The desktop's channel list: one button per channel of the payment file. A tap makes a web order for the
-/// pack and opens its pay page in the web dialog; the list ignores taps while an order is being made.
+/// pack and opens its pay page in the web dialog; the list ignores taps while an order is being made. Taken
+/// off the stage meanwhile, as a game that starts takes the screen, it takes the waiting indicator with it.
 class RechargePayLayer2 final : public PayChannelList {
 public:
     using PayChannelList::PayChannelList;
 
 private:
     void addChannels() override;
+    void onExit() override;
     void createOrder(const std::string& channel);
     void onOrder(bool ok, const std::optional<Json>& data);
 
