@@ -252,8 +252,10 @@ TEST_F(TaskScreensTest, ABoxTooltipIsAsHighAsItsRewardsAndStaysSoWhenDrawnAgain)
     // The layout's tooltip holds one reward in 64; each more adds a row of 50.4.
     const auto tipHeight = [&](Node& holder) { return holder.find("reward").size().height; };
     for (const auto& [box, height] :
-         std::vector<std::pair<std::string, double>>{{"process_point_1", 64}, {"process_point_2", 114.4},
-                                                     {"process_point_3", 164.8}, {"week_reward_box_1", 164.8}}) {
+         std::vector<std::pair<std::string, double>>{{"process_point_1", 64},
+                                                     {"process_point_2", 114.4},
+                                                     {"process_point_3", 164.8},
+                                                     {"week_reward_box_1", 164.8}}) {
         EXPECT_NEAR(tipHeight(driver.shown(box)), height, 1e-6) << box;
         EXPECT_NEAR(driver.shown(box).find("box_reward_list").size().height, height - 13.6, 1e-6) << box;
     }
