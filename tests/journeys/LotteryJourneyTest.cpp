@@ -4,7 +4,9 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/lottery/LotteryLayer.h"
+#include "host/HallConstants.h"
 #include "host/Myself.h"
+#include "host/Rooms.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/web/LotteryRig.h"
@@ -153,6 +155,15 @@ TEST_F(LotteryJourney, TheWaysToMoreDrawsRunTheirApproachesAndHideTheButtonsThey
     EXPECT_TRUE(driver.isShown("approach_panel")) << "the wheel stays open";
     driver.tap("approach_close_btn").settle();
     EXPECT_FALSE(driver.isShown("approach_panel"));
+
+    // Hands played earn draws: the first way seats the player at the black-five game.
+    driver.tap("approach_btn").settle();
+    auto& play = driver.shown("approach_scrollView").children().at(0)->find("approach_btn");
+    driver.tapAt(play.convertToWorld({play.size().width / 2, play.size().height / 2})).wait(1).settle();
+    ASSERT_TRUE(theGameAppRuntime->IsStarted());
+    const auto* room = theGameAppRuntime->GetRoomSession()->GetGameRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetGameId(), HallConstants::GAME_ID_BLACK_FIVE);
 }
 
 TEST_F(LotteryJourney, EachWheelShowsItsOwnRulesUntilThePanelIsClosed) {
