@@ -21,9 +21,6 @@ namespace {
 using namespace HallEventType;
 
 constexpr std::string_view kPictures = "activities/uibehave_3/images/process_activity/";
-/// Between the parts of the heading row.
-constexpr double kGap = 8;
-
 std::string picture(std::string_view file) {
     return std::string(kPictures) + std::string(file);
 }
@@ -98,9 +95,9 @@ void ProgressQuestPage::placeHeadingRow() {
     auto& progress = _ui->find("process_text");
     auto& help = _ui->find("help_btn");
     const double line = gameName.position().y;
-    condition.setPosition({gameName.position().x + gameName.size().width + kGap, line});
-    progress.setPosition({condition.position().x + condition.size().width + kGap, line});
-    help.setPosition({progress.position().x + progress.size().width + help.size().width / 2 + kGap, line});
+    condition.setPosition({gameName.position().x + gameName.size().width, line});
+    progress.setPosition({condition.position().x + condition.size().width, line});
+    help.setPosition({progress.position().x + progress.size().width + help.size().width / 2, line});
 }
 
 std::string ProgressQuestPage::apiUrl() const {
