@@ -197,8 +197,10 @@ void ActivePointPanel::setBoxRewardList(Node& widget, const QuestRecord& quest) 
     double width = line.size().width;
     for (const auto& drawn : list.children())
         width = std::max(width, drawn->size().width);
+    // The frame keeps its margins beside the widest row.
+    const double sides = layoutTip.size().width - layoutList.size().width;
     const auto rows = static_cast<double>(list.children().size());
-    tip.setSize({width, (layoutTip.size().height - kTipFrame) * rows + kTipFrame});
+    tip.setSize({width + sides, (layoutTip.size().height - kTipFrame) * rows + kTipFrame});
     list.setSize({list.size().width, rows * layoutList.size().height});
     tip.setVisible(false);
 }

@@ -257,7 +257,10 @@ TEST_F(TaskScreensTest, ABoxTooltipIsAsHighAsItsRewardsAndStaysSoWhenDrawnAgain)
                                                      {"process_point_3", 164.8},
                                                      {"week_reward_box_1", 164.8}}) {
         EXPECT_NEAR(tipHeight(driver.shown(box)), height, 1e-6) << box;
-        EXPECT_NEAR(driver.shown(box).find("box_reward_list").size().height, height - 13.6, 1e-6) << box;
+        auto& list = driver.shown(box).find("box_reward_list");
+        EXPECT_NEAR(list.size().height, height - 13.6, 1e-6) << box;
+        for (const auto& row : list.children())
+            EXPECT_LE(row->size().width, list.size().width) << box << ": a row fits its tooltip";
     }
     theHallDataMgr->activeTaskInfo->front().Rewarded = true;
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_TASK_ACITVE,
