@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqApiClient.h"
 #include "hall/core/VqClientLogic.h"
@@ -55,7 +56,7 @@ void ProgressQuestPage::onCreate() {
     _rewards->setScrollBarEnabled(false);
 
     theHallEventMgr->registerUiHandler(EVENT_ACTIVITY_CHANGED, *this, [this] { onClose(); });
-    _gameId = _entry.gameId.value_or(theHostConfig->GetGameId());
+    _gameId = _entry.gameId.value_or(theConfigMgr->playedGameId());
     requestGetActivity();
 }
 
@@ -229,6 +230,8 @@ void ProgressQuestPage::showRewardLayer(const ActivityRewardAnswer& answer) {
 
 void ProgressQuestPage::onGotoPlayBtnClicked() {
     theAudioMgr->playClick();
+    // The page hears nothing more: a claim still on its way is the server's alone.
+    onClose();
     theVqClientLogic->processAppUrl("vavuzu://goto_game?gameid=" + std::to_string(_gameId));
 }
 
