@@ -16,6 +16,15 @@ if(VERUVU_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments everything for libFuzzer's coverage and checks it as the sanitizer build does;
+# the fuzz targets link libFuzzer itself (tools/CMakeLists.txt).
+if(VERUVU_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(Ccache ccache)
 if(Ccache)
     # These settings let several checkouts, and precompiled headers, share one cache.

@@ -12,6 +12,7 @@
 #include "hall/ui/login/LoginScreens.h"
 #include "local/LocalCentre.h"
 #include "local/host/AppDelegate.h"
+#include "local/store/Keyring.h"
 #include "vaz/VazMain.h"
 
 #include <fmt/core.h>
@@ -33,6 +34,7 @@ constexpr std::string_view kPictureDensityKey = "app.pictureDensity";
 } // namespace
 
 App::App(Options options, AppLent lent) : _options(std::move(options)), _lock(_options.dataFolder) {
+    readyDataFolder(_options.dataFolder);
     Desktop::claimThread();
 #ifdef __GLIBC__
     // Pictures and frames are large blocks, made and freed as screens come and go. The allocator would
@@ -78,7 +80,9 @@ void App::start(const Desktop& desktop, std::optional<double> pictureDensity) {
     if (thePreferences->getString(kPictureDensityKey) != kept)
         thePreferences->setString(kPictureDensityKey, kept);
     startServices(desktop, _lent);
-    _centre = &startLocalCentre(_services, _options);
+    if (!_lent.keyring)
+        _desktopKeyring = local::desktopKeyring();
+    _centre = &startLocalCentre(_services, _options, _lent.keyring ? _lent.keyring : _desktopKeyring.get());
     startHall(_services, _options);
     vaz::startGameModule(_services);
 }
@@ -102,15 +106,8 @@ void App::startServices(const Desktop& desktop, const AppLent& lent) {
 }
 
 int App::runWindow(Desktop& desktop) {
-    // A minimised window is the desktop's way of leaving the app, as going to the background is a phone's.
-    const auto minimisedChanged = [this](bool minimised) {
-        auto& device = localCentre().appDelegate();
-        if (minimised)
-            device.appDidEnterBackground();
-        else
-            device.appWillEnterForeground();
-    };
-    Desktop::WindowEvents events{.minimisedChanged = minimisedChanged, .closing = [] { theShell->quit(0); }};
+    Desktop::WindowEvents events{.minimisedChanged = [this](bool minimised) { setInBackground(minimised); },
+                                 .closing = [] { theShell->quit(0); }};
     if (_options.quitAfterFirstFrame)
         events.firstFrameShown = [] {
             fmt::print("first frame shown\n");
@@ -118,6 +115,14 @@ int App::runWindow(Desktop& desktop) {
             theShell->quit(0);
         };
     return desktop.runWindow("Veruvu", events);
+}
+
+void App::setInBackground(bool background) {
+    auto& device = localCentre().appDelegate();
+    if (background)
+        device.appDidEnterBackground();
+    else
+        device.appWillEnterForeground();
 }
 
 } // namespace veruvu

@@ -12,8 +12,9 @@
 #include "engine/net/Http.h"
 
 namespace veruvu::local {
+class Keyring;
 class LocalCentre;
-}
+} // namespace veruvu::local
 namespace veruvu {
 
 /// Objects that a test lends in place of the real ones. Each outlives the App.
@@ -22,6 +23,8 @@ struct AppLent {
     Shell* shell = nullptr;
     LogSink* log = nullptr;
     Audio* audio = nullptr;
+    /// In place of the desktop's keyring, which keeps the install key where it answers.
+    local::Keyring* keyring = nullptr;
 };
 
 /// Owns everything that runs: it builds the services in order, starts the first scene, and takes it all
@@ -47,6 +50,9 @@ public:
     void start(const Desktop& desktop, std::optional<double> pictureDensity);
     /// Shows the app in a window until it quits. Gives the exit code.
     int runWindow(Desktop& desktop);
+    /// The app goes to the background or comes back from it, as a phone's app does; a minimised window is
+    /// the desktop's background.
+    void setInBackground(bool background);
 
 private:
     void startServices(const Desktop& desktop, const AppLent& lent);
@@ -59,6 +65,8 @@ private:
     std::unique_ptr<Engine> _engine;
     AppLent _lent;
     ServiceScope _services;
+    /// Reached only while the centre starts, when none is lent.
+    std::unique_ptr<local::Keyring> _desktopKeyring;
     local::LocalCentre* _centre = nullptr;
 };
 

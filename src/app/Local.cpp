@@ -8,11 +8,13 @@
 
 namespace veruvu {
 
-local::LocalCentre& startLocalCentre(ServiceScope& services, const Options& options) {
+local::LocalCentre& startLocalCentre(ServiceScope& services, const Options& options,
+                                     local::Keyring* keyring) {
     startLocalPopups(services);
     auto& centre = services.own<local::LocalCentre>(local::CentreSetup{.dataFolder = options.dataFolder,
                                                                        .configFile = options.configFile,
-                                                                       .appVersion = std::string(kVersion)});
+                                                                       .appVersion = std::string(kVersion),
+                                                                       .keyring = keyring});
     centre.bindHandles(services);
     // The desktop web dialog is the hall's web view, over whatever scene runs.
     centre.appDelegate().setWebDialog([](std::string_view url) {

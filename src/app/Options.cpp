@@ -5,6 +5,8 @@
 #include "engine/storage/Config.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -70,6 +72,20 @@ std::string checkWritable(const Path& folder) {
     return writable ? std::string() : fmt::format("the data folder {} is not writable", folder.string());
 }
 
+void readyDataFolder(const Path& folder) {
+    // A folder that the program made, or has kept its files in, is its own: nobody else need see into
+    // it. Any other (a shared one, another's, one picked for the first time) keeps its mode.
+    struct stat status {};
+    std::error_code error;
+    const bool kept = std::filesystem::exists(folder / "sealed", error) ||
+                      std::filesystem::exists(folder / "centre", error);
+    if (kept && ::stat(folder.c_str(), &status) == 0 && status.st_uid == ::geteuid() &&
+        (status.st_mode & S_ISVTX) == 0 && (status.st_mode & 077) != 0)
+        ::chmod(folder.c_str(), status.st_mode & 0700);
+    if (!checkWritable(folder).empty())
+        throw DataFolderBlocked(folder, "takes no files");
+}
+
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view program,
                                    std::string_view extraUsage) {
     // These answer whatever else the line holds.
@@ -95,6 +111,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
         if (at + 1 == arguments.size())
             return failure(program, fmt::format("{} needs a value", option));
         const std::string& value = arguments[++at];
+        // A forgotten value would take the next option for it; a folder of that name is "./--name".
+        if (value.starts_with("--"))
+            return failure(program, fmt::format("{} needs a value, not the option '{}'", option, value));
 
         if (option == "--data-dir") {
             if (value.empty())
@@ -124,8 +143,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
             options.seed = static_cast<std::uint64_t>(*seed);
         }
     }
-    if (auto problem = checkWritable(options.dataFolder); !problem.empty())
-        return {std::nullopt, fmt::format("{}: {}\n", program, problem), 1};
+    // Made when missing, so that a mistaken path is told at once; what is in it is looked at only once
+    // this program holds it.
+    if (!makeFolder(options.dataFolder))
+        return {std::nullopt,
+                fmt::format("{}: cannot make the data folder {}\n", program, options.dataFolder.string()), 1};
     return {std::move(options), {}, 0};
 }
 

@@ -44,6 +44,9 @@ Path defaultDataFolder();
 
 /// Makes the folder if need be and checks that it takes files. Empty when it does; else what is wrong.
 std::string checkWritable(const Path& folder);
+/// Readies the data folder once this program holds its lock: keeps it from other users where it is the
+/// program's own, and checks that it takes files. Throws DataFolderBlocked when it does not.
+void readyDataFolder(const Path& folder);
 
 std::string_view platformName(Platform platform);
 std::optional<Platform> platformNamed(std::string_view name);

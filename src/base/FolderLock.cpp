@@ -15,22 +15,20 @@ FolderInUse::FolderInUse(const Path& folder)
       _folder(folder) {}
 
 FolderLock::FolderLock(const Path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    if (!makeFolder(folder))
+        throw DataFolderBlocked(folder, "is no folder, and one cannot be made there");
     const Path file = folder / kFileName;
     // The lock file holds nothing; it is opened, never truncated, so a refused program changes nothing.
     _descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (_descriptor < 0)
-        throw std::runtime_error(
-            fmt::format("cannot open the lock file {}: {}", file.string(), std::strerror(errno)));
+        throw DataFolderBlocked(file, fmt::format("cannot be opened as a lock: {}", std::strerror(errno)));
     if (::flock(_descriptor, LOCK_EX | LOCK_NB) == 0)
         return;
     const int reason = errno;
     ::close(_descriptor);
     if (reason == EWOULDBLOCK)
         throw FolderInUse(folder);
-    throw std::runtime_error(
-        fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(reason)));
+    throw DataFolderBlocked(file, fmt::format("cannot be locked: {}", std::strerror(reason)));
 }
 
 FolderLock::~FolderLock() {

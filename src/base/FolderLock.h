@@ -22,7 +22,8 @@ class FolderLock {
 public:
     static constexpr std::string_view kFileName = "veruvu.lock";
 
-    /// Throws FolderInUse when another program holds the folder, and touches nothing else in it then.
+    /// Makes the folder when it is missing. Throws FolderInUse when another program holds it, and touches
+    /// nothing in it then; throws DataFolderBlocked when it cannot be locked.
     explicit FolderLock(const Path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

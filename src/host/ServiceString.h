@@ -22,6 +22,12 @@ enum Gender : int {
     GENDER_FEMALE = 2,
 };
 
+/// Whether a gender is shown and heard as female. A player who never said (`GENDER_UNKNOWN`) counts as male
+/// on every screen and in every voice, as the profile ticks him.
+constexpr bool isFemale(int gender) {
+    return gender == GENDER_FEMALE;
+}
+
 enum GuardianType : int {
     GUARDIAN_TYPE_NOT_AUTHORIZED = 0,
     GUARDIAN_TYPE_JUVENILE = 1,

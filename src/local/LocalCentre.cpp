@@ -90,6 +90,10 @@ struct LocalCentre::Objects {
         controller.setSessionStarter(
             [this](int gameId, RoomSession& room) { rooms.startOnSession(gameId, room); });
         controller.setSignedRooms([this](UserId user) { return matches.signedRooms(user); });
+        session.setMyselfListener([this](const Myself& myself, const auto& fields) {
+            if (fields.contains(ServiceString::UpdateDefine::UserField::USER_FIELD_GENDER))
+                runtime.setMyGender(myself.GetGenderType());
+        });
     }
 
     /// A match's game ends with its run, back to the hall.
@@ -102,7 +106,7 @@ struct LocalCentre::Objects {
 
 LocalCentre::LocalCentre(const CentreSetup& setup) {
     _catalogue = loadCatalogue();
-    _secrets = std::make_unique<SealedSecrets>(setup.dataFolder / "sealed");
+    _secrets = std::make_unique<SealedSecrets>(setup.dataFolder / "sealed", setup.keyring);
     _config = std::make_unique<LocalConfig>(readSettings(setup), setup.appVersion, setup.dataFolder,
                                             *_catalogue, *_secrets);
     _store = std::make_unique<Store>(setup.dataFolder / "centre" / "centre.db");

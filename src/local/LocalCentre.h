@@ -37,6 +37,8 @@ class MatchHouse;
 class LocalSessionMgr;
 class AnswerChaos;
 
+class Keyring;
+
 /// Where the centre keeps its state, the operator's settings, and the program's version.
 struct CentreSetup {
     Path dataFolder;
@@ -44,6 +46,8 @@ struct CentreSetup {
     /// What the app shell and the plaza report as the installed app's, the hall program's and the shipped
     /// resources' version: they are all this one program.
     std::string appVersion;
+    /// Where the install key is kept, where it answers; else in the data folder.
+    Keyring* keyring = nullptr;
 };
 
 /// The local centre's core: one store, one ledger, the users, the content, the host objects on them and

@@ -1,6 +1,7 @@
 #include "app/ChildProgram.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,7 +12,8 @@
 
 namespace veruvu::testing {
 
-ChildProgram::ChildProgram(const Path& program, const std::vector<std::string>& arguments) {
+ChildProgram::ChildProgram(const Path& program, const std::vector<std::string>& arguments,
+                           std::optional<User> user) {
     std::string pattern = (std::filesystem::temp_directory_path() / "veruvu-child-XXXXXX").string();
     const int errors = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (errors < 0)
@@ -33,6 +35,8 @@ ChildProgram::ChildProgram(const Path& program, const std::vector<std::string>& 
         ::dup2(input[0], STDIN_FILENO);
         ::dup2(pipe[1], STDOUT_FILENO);
         ::dup2(errors, STDERR_FILENO);
+        if (user && (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0))
+            ::_exit(126);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

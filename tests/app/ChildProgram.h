@@ -14,7 +14,14 @@ namespace veruvu::testing {
 /// A program of the build run as a child process, whose standard output is read line by line.
 class ChildProgram {
 public:
-    ChildProgram(const Path& program, const std::vector<std::string>& arguments);
+    /// Someone else to run it as, for what the superuser is never refused.
+    struct User {
+        uid_t uid;
+        gid_t gid;
+    };
+
+    ChildProgram(const Path& program, const std::vector<std::string>& arguments,
+                 std::optional<User> user = std::nullopt);
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;

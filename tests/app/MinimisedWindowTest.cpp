@@ -3,6 +3,7 @@
 #include "engine/core/Desktop.h"
 #include "local/LocalCentre.h"
 #include "local/host/AppDelegate.h"
+#include "support/Fakes.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -51,7 +52,8 @@ TEST(MinimisedWindowProbe, DISABLED_Probe) {
         std::filesystem::temp_directory_path() / fmt::format("veruvu-minimise-{}", ::getpid());
     {
         Desktop desktop(false);
-        App app(desktop, Options{.dataFolder = folder});
+        FakeKeyring keyring;
+        App app(desktop, Options{.dataFolder = folder}, AppLent{.keyring = &keyring});
         auto& device = app.localCentre().appDelegate();
         int background = 0;
         int foreground = 0;

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -86,10 +87,12 @@ TEST_F(OptionsTest, RefusesWhatItCannotUseInOneLine) {
         {{"--config", "@"}, "cannot read the settings file"},
         {{"--config", "@broken.ini"}, "broken.ini holds lines that are not in [section] or key=value form"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--data-dir", "--quit-after-first-frame"},
+         "--data-dir needs a value, not the option '--quit-after-first-frame'"},
+        {{"--config", "--seed", "3"}, "--config needs a value, not the option '--seed'"},
         {{"--data-dir", "@settings.ini/data"}, "cannot make the data folder"},
         {{"--data-dir", "/proc/veruvu"}, "cannot make the data folder /proc/veruvu"},
         {{"--data-dir", "@locked/data"}, asRoot ? "" : "cannot make the data folder"},
-        {{"--data-dir", "@locked"}, asRoot ? "" : "the data folder"},
     };
     for (const auto& [arguments, says] : cases) {
         if (says.empty())
@@ -103,6 +106,31 @@ TEST_F(OptionsTest, RefusesWhatItCannotUseInOneLine) {
         EXPECT_EQ(parsed.message.find('\n'), parsed.message.size() - 1) << parsed.message;
     }
     std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_all);
+    EXPECT_FALSE(std::filesystem::exists("--quit-after-first-frame"));
+}
+
+TEST_F(OptionsTest, TheDataFolderIsKeptFromOtherUsersOnceItHoldsTheProgramsFiles) {
+    using std::filesystem::perms;
+    const auto modeOf = [](const Path& place) { return std::filesystem::status(place).permissions(); };
+    const auto parsed = parse({"--data-dir", "@fresh/data"});
+    ASSERT_TRUE(parsed.options) << parsed.message;
+    EXPECT_EQ(modeOf(folder / "fresh"), perms::owner_all) << "and the folders made above it";
+    EXPECT_EQ(modeOf(folder / "fresh/data"), perms::owner_all);
+
+    // Folders of an older start, and one picked that holds nothing of the program's.
+    const Path kept = folder / "kept", picked = folder / "picked";
+    std::filesystem::create_directories(kept / "sealed");
+    std::filesystem::create_directories(picked / "photos");
+    const auto open =
+        perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
+    std::filesystem::permissions(kept, open);
+    std::filesystem::permissions(picked, open);
+    readyDataFolder(kept);
+    readyDataFolder(picked);
+    EXPECT_EQ(modeOf(kept), perms::owner_all);
+    EXPECT_EQ(modeOf(picked), open);
+    EXPECT_TRUE(std::filesystem::is_empty(kept / "sealed"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(picked), {}), 1) << "no probe stays";
 }
 
 } // namespace veruvu

@@ -16,7 +16,8 @@ TEST(PictureDensity, TheAppStartsAtTheDensityOfItsLastStartAndKeepsTheOneItIsGiv
     FakeShell shell{Platform::Other};
     RecordingLog log;
     SilentAudio audio;
-    const AppLent lent{.clock = &clock, .shell = &shell, .log = &log, .audio = &audio};
+    FakeKeyring keyring;
+    const AppLent lent{.clock = &clock, .shell = &shell, .log = &log, .audio = &audio, .keyring = &keyring};
     // What the textures want before the start, and the density the desktop gives.
     const std::vector<std::pair<std::optional<double>, std::optional<double>>> starts{
         {std::nullopt, 0.75}, {0.75, 0.75}, {0.75, 1.5}, {1.5, std::nullopt}, {std::nullopt, 1}};

@@ -11,12 +11,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Every file below the folder, with what it holds and when it last changed.
-std::map<Path, std::pair<std::string, std::filesystem::file_time_type>> snapshot(const Path& folder) {
-    std::map<Path, std::pair<std::string, std::filesystem::file_time_type>> files;
+/// Every file below the folder and the folder itself, with a digest of what each holds and when it last
+/// changed: a folder changes when a file is made or removed in it, even for a moment.
+std::map<Path, std::pair<std::size_t, std::filesystem::file_time_type>> snapshot(const Path& folder) {
+    const auto digest = [](const Path& file) {
+        return std::hash<std::string>()(readFile(file).value_or(""));
+    };
+    std::map<Path, std::pair<std::size_t, std::filesystem::file_time_type>> files{
+        {folder, {0, std::filesystem::last_write_time(folder)}}};
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[entry.path()] = {readFile(entry.path()).value_or(""), entry.last_write_time()};
+        files[entry.path()] = {entry.is_regular_file() ? digest(entry.path()) : 0, entry.last_write_time()};
     return files;
 }
 

@@ -9,6 +9,9 @@
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
+#include "local/host/LocalConfig.h"
+#include "local/store/Store.h"
+#include "local/store/Users.h"
 #include "local/web/AccountServices.h"
 #include "local/web/LocalWebApi.h"
 #include "local/web/WebFaults.h"
@@ -17,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace veruvu::testing {
@@ -268,6 +273,46 @@ TEST(AccountJourney, AnInviteCodeBindsOnce) {
     driver.tap("save_btn");
     EXPECT_TRUE(player.sees(ClientString::STRING_BINDED_INVITE_CODE));
     EXPECT_TRUE(driver.isShown("code_textfield"));
+    driver.checkLog();
+}
+
+TEST(AccountJourney, WithTheIdentityButtonHiddenTheBindingButtonTakesItsPlace) {
+    const auto placeOf = [](std::optional<Path> config, std::string_view button) {
+        Driver driver({.configFile = std::move(config)});
+        AccountPlayer(driver).logInAsGuest().openUserCentre();
+        return driver.shown(button).worldBox();
+    };
+    const Rect identity = placeOf(std::nullopt, "anti_addiction_btn");
+    const auto file = std::filesystem::temp_directory_path() / "veruvu-identity-hidden.ini";
+    std::ofstream(file) << "[Settings]\nswitchOptions="
+                        << (local::LocalConfig::kEveryFeatureOn |
+                            HallConstants::SWITCH_OPT_ANTI_ADDITION_HIDE)
+                        << "\n";
+    EXPECT_EQ(placeOf(file, "bind_mobile_btn"), identity);
+    std::filesystem::remove(file);
+}
+
+TEST(AccountJourney, ABindingWhoseSessionHasEndedAsksToLogInAgain) {
+    Driver driver;
+    AccountPlayer player(driver);
+    player.logInAsGuest();
+    driver.showBlankScene();
+    addToRunningScene(theScreenOpeners->bindMobileLayer());
+    driver.settle();
+    player.typeInto("mobile_num_textfield", kPhone);
+    driver.tap("obtain_btn");
+    player.typeInto("verify_code_textfield", player.smsCode());
+
+    // The account logs in somewhere else meanwhile, which ends this session.
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        centre.users().openSession(transaction, theMyself->GetId());
+    });
+    driver.wait(4); // the toast of the code has gone
+    driver.tap("save_btn");
+    EXPECT_TRUE(player.sees(ClientString::STRING_USER_INFO_LOGIN));
+    EXPECT_TRUE(driver.isShown("save_btn")) << "the dialog stays with what was typed";
+    EXPECT_FALSE(theMyself->IsBindMobile());
     driver.checkLog();
 }
 

@@ -1,6 +1,8 @@
 #include "support/Driver.h"
 
+#include "base/Text.h"
 #include "engine/widget/Widgets.h"
+#include "gallery/Gallery.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +84,7 @@ private:
 
 struct DriverTest : ::testing::Test {
     Driver driver;
-    Board& board = addToScene<Board>();
+    Board& board = (driver.showBlankScene(), addToScene<Board>());
     DriverTest() { driver.settle(); }
 };
 
@@ -170,10 +172,47 @@ TEST_F(DriverTest, FindsWhatLeavesAScreenUnfinished) {
         EXPECT_NE(problems.find("Label shows \"欢迎你，{nick}\""), std::string::npos) << problems;
         EXPECT_NE(problems.find("\"away\" [1500 100 120 60] leaves the screen"), std::string::npos)
             << problems;
+        EXPECT_NE(problems.find("\"under\" [100 300 120 60] is under \"cover\""), std::string::npos)
+            << problems;
         // Rows of a list that are scrolled away are not off the screen.
         EXPECT_EQ(problems.find("far"), std::string::npos) << problems;
-        EXPECT_EQ(std::ranges::count(problems, '\n'), 2) << problems;
+        EXPECT_EQ(std::ranges::count(problems, '\n'), 3) << problems;
     }
+}
+
+TEST(ScreenCheck, FindsWhatIsCoveredCutOrHalfOffTheScreenAndLetsThroughWhatTheLayoutMeans) {
+    Driver driver({.extraResourceFolders = {gallery::showcaseFolder()}});
+    driver.showBlankScene();
+    addToScene<Layer>().loadLayout("ui/showcase/screen_check");
+    driver.settle();
+    std::string problems;
+    try {
+        driver.checkScreen();
+    } catch (const DriverError& error) {
+        problems = error.what();
+    }
+    // The faulty widgets of the screen are named "bad_..."; each is found, for its fault, and no other one.
+    const struct {
+        std::string_view name;
+        std::string_view fault;
+    } faults[] = {
+        {"bad_covered", "is under \"poster\""},
+        {"bad_hidden_text", "is under \"sheet\""},
+        {"bad_half_off", "leaves the screen"},
+        {"bad_cut_text", "is cut off by Widget"},
+        {"bad_lost_row", "lies outside what \"rows\" scrolls through"},
+        {"bad_stuck_row", "is cut off by \"stuck\", which does not scroll"},
+    };
+    const auto lines = split(problems, "\n");
+    for (const auto& [name, fault] : faults)
+        EXPECT_TRUE(std::ranges::any_of(lines,
+                                        [&](std::string_view line) {
+                                            return line.starts_with(fmt::format("\"{}\"", name)) &&
+                                                   contains(line, fault);
+                                        }))
+            << name << " " << fault << " in:\n"
+            << problems;
+    EXPECT_EQ(std::ssize(lines), std::ssize(faults) + 1) << problems;
 }
 
 TEST_F(DriverTest, FindsTheButtonsThatAnswerNothing) {

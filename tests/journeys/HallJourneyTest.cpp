@@ -1,9 +1,15 @@
+#include "engine/graphics/Textures.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ImageView.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
 #include "host/Myself.h"
+#include "host/Plaza.h"
 #include "journeys/HallPlay.h"
 #include "support/Login.h"
 #include "support/PlayerLedger.h"
+#include "vaz/share/GameShare.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -11,6 +17,8 @@
 namespace veruvu::testing {
 
 namespace {
+
+constexpr int kBlackFiveGameId = vaz::GameShare::GAME_ID;
 
 /// A first start: the agreement opens at the first login, and the guest logs in once it is agreed.
 void logInAsNewGuest(Driver& driver) {
@@ -108,6 +116,77 @@ TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) 
     }
 }
 
+/// Whether the box lies wholly inside the other.
+bool liesIn(const Rect& box, const Rect& room) {
+    const Rect common = box.intersected(room);
+    return std::abs(common.width - box.width) < 1 && std::abs(common.height - box.height) < 1;
+}
+
+/// Turns the wheel over the strip of cards, towards the card, until the card lies wholly in the strip's
+/// view; false when it never does.
+bool wheelIntoView(Driver& driver, std::string_view card) {
+    for (int turn = 0; turn < 12; ++turn) {
+        const Rect view = driver.shown("game_ScrollView").worldBox();
+        const Rect box = driver.shown(card).worldBox();
+        if (liesIn(box, view))
+            return true;
+        driver.wheel("game_ScrollView", {box.centre().x > view.centre().x ? -120.0 : 120.0, 0});
+    }
+    return false;
+}
+
+TEST(HallJourney, EveryCardCanBeReachedAndNothingCoversItFromFourThirdsToTwentyOneNinths) {
+    // The shape that the hall was built in, and the one that the window then takes.
+    const std::pair<double, double> shapes[] = {{1024, 1024}, {1364, 1024}, {1364, 1364},
+                                                {1820, 1820}, {1024, 1820}, {1820, 1364}};
+    for (const auto& [built, shown] : shapes) {
+        SCOPED_TRACE(fmt::format("built at {}, shown at {}", built, shown));
+        Driver driver({.screen = {built, kDesignSize.height}});
+        enterHall(driver);
+        driver.resize({shown, kDesignSize.height}).settle();
+        const Rect ads = driver.shown("ad_panel").worldBox();
+        const Rect screen = Rect::of({shown, kDesignSize.height});
+        for (const auto* card : {"game_node_10", "game_node_20", "game_node_30", "game_node_40"}) {
+            SCOPED_TRACE(card);
+            if (!wheelIntoView(driver, card)) {
+                ADD_FAILURE() << "cannot be brought into view";
+                continue;
+            }
+            const Rect box = driver.shown(card).worldBox();
+            EXPECT_TRUE(liesIn(box, screen));
+            EXPECT_LE(box.intersected(ads).width, 0) << "under the ads";
+        }
+        // The cards stand beside the ads, not across a gap.
+        driver.wheel("game_ScrollView", {10000, 0});
+        const Rect first = driver.shown("game_node_10").worldBox();
+        EXPECT_LE(first.x - ads.right(), 40);
+    }
+}
+
+TEST(HallJourney, ADragAlongTheStripBringsTheLastCardIntoViewOnANarrowScreen) {
+    Driver driver({.screen = {1024, kDesignSize.height}});
+    enterHall(driver);
+    const Rect view = driver.shown("game_ScrollView").worldBox();
+    ASSERT_FALSE(liesIn(driver.shown("game_node_40").worldBox(), view));
+    driver.drag("game_node_10", {-view.width, 0}).settle();
+    EXPECT_TRUE(liesIn(driver.shown("game_node_40").worldBox(), view)) << driver.tree();
+}
+
+TEST(HallJourney, TheBlackFiveGameGoesByItsOwnNameOnItsCard) {
+    Driver driver;
+    enterHall(driver);
+    const auto* app = thePlazaController->getGameAppInfo(kBlackFiveGameId);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->GetAppName(), vaz::GameShare::GAME_CN_NAME);
+    const auto* root = theObjectMgr->GetGameTreeRoot();
+    ASSERT_NE(root, nullptr);
+    for (int index = 0; index < root->GetChildCount(); ++index) {
+        if (root->GetChild(index).GetData() == kBlackFiveGameId) {
+            EXPECT_EQ(root->GetChild(index).GetName(), vaz::GameShare::GAME_CN_NAME);
+        }
+    }
+}
+
 TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
     Driver driver;
     enterHallAsNewGuest(driver);
@@ -120,6 +199,38 @@ TEST(HallJourney, TheBackKeyInTheHallAsksBeforeTheAppCloses) {
     driver.back().settle();
     driver.tap("ok_btn");
     EXPECT_EQ(driver.shell().exitCode, 0);
+}
+
+TEST(HallJourney, WhileTheRoomListFadesInEveryRoomShowsItsOwnPictureAndNothingOfTheExample) {
+    Driver driver;
+    enterHallAsNewGuest(driver);
+    const Vec2 game = driver.shown(kBlackFive).worldBox().centre();
+    theDirector->input().touchBegan(game);
+    driver.wait(Driver::kFrameSeconds);
+    theDirector->input().touchEnded(game);
+    // The panels slide for a fifth of a second; then the list fades in for as long.
+    driver.wait(0.3);
+    const auto example = theTextures->find("images/Room3/room_0.png");
+    ASSERT_TRUE(example);
+    int rooms = 0;
+    const auto order = theDirector->drawOrder();
+    for (const auto& entry : order.entries()) {
+        const Node* room = entry.node;
+        while (room && !room->name().starts_with("room_btn_"))
+            room = room->parent();
+        if (!room || entry.isOverlay)
+            continue;
+        SCOPED_TRACE(room->name());
+        EXPECT_LT(entry.tint.a, 255) << "the list is fading in";
+        if (entry.node == room)
+            ++rooms;
+        const auto* button = dynamic_cast<const Button*>(entry.node);
+        const auto* picture = dynamic_cast<const ImageView*>(entry.node);
+        EXPECT_FALSE((button && button->background() == example) || (picture && picture->image() == example))
+            << Driver::kindOf(*entry.node) << " " << entry.node->name() << " shows the example's picture";
+    }
+    EXPECT_GT(rooms, 0);
+    driver.checkLog();
 }
 
 } // namespace

@@ -40,7 +40,8 @@ inline void playAHandInTheMiddleRoom(Driver& driver) {
     driver.waitFor("button_ready", 10).tap("button_ready").wait(1).settle();
     driver.waitFor("hand_cards", 10);
     driver.tap("btn_menu").settle(1).tap("btn_tuoguan").settle(1);
-    driver.waitFor("button_continue", kHandLimit).tap("button_continue").settle(1);
+    // The result pops in from a speck: the player taps its button once it has landed.
+    driver.waitFor("button_continue", kHandLimit).settle(2).tap("button_continue").settle(1);
     leaveTable(driver);
 }
 

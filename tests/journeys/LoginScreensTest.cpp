@@ -8,6 +8,8 @@
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
+#include "local/store/Store.h"
+#include "local/store/Users.h"
 #include "local/web/LocalWebApi.h"
 #include "local/web/LoginServices.h"
 #include "support/Driver.h"
@@ -88,9 +90,9 @@ std::vector<std::string> pickerRows(const Driver& driver) {
 }
 
 /// Solves the picture captcha as a player reads it, and gives the SMS code that the banner shows.
-std::string passCaptcha(Driver& driver) {
+std::string passCaptcha(Driver& driver, std::string_view number = kNumber) {
     driver.tap("get_sms_verify_code_btn").wait(1);
-    const auto sum = driver.app().localCentre().login().shownSum(kNumber);
+    const auto sum = driver.app().localCentre().login().shownSum(number);
     if (!sum || !driver.isShown("verify_code_picture"))
         throw DriverError("no captcha picture is shown");
     typeInto(driver, "verify_code_textfield", std::to_string(sum->answer()));
@@ -103,9 +105,9 @@ std::string passCaptcha(Driver& driver) {
 }
 
 /// The mobile page up to the code page, with a number that has no token yet.
-void openCodePage(Driver& driver) {
+void openCodePage(Driver& driver, std::string_view number = kNumber) {
     openLoginDialog(driver, "right_login_btn");
-    typeInto(driver, "mobile_textfield", kNumber);
+    typeInto(driver, "mobile_textfield", number);
     driver.tap("login_btn").settle();
     ASSERT_TRUE(driver.isShown("sms_verify_textfield"));
 }
@@ -164,9 +166,9 @@ TEST(LoginScreensJourney, AMobileNumberProvesItselfPicksAnAccountAndLogsInByToke
 
     typeInto(driver, "sms_verify_textfield", code);
     driver.tap("login_btn").wait(1);
-    // Accounts that may log in stand above the one that may not, which does nothing when tapped.
+    // Each account that may log in goes to the top, above the one that may not, which does nothing.
     EXPECT_EQ(pickerRows(driver),
-              (std::vector<std::string>{std::string(kNickname), std::string(kSecondNickname),
+              (std::vector<std::string>{std::string(kSecondNickname), std::string(kNickname),
                                         std::string(kRefusedNickname)}));
     pickAccount(driver, kRefusedNickname);
     EXPECT_FALSE(inHall(driver));
@@ -200,6 +202,43 @@ TEST(LoginScreensJourney, TheCodeButtonCountsNinetySecondsDownAndComesBackOnTheN
     driver.wait(1);
     EXPECT_TRUE(button.isEnabled());
     EXPECT_FALSE(driver.isShown("num"));
+}
+
+TEST(LoginScreensJourney, ACodeTypedOnceItsFiveMinutesHavePassedIsRefusedAndANewOneLogsIn) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    const std::string stale = passCaptcha(driver);
+    driver.wait(5 * kSecondsPerMinute + 1);
+    typeInto(driver, "sms_verify_textfield", stale);
+    driver.tap("login_btn").wait(1);
+    EXPECT_TRUE(driver.showsText("短信验证码已失效"))
+        << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+    EXPECT_FALSE(driver.isShown("account_list"));
+
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
+    driver.tap("login_btn").wait(1);
+    EXPECT_TRUE(driver.isShown("account_list"));
+    driver.checkLog();
+}
+
+TEST(LoginScreensJourney, TheCodePageSaysNoCodeWasSentUntilOneIsAndTheSmsLeavesTheNoticeReadable) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    const std::string tip = driver.textOf("mobile_num");
+    EXPECT_NE(tip.find(kNumber), std::string::npos) << tip;
+    EXPECT_EQ(tip.find("已发送"), std::string::npos) << "no code has been asked for yet: " << tip;
+
+    passCaptcha(driver);
+    // The centre's word that the code is on its way, and the SMS with it, are both in plain sight.
+    const Rect notice = driver.shown("toast_text").parent()->worldBox();
+    const Rect sms = driver.shown("sms_banner").worldBox();
+    EXPECT_TRUE(notice.intersected(sms).empty()) << "the SMS covers the notice";
+    // The seconds left stand beside the code button, not on its caption.
+    const Rect button = driver.shown("get_sms_verify_code_btn").worldBox();
+    EXPECT_TRUE(button.intersected(driver.shown("num").worldBox()).empty());
+    EXPECT_TRUE(driver.shown("num").worldBox().intersected(sms).empty());
 }
 
 TEST(LoginScreensJourney, ARefusedTokenFreesItsSlotAndAsksTheNumberForACode) {
@@ -369,6 +408,25 @@ TEST(LoginScreensJourney, WithTheLoginScreenOffTheLastAccountLogsInByItself) {
     ASSERT_TRUE(inHall(driver)) << "logged in by the saved mobile token";
     EXPECT_EQ(theMyself->GetNickname(), kNickname);
     driver.checkLog();
+}
+
+TEST(LoginScreensJourney, ANumberOfOneAccountLogsInWithItAtOnceEvenWhenItMayNot) {
+    Driver driver;
+    constexpr std::string_view kLoneNumber = "13700137000";
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        const auto user = centre.users().createAccount(transaction, "lone", "digest", "独一个");
+        centre.users().setMobile(transaction, *user, kLoneNumber);
+        centre.users().setLoginRight(transaction, *user, false);
+    });
+    agreeOnFirstStart(driver);
+    openCodePage(driver, kLoneNumber);
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver, kLoneNumber));
+    driver.tap("login_btn").wait(1);
+    // No picker to choose from: the login is tried, and the centre's refusal is what the player reads.
+    EXPECT_FALSE(driver.isShown("account_list"));
+    EXPECT_FALSE(inHall(driver));
+    EXPECT_TRUE(driver.showsText("停用"));
 }
 
 TEST(LoginScreensJourney, TheCentreRefusesASingleAccountThatMayNotLogIn) {

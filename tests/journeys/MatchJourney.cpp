@@ -160,6 +160,33 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
 }
 
+TEST_F(MatchJourney, ATimedMatchGivesNoticeFiveMinutesAndAMinuteAheadAndStartsAsItsCountdownEnds) {
+    using local::MatchHouse;
+    signUp(kTimed);
+    driver.back().wait(1).settle();
+    ASSERT_TRUE(driver.isShown("hall_scene"));
+    const auto& run = daemon(kTimed).getCurrentInstance();
+    ASSERT_TRUE(run);
+    driver.wait(run->GetMatchStageRemainSeconds() - MatchHouse::kScrollerNoticeSeconds);
+    // The hall's ticker passes the notice after the lines before it.
+    bool told = false;
+    for (double waited = 0; waited < 30 && !(told = driver.showsText("还有5分钟开赛")); waited += 0.5)
+        driver.wait(0.5);
+    EXPECT_TRUE(told) << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+
+    driver.waitFor(prepareOf(kTimed), MatchHouse::kScrollerNoticeSeconds - MatchHouse::kEntryNoticeSeconds);
+    driver.wait(1);
+    const int shown = std::stoi(driver.textOf("time"));
+    EXPECT_NEAR(shown, MatchHouse::kEntryNoticeSeconds, 2);
+    driver.wait(30);
+    EXPECT_NEAR(std::stoi(driver.textOf("time")), shown - 30, 1);
+    EXPECT_FALSE(theGameAppRuntime->IsStarted());
+    driver.waitFor("button_ready", shown);
+    EXPECT_TRUE(theGameAppRuntime->IsStarted()) << "the match's table";
+    EXPECT_FALSE(driver.isShown(prepareOf(kTimed)));
+    driver.checkLog();
+}
+
 TEST_F(MatchJourney, EachHandOfAMatchPlayedToItsEndCountsForTheTasksAndTheWheel) {
     // Two hands played before, so that the match's three make the five that earn a draw of the wheel.
     driver.app().localCentre().store().transact([&](local::Transaction& transaction) {

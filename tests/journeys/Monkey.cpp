@@ -352,14 +352,13 @@ void Monkey::resizeTheWindow() {
 }
 
 void Monkey::visitTheBackground() {
-    auto& device = _driver->app().localCentre().appDelegate();
     const double away = _chance.chance(0.5) ? _chance.real(0.1, 3) : _chance.real(60, 4000);
     note("go to the background", fmt::format("for {:.0f} s", away));
-    device.appDidEnterBackground();
-    _driver->wait(std::min(away, 2.0));
-    _driver->clock().advance(static_cast<UnixTime>(away));
-    device.appWillEnterForeground();
-    _driver->settle(1);
+    // A long stay away is a sleeping phone: its first seconds run, the rest is a jump of the clock.
+    const double running = std::min(away, 2.0);
+    _driver->goToBackground().wait(running);
+    _driver->clock().advance(static_cast<UnixTime>(away - running));
+    _driver->comeToForeground().settle(1);
 }
 
 std::string Monkey::screenKey() const {

@@ -184,9 +184,11 @@ TEST_F(PrivateTableJourney, AVoteRefusedByThePlayerThenOneThatPasses) {
     // A computer player asks; the player refuses, and the table plays on.
     const int asker = (table().GetMyself().GetChairId() + 1) % 6;
     ASSERT_TRUE(table().askDismissal(asker));
+    const UnixTime asked = driver.clock().now();
     driver.wait(0.5).settle();
     ASSERT_TRUE(driver.isShown("btn_refuse"));
-    EXPECT_EQ(driver.shown<Label>("text_clock").text(), "60");
+    EXPECT_NEAR(std::stoi(driver.shown<Label>("text_clock").text()), 60 - (driver.clock().now() - asked), 1)
+        << "the vote's minute, counted from the request";
     EXPECT_FALSE(driver.isShown("text_name_5") && driver.isShown("text_name_6"));
     driver.tap("btn_refuse").wait(0.5).settle();
     EXPECT_FALSE(driver.isShown("btn_refuse"));
@@ -202,6 +204,39 @@ TEST_F(PrivateTableJourney, AVoteRefusedByThePlayerThenOneThatPasses) {
     driver.wait(3).settle();
     EXPECT_FALSE(driver.isShown("text_title")) << "the vote closes when the table is dissolved";
     EXPECT_TRUE(driver.isShown("btn_close")) << "the final results follow a played round";
+}
+
+TEST_F(PrivateTableJourney, InPlayAComputerPlayerAsksNowAndThenToEndTheTableAndThePlayerRefuses) {
+    if (!theVq->provides("vaz.game.views.normal.GameResultLayer"))
+        GTEST_SKIP() << "the player goes on between rounds from the hand result";
+    openTable(12, 5);
+    closeRules();
+    bool asked = false;
+    for (int round = 1; round < 12 && !asked; ++round) {
+        ASSERT_TRUE(driver.shownWithin("button_ready", 60, 2)) << "round " << round;
+        driver.tap("button_ready").wait(1);
+        // The player's turns run out; the vote, when a computer player asks, comes with the hand's end.
+        for (double waited = 0; waited < 900 && !asked && !driver.isShown("button_continue"); waited += 0.5) {
+            driver.wait(0.5);
+            asked = driver.isShown("btn_refuse");
+        }
+        if (asked)
+            break;
+        // A vote that the player ahead refused at once leaves its notice.
+        driver.wait(3);
+        if (driver.isShown("msgbox_ok_btn"))
+            driver.tap("msgbox_ok_btn").settle();
+        driver.tap("button_continue").settle();
+    }
+    ASSERT_TRUE(asked) << "no computer player asked in eleven rounds";
+    EXPECT_TRUE(driver.isShown("btn_agree"));
+    driver.tap("btn_refuse").wait(0.5).settle();
+    EXPECT_FALSE(driver.isShown("text_title")) << "one refusal ends the vote";
+    EXPECT_TRUE(sees(fmt::format("[{}]拒绝解散包厢!", theMyself->GetNickname())));
+    driver.tap("msgbox_ok_btn").settle();
+    ASSERT_TRUE(driver.shownWithin("button_continue", 10, 1));
+    driver.tap("button_continue").settle();
+    EXPECT_TRUE(driver.shownWithin("button_ready", 60, 2)) << "the table plays on";
 }
 
 TEST_F(PrivateTableJourney, TwoPlayersCloseToEachOtherAreWarnedOfAndShownInRed) {

@@ -1,6 +1,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/controller/LayerNames.h"
 #include "hall/controller/Openers.h"
+#include "hall/core/VqApiClient.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/AppShell.h"
 #include "host/HallConstants.h"
@@ -142,6 +143,19 @@ TEST_F(RankJourney, AFailedBoardShowsItsTipAndTheOtherBoardStillLoads) {
     EXPECT_TRUE(driver.isShown("tip_text"));
     driver.tap("winner_list_label").settle();
     EXPECT_TRUE(driver.isShown("item_self_winner"));
+}
+
+TEST_F(RankJourney, AnAnswerLargerThanAnyBoardIsAFailedRequest) {
+    // A refusal whose message alone is larger than the most that the client takes of an answer.
+    faults.refuse("/v2/Rank/UserVipRank", std::string(VqApiClient::kMostAnswerBytes, 'x'));
+    ASSERT_TRUE(openLayerByName("RankListLayer"));
+    driver.wait(1);
+    EXPECT_FALSE(driver.showsText(std::string(100, 'x')));
+    EXPECT_TRUE(driver.log().contains("was too large and is refused"));
+    driver.settle();
+    EXPECT_TRUE(driver.isShown("tip_text"));
+    driver.tap("winner_list_label").settle();
+    EXPECT_TRUE(driver.isShown("item_self_winner")) << "the other board still loads";
 }
 
 } // namespace

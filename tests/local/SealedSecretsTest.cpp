@@ -1,6 +1,7 @@
 #include "local/store/SealedSecrets.h"
 
 #include "local/store/Crypto.h"
+#include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,77 @@ TEST_F(SealedSecretsTest, EachInstallHasAnIdOfItsOwnThatStays) {
     EXPECT_EQ(SealedSecrets(folder / "one").installId(), first);
     EXPECT_NE(SealedSecrets(folder / "two").installId(), first);
     EXPECT_GE(first.size(), 32u);
+}
+
+TEST_F(SealedSecretsTest, WhereAKeyringAnswersTheKeyIsKeptThereAndTheFolderHoldsOnlyItsName) {
+    testing::FakeKeyring keyring;
+    keyring.answers = true;
+    std::string id;
+    {
+        SealedSecrets secrets(folder / "sealed", &keyring);
+        secrets.setString("accounts", "saved");
+        id = secrets.installId();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "sealed/install.key"));
+    ASSERT_EQ(keyring.kept.size(), 1u);
+    const auto& [name, kept] = *keyring.kept.begin();
+    EXPECT_EQ(readFile(folder / "sealed/install.keyring"), name);
+    EXPECT_NE(kept.first.find(folder.string()), std::string::npos) << "the label names the data folder";
+    for (const auto& file : files())
+        EXPECT_EQ(readFile(file).value_or("").find(kept.second), std::string::npos) << file;
+
+    SealedSecrets again(folder / "sealed", &keyring);
+    EXPECT_EQ(again.getString("accounts"), "saved");
+    EXPECT_EQ(again.installId(), id);
+}
+
+TEST_F(SealedSecretsTest, AKeyInItsFileMovesIntoAKeyringOnceOneAnswers) {
+    testing::FakeKeyring keyring;
+    std::string id;
+    {
+        SealedSecrets secrets(folder, &keyring);
+        secrets.setString("accounts", "saved");
+        id = secrets.installId();
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder / "install.key")) << "while no keyring answers";
+    keyring.answers = true;
+    SealedSecrets moved(folder, &keyring);
+    EXPECT_EQ(moved.getString("accounts"), "saved");
+    EXPECT_EQ(moved.installId(), id) << "the same install";
+    EXPECT_FALSE(std::filesystem::exists(folder / "install.key"));
+    EXPECT_EQ(keyring.kept.size(), 1u);
+}
+
+TEST_F(SealedSecretsTest, WhileItsKeyringIsAwayNothingIsOpenedSealedOrSetAside) {
+    testing::FakeKeyring keyring;
+    keyring.answers = true;
+    SealedSecrets(folder, &keyring).setString("accounts", "saved");
+    const auto before = files();
+
+    keyring.answers = false;
+    for (auto* away : {&keyring, static_cast<testing::FakeKeyring*>(nullptr)}) {
+        SealedSecrets secrets(folder, away);
+        EXPECT_EQ(secrets.getString("accounts"), "");
+        secrets.setString("tokens", "new");
+        EXPECT_EQ(files(), before) << "nothing written, nothing set aside";
+        EXPECT_EQ(secrets.installId(), SealedSecrets(folder, away).installId());
+    }
+    keyring.answers = true;
+    EXPECT_EQ(SealedSecrets(folder, &keyring).getString("accounts"), "saved");
+}
+
+TEST_F(SealedSecretsTest, AKeyringThatHasForgottenTheKeyForgetsTheSecretsAndSetsTheirFilesAside) {
+    testing::FakeKeyring keyring;
+    keyring.answers = true;
+    SealedSecrets(folder, &keyring).setString("accounts", "saved");
+    const auto name = keyring.kept.begin()->first;
+    keyring.kept.clear();
+    SealedSecrets secrets(folder, &keyring);
+    EXPECT_EQ(secrets.getString("accounts"), "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "accounts.sealed.damaged"));
+    EXPECT_TRUE(keyring.kept.contains(name)) << "a fresh key under the same name";
+    secrets.setString("accounts", "again");
+    EXPECT_EQ(SealedSecrets(folder, &keyring).getString("accounts"), "again");
 }
 
 } // namespace

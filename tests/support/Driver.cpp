@@ -4,11 +4,15 @@
 #include "engine/core/Scheduler.h"
 #include "engine/net/Http.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/Particles.h"
+#include "engine/widget/ScrollView.h"
 #include "support/SilentAudio.h"
+#include "support/ToolkitLeaks.h"
 
 #include <cxxabi.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <regex>
 #include <typeinfo>
@@ -67,9 +71,13 @@ void Driver::startApp() {
                     .seed = _settings.seed,
                     .pictureDensity = _settings.pictureDensity,
                     .extraResourceFolders = _settings.extraResourceFolders};
-    _app = std::make_unique<App>(
-        desktop(), std::move(options),
-        AppLent{.clock = &_clock, .shell = _shell.get(), .log = &_log, .audio = _audio.get()});
+    _app = std::make_unique<App>(desktop(), std::move(options),
+                                 AppLent{.clock = &_clock,
+                                         .shell = _shell.get(),
+                                         .log = &_log,
+                                         .audio = _audio.get(),
+                                         .keyring = _settings.keyring ? _settings.keyring : &_silentKeyring});
+    _inBackground = false;
     theDirector->setScreenSize(_settings.screen);
     settle();
 }
@@ -100,7 +108,10 @@ void Driver::frame() {
     app();
     Desktop::processEvents();
     settleNetwork();
-    const auto step = [] { theDirector->advance(kFrameSeconds); };
+    // The day goes on as the frames do, so that what reads the time of day counts down with the animations.
+    const double seconds = frameSeconds();
+    _clock.pass(seconds);
+    const auto step = [seconds] { theDirector->advance(seconds); };
     if (_settings.aroundFrame)
         _settings.aroundFrame(step);
     else
@@ -115,13 +126,13 @@ void Driver::settleNetwork() {
 }
 
 Driver& Driver::wait(double seconds) {
-    for (int frames = framesIn(seconds); frames > 0; --frames)
+    for (int frames = framesIn(seconds, frameSeconds()); frames > 0; --frames)
         frame();
     return *this;
 }
 
 Driver& Driver::settle(double limit) {
-    for (int frames = framesIn(limit); frames > 0; --frames) {
+    for (int frames = framesIn(limit, frameSeconds()); frames > 0; --frames) {
         frame();
         if (theDirector->idleTime() > 1 && (!theHttpClient || theHttpClient->pending() == 0))
             break;
@@ -150,6 +161,26 @@ Driver& Driver::resize(Size screen) {
     _settings.screen = screen;
     theDirector->setScreenSize(screen);
     return wait(kFrameSeconds);
+}
+
+Driver& Driver::goToBackground() {
+    if (std::exchange(_inBackground, true))
+        throw DriverError("the app is in the background already");
+    theDirector->input().touchCancelled();
+    app().setInBackground(true);
+    return wait(kBackgroundFrameSeconds);
+}
+
+Driver& Driver::comeToForeground() {
+    if (!std::exchange(_inBackground, false))
+        throw DriverError("the app is not in the background");
+    app().setInBackground(false);
+    return settle(0.5);
+}
+
+void Driver::checkInFront(std::string_view doing) const {
+    if (_inBackground)
+        throw DriverError(fmt::format("the app is in the background, so nothing can {}", doing));
 }
 
 std::optional<DrawOrder::Entry> Driver::entryOf(std::string_view name) const {
@@ -194,6 +225,7 @@ Vec2 Driver::centreOf(Node& node, std::string_view name) const {
 }
 
 Vec2 Driver::reachablePoint(std::string_view name) const {
+    checkInFront(fmt::format("tap \"{}\"", name));
     const auto entry = entryOf(name);
     if (!entry)
         shown(name); // throws, saying why
@@ -224,6 +256,7 @@ Driver& Driver::tap(std::string_view name) {
 }
 
 Driver& Driver::tapAt(Vec2 point) {
+    checkInFront("be tapped");
     theDirector->input().touchBegan(point);
     frame();
     theDirector->input().touchEnded(point);
@@ -231,6 +264,7 @@ Driver& Driver::tapAt(Vec2 point) {
 }
 
 Driver& Driver::drag(Vec2 from, Vec2 to, double seconds) {
+    checkInFront("be dragged");
     Input& input = theDirector->input();
     input.touchBegan(from);
     frame();
@@ -249,11 +283,13 @@ Driver& Driver::drag(std::string_view name, Vec2 by, double seconds) {
 }
 
 Driver& Driver::wheel(std::string_view name, Vec2 distance) {
+    checkInFront("be scrolled");
     theDirector->input().wheel(centreOf(shown(name), name), distance);
     return settle(1);
 }
 
 Driver& Driver::type(std::string_view text) {
+    checkInFront("be typed");
     TextInput* focus = theDirector->input().focus();
     if (!focus)
         throw DriverError(fmt::format("nothing has the keyboard to type \"{}\" into", text));
@@ -262,6 +298,7 @@ Driver& Driver::type(std::string_view text) {
 }
 
 Driver& Driver::press(EditKey key) {
+    checkInFront("be typed");
     TextInput* focus = theDirector->input().focus();
     if (!focus)
         throw DriverError("nothing has the keyboard");
@@ -270,6 +307,7 @@ Driver& Driver::press(EditKey key) {
 }
 
 Driver& Driver::back() {
+    checkInFront("take the back key");
     theDirector->input().backKey();
     return settle(0.5);
 }
@@ -327,26 +365,178 @@ std::string Driver::tree() const {
     return text;
 }
 
+namespace {
+
+/// Whether the box lies inside the room, give or take half a unit.
+bool liesIn(const Rect& box, const Rect& room) {
+    const Rect grown = room.grown(0.5);
+    return box.x >= grown.x && box.y >= grown.y && box.right() <= grown.right() && box.top() <= grown.top();
+}
+
+/// Whether two boxes share more than the margins of a line of text.
+bool overlap(const Rect& one, const Rect& other) {
+    const Rect common = one.intersected(other);
+    return common.width >= 4 && common.height >= 4;
+}
+
+std::string boxText(const Rect& box) {
+    return fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}]", box.x, box.y, box.width, box.height);
+}
+
+/// Whether a node stands between the player and everything drawn before it: it covers the whole screen and
+/// hides or dims it, or takes every touch there, as a dialog does.
+bool isFloor(const DrawOrder::Entry& entry) {
+    if (entry.isOverlay || entry.tint.a == 0 || !coversScreen(entry.toWorld(entry.node->bounds())))
+        return false;
+    if (const auto* layer = dynamic_cast<const Layer*>(entry.node))
+        return layer->covers(entry.toWorld, entry.tint.a, 1) || layer->isTouchEnabled();
+    if (!dynamic_cast<const Widget*>(entry.node))
+        return false;
+    if (entry.node->isTouchEnabled())
+        return true;
+    DisplayList painted;
+    DrawOrder::paint(entry, painted);
+    return std::ranges::any_of(painted, [](const DrawOp& op) {
+        return coversScreen(op.clip ? op.transform(Rect::of(op.size)).intersected(*op.clip)
+                                    : op.transform(Rect::of(op.size)));
+    });
+}
+
+/// Whether the widget or one that holds it is marked so by its layout.
+bool isMarked(const Node& node, bool (Widget::*mark)() const) {
+    for (const Node* up = &node; up; up = up->parent())
+        if (const auto* widget = dynamic_cast<const Widget*>(up); widget && (widget->*mark)())
+            return true;
+    return false;
+}
+
+/// The nearest ancestor that clips its children.
+const Node* clipperOf(const Node& node) {
+    for (const Node* up = node.parent(); up; up = up->parent())
+        if (up->isClipping())
+            return up;
+    return nullptr;
+}
+
+/// Why a node that its clipping ancestor cuts short is not a row of a list scrolled half into view; empty
+/// when it is one: the list scrolls, and the row lies inside what it scrolls through.
+std::string whyCutOff(const Rect& box, const Node& clipper) {
+    const auto* list = dynamic_cast<const ScrollView*>(&clipper);
+    if (!list)
+        return fmt::format("is cut off by {}", describe(clipper));
+    if (!list->isTouchEnabled() || list->scrollRange() < 1)
+        return fmt::format("is cut off by {}, which does not scroll", describe(clipper));
+    const Size inner = list->innerSize(), view = list->size();
+    const double scrolled = list->scrolled();
+    const Vec2 offset = list->axis() == Axis::Vertical ? Vec2{0, view.height - inner.height + scrolled}
+                                                       : Vec2{-scrolled, view.height - inner.height};
+    if (!liesIn(box, list->toWorld()(Rect{offset.x, offset.y, inner.width, inner.height})))
+        return fmt::format("lies outside what {} scrolls through", describe(clipper));
+    return {};
+}
+
+/// Where a node stands, as if it were not turned: a button that sways keeps its place.
+Rect uprightBox(const DrawOrder::Entry& entry) {
+    const Transform& world = entry.toWorld;
+    const Size size = entry.node->size();
+    const Vec2 centre = world(Vec2{size.width / 2, size.height / 2});
+    const double width = size.width * std::hypot(world.a, world.b);
+    const double height = size.height * std::hypot(world.c, world.d);
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+/// What one entry paints, moved so that the box's lower left corner is the origin.
+DisplayList paintIn(const DrawOrder::Entry& entry, const Rect& box) {
+    DisplayList painted;
+    DrawOrder::paint(entry, painted);
+    const Transform shift = Transform::translation({-box.x, -box.y});
+    for (auto& op : painted) {
+        op.transform = shift * op.transform;
+        if (op.clip)
+            op.clip = shift(*op.clip);
+    }
+    return painted;
+}
+
+/// How much of a text's ink the paint of another entry hides: the share of the text's pixels that lie
+/// under pixels of the other at least half opaque.
+double hiddenInk(const DrawOrder::Entry& text, const DrawOrder::Entry& cover, const Rect& box) {
+    const auto own = Image::render(paintIn(text, box), box.size());
+    const auto over = Image::render(paintIn(cover, box), box.size());
+    if (!own || !over)
+        return 0;
+    int ink = 0, hidden = 0;
+    for (double y = 0.5; y < box.height; ++y)
+        for (double x = 0.5; x < box.width; ++x)
+            if (own->colorAt({x, y}).a >= 128) {
+                ++ink;
+                hidden += over->colorAt({x, y}).a >= 128;
+            }
+    return ink == 0 ? 0 : static_cast<double>(hidden) / ink;
+}
+
+/// A text is hidden when this much of its ink lies under another widget.
+constexpr double kHiddenInk = 0.1;
+
+} // namespace
+
 void Driver::checkScreen() const {
     static const std::regex placeholder(R"(\{[^{}]*\}|\$[A-Za-z_][A-Za-z0-9_]*\$)");
-    const Rect allowed = Rect::of(theDirector->screenSize()).grown(0.5);
+    const Rect screen = Rect::of(theDirector->screenSize());
     std::vector<std::string> problems;
     const auto order = theDirector->drawOrder();
-    for (const auto& entry : order.entries()) {
+    const auto& entries = order.entries();
+    // Only what lies above the last dialog, or the like, is judged for being covered.
+    const auto floor = std::ranges::find_if(entries.rbegin(), entries.rend(), isFloor);
+    const std::size_t firstAboveFloor = floor == entries.rend() ? 0 : entries.rend() - floor;
+
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto& entry = entries[index];
         const Node& node = *entry.node;
-        if (entry.isOverlay || entry.tint.a == 0 || !node.isShown())
-            continue;
         const auto* widget = dynamic_cast<const Widget*>(&node);
-        if (widget && std::regex_search(widget->shownText(), placeholder))
+        if (!widget || entry.isOverlay || entry.tint.a == 0 || !node.isShown())
+            continue;
+        if (std::regex_search(widget->shownText(), placeholder))
             problems.push_back(fmt::format("{} shows \"{}\"", describe(node), widget->shownText()));
-        // Only the part inside the scroll view that holds it counts: rows further down are scrolled away.
-        Rect box = entry.toWorld(node.bounds());
-        if (entry.clip)
-            box = box.intersected(*entry.clip);
-        if (widget && node.isTouchEnabled() && !box.empty() &&
-            !(allowed.contains({box.x, box.y}) && allowed.contains({box.right(), box.top()})))
-            problems.push_back(fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}] leaves the screen",
-                                           describe(node), box.x, box.y, box.width, box.height));
+        const bool control = node.isTouchEnabled();
+        if (!control && widget->shownText().empty())
+            continue;
+        const Rect box = uprightBox(entry);
+        // A backdrop, such as a dialog's touch guard, covers the whole screen by design.
+        if (box.empty() || liesIn(screen, box))
+            continue;
+        Rect seen = entry.clip ? box.intersected(*entry.clip) : box;
+        if (seen.empty())
+            continue; // scrolled away, or hidden by its clip
+        const bool partial = isMarked(node, &Widget::isPartial);
+        if (entry.clip && !partial && !liesIn(box, *entry.clip))
+            if (const auto* clipper = clipperOf(node))
+                if (auto why = whyCutOff(box, *clipper); !why.empty())
+                    problems.push_back(fmt::format("{} {} {}", describe(node), boxText(box), why));
+        if (!liesIn(seen, screen))
+            problems.push_back(fmt::format("{} {} leaves the screen", describe(node), boxText(seen)));
+        if (index < firstAboveFloor || partial)
+            continue;
+        // A control is covered where another takes its touches, a text where another hides its ink.
+        for (std::size_t above = index + 1; above < entries.size(); ++above) {
+            const auto& cover = entries[above];
+            const Node& other = *cover.node;
+            if (cover.isOverlay || cover.tint.a == 0 || (control && !other.isTouchEnabled()))
+                continue;
+            Rect over = uprightBox(cover);
+            if (cover.clip)
+                over = over.intersected(*cover.clip);
+            // A widget wholly inside another has it for its backdrop, as a button on a card has the card.
+            if (over.empty() || !overlap(over, seen) || liesIn(screen, over) || liesIn(over, box) ||
+                !dynamic_cast<const Widget*>(&other) || dynamic_cast<const Particles*>(&other) ||
+                node.isWithin(other) || other.isWithin(node) || isMarked(other, &Widget::isFloating))
+                continue;
+            if (control || hiddenInk(entry, cover, seen) >= kHiddenInk) {
+                problems.push_back(fmt::format("{} {} is under {} {}", describe(node), boxText(seen),
+                                               describe(other), boxText(over)));
+                break;
+            }
+        }
     }
     if (!problems.empty())
         throw DriverError("the screen is not finished:\n" + join(problems, "\n"));
@@ -372,24 +562,3 @@ void Driver::checkLog() {
 }
 
 } // namespace veruvu::testing
-
-#if defined(__SANITIZE_ADDRESS__)
-// The toolkit and its font libraries keep their caches until the process ends, and the leak checker counts
-// them as lost. Built into the programs that use the driver, so that the tests and the tools are checked
-// alike, however started. The checker does not walk thread-local storage: on the way out the toolkit's
-// image plug-ins leave it in a state that crashes the walk; what only the desktop libraries' thread-local
-// storage holds, and what the dynamic loader keeps for the plug-ins it opened, is theirs.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6Gui\n"
-           "leak:libQt6Core\n"
-           "leak:libfontconfig\n"
-           "leak:libfreetype\n"
-           "leak:libharfbuzz\n"
-           "leak:libglib\n"
-           "leak:_dl_map_object_deps\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0:use_tls=0";
-}
-#endif

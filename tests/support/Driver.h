@@ -26,6 +26,8 @@ struct DriverSettings {
     std::vector<Path> extraResourceFolders;
     /// As the window sets it; unset keeps pictures at their files' density.
     std::optional<double> pictureDensity;
+    /// Keeps the install key; by default a keyring that never answers, so that it stays in the folder.
+    FakeKeyring* keyring = nullptr;
     /// Wraps each frame's step of the stage, for a tool that paints and times frames as the window would.
     std::function<void(const std::function<void()>& step)> aroundFrame;
 };
@@ -35,6 +37,8 @@ struct DriverSettings {
 class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
+    /// As often as a minimised window runs its frames.
+    static constexpr double kBackgroundFrameSeconds = 0.25;
 
     explicit Driver(DriverSettings settings = {});
     ~Driver();
@@ -67,7 +71,8 @@ public:
     Driver& type(std::string_view text);
     Driver& press(EditKey key);
     Driver& back();
-    /// Runs frames for that long on the virtual clock; the network gets on between them.
+    /// Lets that long pass for the player: frames run, and the wall clock moves with them; the network gets
+    /// on between them.
     Driver& wait(double seconds);
     /// Runs frames until nothing more is due, for at most `limit` seconds of virtual time.
     Driver& settle(double limit = 5);
@@ -80,6 +85,11 @@ public:
     Driver& showBlankScene();
     /// Gives the window another shape: the stage stays 768 high.
     Driver& resize(Size screen);
+    /// Sends the app to the background, as minimising its window does: time goes on in the window's slower
+    /// frames, and nothing can be touched until the app comes back.
+    Driver& goToBackground();
+    Driver& comeToForeground();
+    bool isInBackground() const { return _inBackground; }
 
     /// The topmost shown node of that name, preferring one in view; null when there is none.
     Node* find(std::string_view name) const;
@@ -117,7 +127,11 @@ public:
     /// Fails with the log's unexpected errors, if any.
     void checkLog();
     /// Fails on what a finished screen must not show: a text with a placeholder left in it ("{name}",
-    /// "$Name$"), or a control that a player can touch whose box leaves the screen.
+    /// "$Name$"), or a control or text that shows only in part. That is one that leaves the screen; one that
+    /// a clip cuts short, unless it is the row of a list that scrolls it into view; a control under another
+    /// widget that takes its touches; and a text whose ink another widget hides. What lies below a dialog's
+    /// dimming, or below the backdrop of a whole screen, is not judged for cover, nor is what lies under a
+    /// widget that its layout calls floating, nor anything within one that it calls partial.
     void checkScreen() const;
     /// The buttons that a player sees and can press but that answer nothing: neither a handler of their own
     /// nor an ancestor's that the press would reach.
@@ -125,6 +139,9 @@ public:
 
 private:
     void frame();
+    double frameSeconds() const { return _inBackground ? kBackgroundFrameSeconds : kFrameSeconds; }
+    /// Fails while the app is in the background, where a player cannot touch it.
+    void checkInFront(std::string_view doing) const;
     void settleNetwork();
     /// How the topmost shown node of that name is drawn, preferring one in view.
     std::optional<DrawOrder::Entry> entryOf(std::string_view name) const;
@@ -135,10 +152,12 @@ private:
     DriverSettings _settings;
     bool _ownsFolder = false;
     FakeClock _clock;
+    FakeKeyring _silentKeyring;
     std::unique_ptr<FakeShell> _shell;
     RecordingLog _log;
     std::unique_ptr<Audio> _audio;
     std::unique_ptr<App> _app;
+    bool _inBackground = false;
 };
 
 } // namespace veruvu::testing

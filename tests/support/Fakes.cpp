@@ -4,11 +4,26 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
 namespace veruvu::testing {
+
+local::Keyring::Found FakeKeyring::find(std::string_view name) {
+    if (!answers)
+        return {};
+    const auto found = kept.find(name);
+    return {true, found == kept.end() ? std::nullopt : std::optional(found->second.second)};
+}
+
+bool FakeKeyring::keep(std::string_view name, std::string_view label, std::string_view secret) {
+    if (answers)
+        kept[std::string(name)] = {std::string(label), std::string(secret)};
+    return answers;
+}
 
 Path freshFolder(std::string_view what) {
     std::string pattern =
@@ -26,6 +41,15 @@ FakeClock::FakeClock() {
     start.tm_hour = 9;
     start.tm_isdst = -1;
     _now = std::mktime(&start);
+}
+
+void FakeClock::pass(double seconds) {
+    // Frames of a sixtieth of a second do not add up to a whole one exactly.
+    constexpr double kRounding = 1e-9;
+    _part += seconds;
+    const auto whole = static_cast<UnixTime>(std::floor(_part + kRounding));
+    _now += whole;
+    _part = std::max(_part - static_cast<double>(whole), 0.0);
 }
 
 void RecordingLog::write(LogLevel level, std::string_view line) {

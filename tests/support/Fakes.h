@@ -4,8 +4,10 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/core/Shell.h"
+#include "local/store/Keyring.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +17,22 @@ namespace veruvu::testing {
 /// A new empty folder under the temporary one, named "veruvu-<what>-" and six random characters.
 Path freshFolder(std::string_view what);
 
-/// How many frames of 1/60 s cover that long, the last one perhaps in part; a rounding error in the
-/// seconds adds none.
-inline int framesIn(double seconds) {
-    constexpr double kFramesPerSecond = 60;
-    return std::max(0, static_cast<int>(std::ceil(seconds * kFramesPerSecond - 1e-6)));
+/// How many frames, of 1/60 s unless said, cover that long, the last one perhaps in part; a rounding error in
+/// the seconds adds none.
+inline int framesIn(double seconds, double frameSeconds = 1.0 / 60) {
+    return std::max(0, static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6)));
 }
+
+/// A keyring of the test's own, so that no test reaches the desktop's. It answers only once told to.
+class FakeKeyring final : public local::Keyring {
+public:
+    Found find(std::string_view name) override;
+    bool keep(std::string_view name, std::string_view label, std::string_view secret) override;
+
+    bool answers = false;
+    /// What it keeps by name, with the label.
+    std::map<std::string, std::pair<std::string, std::string>, std::less<>> kept;
+};
 
 /// A wall clock that moves only when told to.
 class FakeClock final : public WallClock {
@@ -29,11 +41,18 @@ public:
     FakeClock();
 
     UnixTime now() const override { return _now; }
-    void set(UnixTime time) { _now = time; }
+    void set(UnixTime time) {
+        _now = time;
+        _part = 0;
+    }
     void advance(UnixTime seconds) { _now += seconds; }
+    /// Lets a while pass, perhaps a part of a second: the time reads a second later once the parts make one.
+    void pass(double seconds);
 
 private:
     UnixTime _now;
+    /// What has passed of the current second.
+    double _part = 0;
 };
 
 /// The desktop as a test sees it: a clipboard of its own, and a record of what was asked of it.

@@ -121,7 +121,7 @@ bool TablePlay::playOn() {
     if (waitUntil([this] { return _driver.isShown("button_continue") || _driver.isShown("button_ready"); },
                   kResultLimit) &&
         _driver.isShown("button_continue"))
-        _driver.tap("button_continue");
+        _driver.settle(2).tap("button_continue"); // once the result's pop-in has landed
     return waitUntil([this] { return _driver.isShown("button_ready"); }, kResultLimit);
 }
 

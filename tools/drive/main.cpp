@@ -20,7 +20,10 @@ constexpr std::string_view kCommands =
     "  drag NAME DX DY          the same from the widget's centre, by so many pixels right and down\n"
     "  type TEXT                type into what has the keyboard\n"
     "  back                     press the back key\n"
-    "  wait SECONDS             let time pass on the app's own clock\n"
+    "  wait SECONDS             let time pass: the frames run and the clock of the day moves with them\n"
+    "  background               send the app to the background, as minimising its window does; time goes\n"
+    "                           on in slower frames, and nothing can be touched until it comes back\n"
+    "  foreground               bring the app back from the background\n"
     "  text NAME                print what the widget reads as\n"
     "  tree                     print the shown nodes\n"
     "  shot FILE                save the screen as PNG or JPEG\n"
@@ -50,6 +53,10 @@ void run(Driver& driver, const std::vector<std::string>& words, const std::strin
         driver.back();
     else if (command == "wait" && count == 2 && parseNumber(words[1]))
         driver.wait(*parseNumber(words[1]));
+    else if (command == "background" && count == 1)
+        driver.goToBackground();
+    else if (command == "foreground" && count == 1)
+        driver.comeToForeground();
     else if (command == "text" && count >= 2)
         fmt::print("{}\n", driver.textOf(rest));
     else if (command == "tree" && count == 1)

@@ -55,9 +55,19 @@ void addCommonPages(std::vector<Page>& pages) {
                          ToastLayer::show("背包已满，请先整理背包再领取奖励");
                          driver.wait(1);
                      }});
+    pages.push_back({"common/toast_wrapped", [](testing::Driver& driver) {
+                         ToastLayer::show("您的账号已在其他设备登录，如非本人操作，请尽快修改密码并联系客服，"
+                                          "以免造成财产损失。");
+                         driver.wait(1);
+                     }});
     pages.push_back({"common/receive_rewards", [](testing::Driver& driver) {
                          addToScene<ReceiveRewardsLayer>(sampleRewards());
                          driver.wait(1.2);
+                     }});
+    // The first reward at its largest as it pops in.
+    pages.push_back({"common/receive_rewards_pop_in", [](testing::Driver& driver) {
+                         addToScene<ReceiveRewardsLayer>(sampleRewards());
+                         driver.wait(0.17);
                      }});
     pages.push_back({"common/waiting_layer", [](testing::Driver& driver) {
                          theWaitingLayer->showCancellable(0, [](auto) {});

@@ -8,11 +8,14 @@
 #include "hall/ui/login/LoginLayer.h"
 #include "hall/ui/login/MobileLoginSlots.h"
 #include "local/LocalCentre.h"
-#include "local/device/LocalDevice.h"
+#include "local/web/LoginServices.h"
 
 namespace veruvu::gallery {
 
 namespace {
+
+/// The centre's ready-made number.
+constexpr std::string_view kNumber = "13800138000";
 
 /// The login scene with the agreement ticked, as a returning player sees it.
 void openTickedScene(testing::Driver& driver) {
@@ -29,7 +32,7 @@ void openMobilePage(testing::Driver& driver) {
 
 void openCodePage(testing::Driver& driver) {
     openMobilePage(driver);
-    driver.tap("mobile_textfield").type("13800138000").press(EditKey::Return);
+    driver.tap("mobile_textfield").type(kNumber).press(EditKey::Return);
     driver.tap("login_btn").settle();
 }
 
@@ -60,11 +63,15 @@ void addLoginPages(std::vector<Page>& pages) {
                          openCodePage(driver);
                          driver.tap("get_sms_verify_code_btn").wait(1);
                      }});
+    // The captcha solved: the centre's notice, the SMS and the countdown at once.
     pages.push_back({"login/sms_banner", [](testing::Driver& driver) {
                          openCodePage(driver);
-                         driver.app().localCentre().device().receiveSms(
-                             "【游戏中心】您的登录验证码是 482913，5分钟内有效，请勿告诉他人。");
-                         driver.wait(1);
+                         driver.tap("get_sms_verify_code_btn").wait(1);
+                         const auto sum = driver.app().localCentre().login().shownSum(kNumber);
+                         driver.tap("verify_code_textfield")
+                             .type(std::to_string(sum ? sum->answer() : 0))
+                             .press(EditKey::Return);
+                         driver.tap("submit_btn").wait(1);
                      }});
     pages.push_back({"login/external_sheet", [](testing::Driver& driver) {
                          openTickedScene(driver);

@@ -67,6 +67,8 @@ class PopupBenchRoot final : public Node {
             settings->removeModule();
     }
 
+    void onScreenResized() override { setSize(theDirector->screenSize()); }
+
     void showSeats() {
         auto* data = vaz::tableData();
         for (int view = 1; view <= vaz::kMaxViews; ++view) {

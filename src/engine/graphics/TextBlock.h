@@ -38,6 +38,10 @@ struct TextSpan {
 /// A text that has been measured and broken into lines.
 class TextBlock : public Drawable {
 public:
+    /// More characters than any screen shows, even scrolled for a while; a longer text is laid out that
+    /// far, and ends in an ellipsis.
+    static constexpr std::size_t kMostCharacters = 8192;
+
     /// Lines wrap at `wrapWidth`, unless it is 0, and at every "\n".
     static std::shared_ptr<const TextBlock> make(std::vector<TextSpan> spans, const TextStyle& style,
                                                  double wrapWidth = 0);

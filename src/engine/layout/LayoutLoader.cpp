@@ -46,14 +46,6 @@ private:
     std::vector<std::string>& _open;
 };
 
-XmlElement readLayoutFile(std::string_view path) {
-    std::string error = "there is no such layout";
-    const auto text = theResources->read(std::string(path) + ".xml");
-    if (auto root = text ? parseXml(*text, &error) : std::nullopt)
-        return std::move(*root);
-    throw std::runtime_error(error);
-}
-
 void collectPictures(const XmlElement& element, std::set<std::string>& pictures) {
     for (const auto& [key, value] : element.attributes)
         if (value.ends_with(".png"))
@@ -106,10 +98,21 @@ std::shared_ptr<Layout> LayoutLoader::load(std::string_view path) {
 const LayoutLoader::Document& LayoutLoader::document(std::string_view path) {
     if (const auto found = _documents.find(path); found != _documents.end())
         return found->second;
+    const auto text = theResources->read(std::string(path) + ".xml");
+    if (!text)
+        throw std::runtime_error(fmt::format("{}: there is no such layout", path));
+    return _documents.emplace(path, read(path, *text)).first->second;
+}
+
+LayoutLoader::Document LayoutLoader::read(std::string_view path, std::string_view text) {
     Document file{std::string(path)};
     within(path, [&] {
         const Opening opening(_opening, path);
-        file.root = readLayoutFile(path);
+        std::string error;
+        auto root = parseXml(text, &error);
+        if (!root)
+            throw std::runtime_error(error);
+        file.root = std::move(*root);
         file.definitions.takeFrom(file.root);
         auto sources = splitWords(file.root.attribute("uses"));
         file.root.attributes.erase("uses");
@@ -135,7 +138,7 @@ const LayoutLoader::Document& LayoutLoader::document(std::string_view path) {
         }
         file.pictures.assign(pictures.begin(), pictures.end());
     });
-    return _documents.emplace(path, std::move(file)).first->second;
+    return file;
 }
 
 std::shared_ptr<Layout> LayoutLoader::build(const Document& document, const XmlElement& root) {
@@ -187,6 +190,8 @@ void LayoutLoader::configure(Widget& widget, Element& element) {
     set(element.flag("enabled"), &Widget::setEnabled);
     set(element.flag("touch"), &Widget::setTouchEnabled);
     set(element.flag("clip"), &Widget::setClipping);
+    set(element.flag("partial"), &Widget::setPartial);
+    set(element.flag("floating"), &Widget::setFloating);
     if (const auto scale = element.pair("scale"))
         widget.setScale(scale->x, scale->y);
     if (element.has("skin"))

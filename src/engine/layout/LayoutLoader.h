@@ -38,6 +38,9 @@ public:
     std::shared_ptr<Layout> load(std::string_view path);
     /// Reads "<path>.xml" once, along with the files that its root names under `uses`.
     const Document& document(std::string_view path);
+    /// Reads a layout from its text as the file at `path` would be read, without keeping it. The files
+    /// that it uses or includes are read, and kept, as `document` reads them.
+    Document read(std::string_view path, std::string_view text);
     /// Builds an element of a document as if it were the root of a file of its own.
     std::shared_ptr<Layout> build(const Document& document, const XmlElement& root);
 

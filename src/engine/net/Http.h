@@ -2,6 +2,7 @@
 
 #include "base/Service.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@ struct HttpRequest {
     /// A client is given the full URL; a server sees the path and query.
     std::string url;
     std::string body;
+    /// A client takes an answer up to this size; a longer one is broken off as it comes, and counts as
+    /// none.
+    std::size_t mostAnswerBytes = std::size_t{16} << 20;
 };
 
 /// An answer. Status 0 means that none came.

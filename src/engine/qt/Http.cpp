@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/core/Scheduler.h"
 #include "engine/qt/Convert.h"
 
@@ -26,6 +27,9 @@ class Proxies final : public QNetworkProxyFactory {
 
 class NetworkHttpClient final : public HttpClient {
 public:
+    /// What the toolkit can hold of one answer.
+    static constexpr std::size_t kMostBytes = std::size_t{1} << 30;
+
     void send(const HttpRequest& request, double timeoutSeconds, Completion done) override {
         QNetworkRequest message(QUrl::fromEncoded(toBytes(request.url)));
         message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -35,11 +39,28 @@ public:
             manager().sendCustomRequest(message, toBytes(request.method), toBytes(request.body));
 
         _timeouts[reply] = theScheduler->after(timeoutSeconds, [reply] { reply->abort(); });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, done = std::move(done)] {
-            _timeouts.erase(reply);
-            reply->deleteLater();
-            theScheduler->post([done, response = responseOf(*reply)] { done(response); });
+        // The length that the answer declares, and then what has come, each weighed as soon as it is known.
+        const auto most = static_cast<qint64>(std::min<std::size_t>(request.mostAnswerBytes, kMostBytes));
+        const auto tooLarge = std::make_shared<bool>(false);
+        const auto weigh = [reply, most, tooLarge](qint64 received, qint64 total) {
+            if (!*tooLarge && (received > most || total > most)) {
+                *tooLarge = true;
+                reply->abort();
+            }
+        };
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, weigh);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, weigh] {
+            weigh(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
         });
+        QObject::connect(
+            reply, &QNetworkReply::finished, reply,
+            [this, reply, tooLarge, method = request.method, url = request.url, done = std::move(done)] {
+                _timeouts.erase(reply);
+                reply->deleteLater();
+                if (*tooLarge)
+                    logWarning("the answer to {} {} was too large and is refused", method, pathOfUrl(url));
+                theScheduler->post([done, response = responseOf(*reply)] { done(response); });
+            });
     }
 
     int pending() const override { return static_cast<int>(_timeouts.size()); }

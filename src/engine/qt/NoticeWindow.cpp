@@ -1,10 +1,13 @@
 #include "engine/core/Desktop.h"
 #include "engine/qt/Convert.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRasterWindow>
+
+#include <limits>
 
 namespace veruvu {
 
@@ -12,6 +15,9 @@ namespace {
 
 constexpr QSize kNoticeSize{480, 180};
 constexpr int kMargin = 24;
+constexpr int kTextPixels = 17;
+/// A long path breaks where it must; the sentences around it break between words.
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWrapAnywhere;
 constexpr QSize kButtonSize{96, 36};
 const QColor kBackground{0x2b, 0x1d, 0x14};
 const QColor kFrame{0xd9, 0xa4, 0x41};
@@ -22,11 +28,22 @@ const QColor kButton{0xc2, 0x46, 0x2b};
 class NoticeWindow final : public QRasterWindow {
 public:
     NoticeWindow(QString text, QString button) : _text(std::move(text)), _button(std::move(button)) {
-        setMinimumSize(kNoticeSize);
-        resize(kNoticeSize);
+        // As high as the text needs.
+        const QRect needed = QFontMetrics(font()).boundingRect(
+            0, 0, kNoticeSize.width() - 2 * kMargin, std::numeric_limits<int>::max() / 2, kTextFlags, _text);
+        const QSize size(kNoticeSize.width(), std::max(kNoticeSize.height(),
+                                                       needed.height() + 3 * kMargin + kButtonSize.height()));
+        setMinimumSize(size);
+        resize(size);
     }
 
 private:
+    static QFont font() {
+        QFont font;
+        font.setPixelSize(kTextPixels);
+        return font;
+    }
+
     QRect buttonBox() const {
         return {(width() - kButtonSize.width()) / 2, height() - kMargin - kButtonSize.height(),
                 kButtonSize.width(), kButtonSize.height()};
@@ -39,12 +56,10 @@ private:
         painter.fillRect(whole, kBackground);
         painter.setPen(QPen(kFrame, 2));
         painter.drawRoundedRect(QRectF(whole).adjusted(3, 3, -3, -3), 10, 10);
-        QFont font = painter.font();
-        font.setPixelSize(17);
-        painter.setFont(font);
+        painter.setFont(font());
         painter.setPen(kText);
         const QRect textBox(kMargin, kMargin, width() - 2 * kMargin, buttonBox().top() - 2 * kMargin);
-        painter.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, _text);
+        painter.drawText(textBox, kTextFlags, _text);
         painter.setBrush(kButton);
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(buttonBox(), 8, 8);

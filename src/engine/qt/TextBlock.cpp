@@ -194,9 +194,27 @@ private:
     }
 };
 
+/// Keeps the first characters that a screen can show; a text from outside may be far longer.
+void cutToShown(std::vector<TextSpan>& spans) {
+    std::size_t characters = 0;
+    for (auto span = spans.begin(); span != spans.end(); ++span) {
+        for (std::size_t at = 0; at < span->text.size(); ++at) {
+            // Each character starts with a byte that does not continue one.
+            if ((static_cast<unsigned char>(span->text[at]) & 0xc0) == 0x80 ||
+                ++characters <= TextBlock::kMostCharacters)
+                continue;
+            span->text.resize(at);
+            span->text += "…";
+            spans.erase(std::next(span), spans.end());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 TextBlockPtr TextBlock::make(std::vector<TextSpan> spans, const TextStyle& style, double wrapWidth) {
+    cutToShown(spans);
     std::string key = TextKey(spans, style, wrapWidth).bytes;
     const auto layOut = [&]() -> TextBlockPtr {
         return std::make_shared<LaidOutText>(std::move(spans), style, wrapWidth);

@@ -51,15 +51,17 @@ DisplayList DrawOrder::displayList() const {
         return layer && !entry.isOverlay && !entry.clip && layer->covers(entry.toWorld, entry.tint.a, 255);
     });
     DisplayList list;
-    for (const auto& entry : std::ranges::subrange(
-             covering == _entries.rend() ? _entries.begin() : covering.base() - 1, _entries.end())) {
-        Canvas canvas(list, entry.toWorld, entry.tint, entry.clip);
-        if (entry.isOverlay)
-            entry.node->drawOverlay(canvas);
-        else
-            entry.node->draw(canvas);
-    }
+    const auto first = covering == _entries.rend() ? _entries.begin() : covering.base() - 1;
+    std::for_each(first, _entries.end(), [&](const Entry& entry) { paint(entry, list); });
     return list;
+}
+
+void DrawOrder::paint(const Entry& entry, DisplayList& list) {
+    Canvas canvas(list, entry.toWorld, entry.tint, entry.clip);
+    if (entry.isOverlay)
+        entry.node->drawOverlay(canvas);
+    else
+        entry.node->draw(canvas);
 }
 
 } // namespace veruvu

@@ -22,6 +22,8 @@ public:
 
     const std::vector<Entry>& entries() const { return _entries; }
     DisplayList displayList() const;
+    /// What one entry draws, on its own.
+    static void paint(const Entry& entry, DisplayList& list);
 
 private:
     static void arrange(Node& node);

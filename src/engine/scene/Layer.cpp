@@ -4,9 +4,9 @@
 
 namespace veruvu {
 
-Layer::Layer(Color backdrop) : _backdrop(backdrop) {
+Layer::Layer(Color backdrop) : _backdrop(backdrop), _screenTaken(theDirector->screenSize()) {
     setAnchor({0, 0});
-    setSize(theDirector->screenSize());
+    setSize(_screenTaken);
 }
 
 Rect Layer::backdropBox() const {
@@ -31,7 +31,10 @@ bool coversScreen(const Rect& box) {
 }
 
 void Layer::onScreenResized() {
-    setSize(theDirector->screenSize());
+    if (size() != _screenTaken)
+        return;
+    _screenTaken = theDirector->screenSize();
+    setSize(_screenTaken);
 }
 
 } // namespace veruvu

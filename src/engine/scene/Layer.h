@@ -10,7 +10,8 @@ inline constexpr int kHidingAlpha = 191;
 /// Whether an upright box covers the whole screen.
 bool coversScreen(const Rect& box);
 
-/// A node as large as the screen, anchored at its bottom left, with an optional plain colour.
+/// A node as large as the screen, anchored at its bottom left, with an optional plain colour. It stays as
+/// large as the screen when the window changes shape, unless it has been given a size of its own.
 /// With touches enabled it takes them anywhere on the screen.
 class Layer : public Node {
 public:
@@ -30,6 +31,8 @@ private:
     Rect backdropBox() const;
 
     Color _backdrop;
+    /// The screen's size when the layer last took it, so that a layer given a size of its own keeps it.
+    Size _screenTaken;
 };
 
 /// The root of everything on the screen.

@@ -95,7 +95,7 @@ public:
     Vec2 anchor() const { return _anchor; }
     void setAnchor(Vec2 anchor) { _anchor = anchor; }
     Size size() const { return _size; }
-    /// Children with a placement follow.
+    /// Children with a placement follow, then `onSizeChanged` runs.
     void setSize(Size size);
     Vec2 scale() const { return _scale; }
     void setScale(double scale) { _scale = {scale, scale}; }
@@ -139,6 +139,7 @@ public:
     void setCascading(bool cascading) { _cascading = cascading; }
     /// Whether the children show, and take touches, only inside the node's box.
     void setClipping(bool clipping) { _clipping = clipping; }
+    bool isClipping() const { return _clipping; }
 
     void runAction(Action action, int tag = kNoTag) { _actions.add(*this, std::move(action), tag); }
     /// An action that only shows something, such as a loop of ornaments: while the node is hidden, or lies

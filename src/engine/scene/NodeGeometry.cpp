@@ -16,9 +16,10 @@ void Node::setSize(Size size) {
     if (size == _size)
         return;
     const Size former = std::exchange(_size, size);
-    onSizeChanged();
+    // The children follow first, so that the node may then place them by code.
     for (const auto& child : children())
         child->place(former);
+    onSizeChanged();
 }
 
 void Node::setPlacement(const Placement& placement) {
@@ -39,8 +40,15 @@ Vec2 Node::placedPosition(Vec2 free) const {
 void Node::place(std::optional<Size> formerParentSize) {
     const Size room = parent()->size();
     const Size formerSize = _size;
-    setSize({_placement.horizontal.extentIn(room.width).value_or(_size.width),
-             _placement.vertical.extentIn(room.height).value_or(_size.height)});
+    // After a resize the node grows by as much as its placement's extent did, so a size that code gave it
+    // stays too.
+    const auto extent = [&](const AxisPlacement& axis, double Size::*along) {
+        const auto placed = axis.extentIn(room.*along);
+        if (placed && formerParentSize)
+            return _size.*along + *placed - *axis.extentIn((*formerParentSize).*along);
+        return placed.value_or(_size.*along);
+    };
+    setSize({extent(_placement.horizontal, &Size::width), extent(_placement.vertical, &Size::height)});
 
     // After a resize the node moves by as much as its place did, so an offset that code gave it stays.
     const auto follow = [&](const AxisPlacement& axis, double Size::*extent, double Vec2::*coordinate) {

@@ -6,14 +6,47 @@
 
 namespace veruvu {
 
+namespace {
+
+/// Where a key splits into a section and a name that an ini file gives back as that key, for a line of
+/// that value: the first point with a sound section before it and a name after it that is neither a comment
+/// nor, with the value, a section. Points may stand on either side; npos where no point will do.
+std::size_t sectionEnd(std::string_view key, std::string_view value) {
+    for (auto point = key.find('.'); point != key.npos; point = key.find('.', point + 1)) {
+        const auto section = key.substr(0, point);
+        const auto name = key.substr(point + 1);
+        if (!section.empty() && trim(section) == section && trim(name) == name && !contains(name, "=") &&
+            !name.starts_with(';') && !name.starts_with('#') &&
+            !(name.starts_with('[') && value.ends_with(']')))
+            return point;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
 void Config::SetSource(const Path& file) {
+    const bool again = _source == file;
     _source = file;
     // A save of it may still be on its way.
     awaitSave(file);
-    if (LoadText(readFile(file).value_or("")))
+    // What it held is not at hand; what was set since stays for the run.
+    if (_leftAlone == file) {
+        if (!again)
+            _values.clear();
         return;
-    setAsideDamaged(file);
+    }
+    auto found = readDataFile(file);
+    if (found.state == FileFound::State::Damaged)
+        return SetAside(found.problem);
+    if (!LoadText(found.content))
+        SetAside("it holds lines that are not in [section] or key=value form");
+}
+
+void Config::SetAside(std::string_view problem) {
     _values.clear();
+    if (!setAsideDamaged(_source, problem))
+        _leftAlone = _source;
 }
 
 bool Config::LoadText(std::string_view text) {
@@ -43,7 +76,8 @@ std::string Config::text() const {
     std::string text;
     std::string section;
     for (const auto& [key, value] : _values) {
-        const auto point = key.find('.');
+        // Every key has a place: those read had one, and those set are refused without.
+        const auto point = sectionEnd(key, value);
         if (const auto own = key.substr(0, point); own != section) {
             section = own;
             text += "[" + section + "]\n";
@@ -54,11 +88,11 @@ std::string Config::text() const {
 }
 
 bool Config::Save() const {
-    return !_source.empty() && saveSoon(_source, text());
+    return !_source.empty() && _leftAlone != _source && saveSoon(_source, text());
 }
 
 bool Config::SaveAtOnce() const {
-    if (_source.empty())
+    if (_source.empty() || _leftAlone == _source)
         return false;
     awaitSave(_source);
     return saveFile(_source, text());
@@ -74,14 +108,15 @@ int Config::GetIntDefault(std::string_view key, int fallback) const {
 }
 
 void Config::SetString(std::string_view key, std::string_view value) {
-    // Only "Section.Name" can be written back; a line break would let a value write keys of its own.
-    const auto point = key.find('.');
-    if (point == 0 || point == key.npos || point + 1 == key.size() ||
-        key.find_first_of("[]=\r\n") != key.npos) {
-        logError("config key {} names no section and key", key);
+    // Only a section and a name that the file gives back as this key can be written; a line break would let
+    // a value write keys of its own. The value is kept as the file will give it back.
+    const std::string kept(trim(replaceAll(replaceAll(value, "\r", " "), "\n", " ")));
+    const auto point = sectionEnd(key, kept);
+    if (key.find_first_of("[]=\r\n") != key.npos || point == key.npos || point + 1 == key.size()) {
+        logError("config key {} is one that an ini file cannot hold", key);
         return;
     }
-    _values[std::string(key)] = replaceAll(replaceAll(value, "\r", " "), "\n", " ");
+    _values[std::string(key)] = kept;
 }
 
 void Config::Merge(const Config& other) {

@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace veruvu {
 
 /// An ini file. A key is a section and a name joined by a point, as in "Hall.LastHallScene".
 class Config {
 public:
-    /// Binds the object to a file and reads it. A damaged file is set aside.
+    /// Binds the object to a file and reads it. A damaged file is set aside; one that cannot be is read
+    /// as empty and left as it is, never saved over.
     void SetSource(const Path& file);
+    /// Sets the file bound aside as damaged, for a value in it that makes no sense, and starts afresh.
+    void SetAside(std::string_view problem);
     /// Reads a text in place of a file. Tells whether every line made sense; those that did are kept.
     bool LoadText(std::string_view text);
     /// Writes the values to the file bound, on the file saver's thread where the app has one; false where
@@ -33,10 +37,13 @@ public:
     /// Takes over every value of `other`.
     void Merge(const Config& other);
 
-private:
+    /// The file's text, as a save writes it.
     std::string text() const;
 
+private:
     Path _source;
+    /// A damaged file that could not be set aside, which no save may write over.
+    std::optional<Path> _leftAlone;
     std::map<std::string, std::string, std::less<>> _values;
 };
 

@@ -23,10 +23,10 @@ std::optional<std::string> storedText(const Json& value) {
 Preferences::Preferences(Path file) : _file(std::move(file)) {
     // A save of it may still be on its way.
     awaitSave(_file);
-    const auto text = readFile(_file);
-    if (!text)
+    const auto found = readDataFile(_file);
+    if (found.state == FileFound::State::Missing)
         return;
-    const auto json = parseJson(*text);
+    const auto json = found.state == FileFound::State::Read ? parseJson(found.content) : std::nullopt;
     bool whole = json && json->is_object();
     if (whole)
         for (const auto& [key, value] : json->items()) {
@@ -35,9 +35,10 @@ Preferences::Preferences(Path file) : _file(std::move(file)) {
             else
                 whole = false;
         }
-    // What could be read stays in use; the file goes aside before a save writes over the rest.
-    if (!whole)
-        setAsideDamaged(_file);
+    // What could be read stays in use; the file goes aside before a save writes over the rest, or, where
+    // it cannot, stays as it is while changes live in memory alone.
+    if (!whole && !setAsideDamaged(_file, found.problem))
+        _leftAlone = true;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) const {
@@ -54,7 +55,8 @@ void Preferences::setString(std::string_view key, std::string_view value) {
     if (!isNew && entry->second == value)
         return;
     entry->second = value;
-    saveSoon(_file, jsonText(_values));
+    if (!_leftAlone)
+        saveSoon(_file, jsonText(_values));
 }
 
 } // namespace veruvu

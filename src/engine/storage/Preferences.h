@@ -10,7 +10,7 @@ namespace veruvu {
 /// The device's key-value store. Every change is saved at once. Secrets belong in `theSecrets`.
 class Preferences {
 public:
-    /// A damaged file is set aside.
+    /// A damaged file is set aside; one that cannot be is left as it is, and changes are not saved.
     explicit Preferences(Path file);
 
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
@@ -23,6 +23,7 @@ public:
 
 private:
     Path _file;
+    bool _leftAlone = false;
     std::map<std::string, std::string> _values;
 };
 

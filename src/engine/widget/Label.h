@@ -27,6 +27,7 @@ public:
     void setVerticalAlign(Align align) { _verticalAlign = align; }
     /// A text that does not wrap is scaled down to stay within this width.
     void setMaxWidth(double width);
+    std::optional<double> maxWidth() const { return _maxWidth; }
 
     /// The size of the lines alone.
     Size textSize() const { return _block->naturalSize(); }

@@ -54,6 +54,28 @@ void PageView::arrange() {
     ListView::arrange();
 }
 
+TouchClaim PageView::onTouchBegan(const Touch& touch) {
+    const auto claim = ListView::onTouchBegan(touch);
+    reportHeld(true);
+    return claim;
+}
+
+void PageView::onTouchEnded(const Touch& touch) {
+    ListView::onTouchEnded(touch);
+    reportHeld(false);
+}
+
+void PageView::onTouchCancelled(const Touch& touch) {
+    ListView::onTouchCancelled(touch);
+    reportHeld(false);
+}
+
+void PageView::reportHeld(bool held) const {
+    // A handler may replace itself, so a copy is called.
+    if (const auto handler = _onHeld)
+        handler(held);
+}
+
 void PageView::released(double speed) {
     constexpr double kFlickSpeed = 200;
     const double place = scrolled() / along(size());

@@ -49,15 +49,23 @@ public:
     void scrollToPage(int page);
     /// Called when the view has come to rest.
     void onPageTurned(std::function<void(int page)> handler) { _onPageTurned = std::move(handler); }
+    /// Called with true when a finger comes down on the view or on one of its pages, and with false when it
+    /// lifts, whether it tapped or dragged.
+    void onHeld(std::function<void(bool held)> handler) { _onHeld = std::move(handler); }
 
     void arrange() override;
 
 private:
     void released(double speed) override;
     bool onWheel(Vec2) override { return false; }
+    TouchClaim onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+    void reportHeld(bool held) const;
     NodePtr copy() const override { return std::make_shared<PageView>(*this); }
 
     std::function<void(int)> _onPageTurned;
+    std::function<void(bool)> _onHeld;
 };
 
 } // namespace veruvu

@@ -103,6 +103,12 @@ bool ScrollView::onWheel(Vec2 distance) {
     return scrollRange() > 0;
 }
 
+void ScrollView::onSizeChanged() {
+    Widget::onSizeChanged();
+    if (const auto handler = _onResized)
+        handler(*this);
+}
+
 void ScrollView::scrollByPlayer(double distance) {
     const bool towardsEnd = distance > scrolled();
     _scrolled = std::clamp(distance, 0.0, scrollRange());

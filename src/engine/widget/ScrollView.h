@@ -28,6 +28,9 @@ public:
 
     /// Called when the player scrolls to the bottom or right end, once per gesture.
     void onScrolledToEnd(Callback handler) { _onScrolledToEnd = std::move(handler); }
+    /// Called when the view takes another size, as its parent's changes with the window: the place to lay
+    /// the content out anew.
+    void onResized(std::function<void(ScrollView&)> handler) { _onResized = std::move(handler); }
 
 protected:
     double along(Size size) const { return _axis == Axis::Vertical ? size.height : size.width; }
@@ -43,6 +46,7 @@ protected:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     bool onWheel(Vec2 distance) override;
+    void onSizeChanged() override;
     NodePtr copy() const override { return std::make_shared<ScrollView>(*this); }
 
 private:
@@ -59,6 +63,7 @@ private:
     std::vector<std::pair<double, double>> _trail;
     DrawablePtr _bar;
     Callback _onScrolledToEnd;
+    std::function<void(ScrollView&)> _onResized;
 };
 
 } // namespace veruvu

@@ -21,12 +21,20 @@ public:
     bool isEnabled() const { return _enabled; }
     void setEnabled(bool enabled) { _enabled = enabled; }
 
+    /// What a layout says of how the widget may show, for the checks of a finished screen. A partial one,
+    /// and all that it holds, may show only in part: cut by a clip, or under other widgets, as a ticker's
+    /// text is. A floating one lies over others on purpose, as a drop-down list does while it is open.
+    bool isPartial() const { return _partial; }
+    void setPartial(bool partial) { _partial = partial; }
+    bool isFloating() const { return _floating; }
+    void setFloating(bool floating) { _floating = floating; }
+
     void setBackground(DrawablePtr background) { _background = std::move(background); }
+    const DrawablePtr& background() const { return _background; }
     /// What the widget reads as; empty for one without text.
     virtual std::string shownText() const { return {}; }
 
 protected:
-    const DrawablePtr& background() const { return _background; }
     bool isPressed() const { return _pressed; }
     bool isHovered() const { return _hovered; }
     /// Runs before the tap handler.
@@ -51,6 +59,8 @@ private:
     bool _tracking = false;
     bool _pressed = false;
     bool _hovered = false;
+    bool _partial = false;
+    bool _floating = false;
 };
 
 } // namespace veruvu

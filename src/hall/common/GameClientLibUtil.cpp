@@ -33,18 +33,24 @@ void alignItemsWithAverage(ScrollView& view, const Node& model, GridDirection di
                            std::optional<double> gap, double heightFactor) {
     if (perLine <= 0)
         return;
+    view.onResized(
+        [held = model.weak_from_this(), direction, perLine, gap, heightFactor](ScrollView& resized) {
+            if (const auto model = held.lock())
+                alignItemsWithAverage(resized, *model, direction, perLine, gap, heightFactor);
+        });
     const Size outer = view.size();
     Size cell = model.size();
     const auto& items = view.children();
     if (direction == GridDirection::Horizontally) {
         // On a narrow screen a row of cells would be wider than the view and the cells would overlap: they
         // are drawn smaller than the model, so that the row fits with the usual gap between them.
+        double shrink = 1;
         if (const double row = cell.width * perLine; row > outer.width && row > 0) {
-            const double shrink = outer.width / (row * (1 + kLineGapShare));
+            shrink = outer.width / (row * (1 + kLineGapShare));
             cell = {cell.width * shrink, cell.height * shrink};
-            for (const auto& item : items)
-                item->setScale(model.scale().x * shrink, model.scale().y * shrink);
         }
+        for (const auto& item : items)
+            item->setScale(model.scale().x * shrink, model.scale().y * shrink);
         const double columnGap = (outer.width - cell.width * perLine) / perLine;
         const double rowGap = gap.value_or(cell.height * kLineGapShare);
         const double innerHeight =

@@ -12,7 +12,8 @@ class ImageView;
 enum class GridDirection { Horizontally, Vertically };
 
 /// Lays the children of a scroll view out as a grid of cells of the model's size, `perLine` to a row or
-/// column, spread evenly across the view. The gap between lines defaults to a tenth of a cell or so.
+/// column, spread evenly across the view. The gap between lines defaults to a tenth of a cell or so. The
+/// view lays them out again so whenever it takes another size, for as long as the model lives.
 void alignItemsWithAverage(ScrollView& view, const Node& model, GridDirection direction, int perLine,
                            std::optional<double> gap = {}, double heightFactor = 1.05);
 

@@ -269,7 +269,7 @@ const std::optional<ExtraActivityEntry>& ConfigFiles::getExtraActivityJson() {
             _sources.files, "images/addin/hall/extra_activity/extra_activity.json");
         const auto appChannel = channel();
         const auto found = std::ranges::find_if(file.extraActivity, [&](const ExtraActivityEntry& entry) {
-            return entry.channel == "all" || (!entry.channel.empty() && contains(appChannel, entry.channel));
+            return entry.channel && (*entry.channel == "all" || contains(appChannel, *entry.channel));
         });
         if (found == file.extraActivity.end() || found->imgPath.empty() || found->url.empty())
             return std::nullopt;

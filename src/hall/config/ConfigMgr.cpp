@@ -173,9 +173,7 @@ PayOrderInfo ConfigMgr::loadPayOrderInfoJson() {
     if (order)
         return std::move(*order);
     // Set aside, so that the next order does not write over what may be a payment still to be checked.
-    logWarning("the pending order cannot be read and is ignored");
-    setAsideDamaged(*file);
-    _orderIni.SetSource(*file);
+    _orderIni.SetAside("its pending order is no order");
     return {};
 }
 

@@ -9,16 +9,17 @@
 
 namespace veruvu {
 
-/// Who sees an entry of a data file: "all", a list of texts of which one must occur in the app channel,
-/// or nothing said.
+/// Who sees an entry of a data file: "all", a list of texts of which one must occur in the app channel
+/// (an empty text occurs in every channel), or nothing said. A lone text other than "all" is no list: it
+/// admits no channel.
 struct ChannelRule {
-    enum class Kind { Unsaid, All, Listed };
+    enum class Kind { Unsaid, All, Listed, Unlisted };
     Kind kind = Kind::Unsaid;
     std::vector<std::string> names;
 
-    /// Packs on sale: an unsaid rule admits every channel.
+    /// Packs on sale: an unsaid rule admits every channel, an empty list none.
     bool admitsPack(std::string_view channel) const;
-    /// Pages and ads: an unsaid rule admits none.
+    /// Pages and ads: an unsaid rule admits none, nor does an empty list.
     bool admitsPage(std::string_view channel) const;
 
 private:
@@ -190,7 +191,8 @@ struct TaskGiftEntry {
 
 /// The web-activity button; `channel` is one channel text or "all".
 struct ExtraActivityEntry {
-    std::string channel;
+    /// One channel text, which may be "all"; an entry without one is for no channel.
+    std::optional<std::string> channel;
     std::string imgPath;
     std::string url;
     VERUVU_FIELDS(channel, imgPath, url)

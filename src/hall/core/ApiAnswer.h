@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "base/Log.h"
 
 #include <optional>
 #include <string>
@@ -50,5 +51,21 @@ struct ApiAnswer {
         return message().value_or(std::string(fallback));
     }
 };
+
+/// The answer of one call, as its receiver gets it: `data` decoded into the record. A body of another kind
+/// than the record is a failed call, logged under `what`, a path or a name that holds no query.
+template <class T>
+ApiAnswer<T> decodeAnswer(bool ok, const std::optional<Json>& data, std::string_view what) {
+    if (!ok)
+        return {};
+    if (!data)
+        return {true, std::nullopt};
+    auto record = decodeJson<T>(*data);
+    if (!record) {
+        logWarning("the answer to {} is not of the kind expected", what);
+        return {};
+    }
+    return {true, std::move(record)};
+}
 
 } // namespace veruvu

@@ -21,10 +21,10 @@ struct PagedAnswer {
     /// Rows in all pages.
     std::optional<int> TotalNum;
 
-    /// The number of pages of `pageSize` rows, rounded up.
+    /// The number of pages of `pageSize` rows, rounded up, whatever number the server gives.
     int pageCount(int pageSize) const {
         const int rows = TotalNum.value_or(0);
-        return pageSize > 0 && rows > 0 ? (rows + pageSize - 1) / pageSize : 0;
+        return pageSize > 0 && rows > 0 ? rows / pageSize + (rows % pageSize != 0) : 0;
     }
 
     VERUVU_FIELDS(IsSuccess, Message, Items, CurrentPageIndex, TotalNum)

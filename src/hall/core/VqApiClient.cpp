@@ -41,8 +41,8 @@ void VqApiClient::deleteDataFromUrl(const std::string& url, JsonAnswer done) {
 }
 
 void VqApiClient::send(std::string method, std::string url, std::string body, TextAnswer done) {
-    theHttpClient->send({std::move(method), std::move(url), std::move(body)}, kTimeoutSeconds,
-                        [done = std::move(done)](const HttpResponse& response) {
+    theHttpClient->send({std::move(method), std::move(url), std::move(body), kMostAnswerBytes},
+                        kTimeoutSeconds, [done = std::move(done)](const HttpResponse& response) {
                             if (isSuccessStatus(response.status))
                                 done(true, response.body);
                             else

@@ -15,6 +15,9 @@ namespace veruvu {
 class VqApiClient {
 public:
     static constexpr double kTimeoutSeconds = 10;
+    /// Far more than any answer of the web API holds: a longer one is refused as a failed request, so that
+    /// a server gone wrong cannot fill the memory or the screen.
+    static constexpr std::size_t kMostAnswerBytes = std::size_t{1} << 20;
 
     /// `data` is the decoded body: nothing for an empty body, and always nothing when `ok` is false.
     using JsonAnswer = std::function<void(bool ok, std::optional<Json> data)>;

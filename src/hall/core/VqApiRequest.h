@@ -127,24 +127,10 @@ private:
         sendJson(method, path, form,
                  whileAlive([path = pathOfUrl(path),
                              deliver = std::move(deliver)](bool ok, const std::optional<Json>& data) {
-                     deliver(decode<T>(ok, data, path));
+                     deliver(decodeAnswer<T>(ok, data, path));
                  }));
     }
     void sendJson(Method method, std::string_view path, const ApiForm& form, VqApiClient::JsonAnswer done);
-
-    template <class T>
-    static ApiAnswer<T> decode(bool ok, const std::optional<Json>& data, std::string_view path) {
-        if (!ok)
-            return {};
-        if (!data)
-            return {true, std::nullopt};
-        auto record = decodeJson<T>(*data);
-        if (!record) {
-            logWarning("the answer to {} is not of the kind expected", path);
-            return {};
-        }
-        return {true, std::move(record)};
-    }
 
     /// Hands the answer to the bus under that event.
     template <class T>

@@ -109,7 +109,7 @@ void VqApiRequest::requestCheckAppUpdate() {
     theVqApiClient->getDataFromUrl(url, whileAlive([](bool ok, const std::optional<Json>& data) {
                                        theAnswerBus->publish(
                                            EVENT_CHECK_UPDATE,
-                                           decode<UpdateCheckAnswer>(ok, data, "the update check"));
+                                           decodeAnswer<UpdateCheckAnswer>(ok, data, "the update check"));
                                    }));
 }
 

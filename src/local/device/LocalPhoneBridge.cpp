@@ -110,8 +110,6 @@ void LocalPhoneBridge::upload(const std::string& picture) {
     // The centre names the face; the device keeps the file where faces are looked up.
     const std::string id = randomHex(16);
     const Path folder = _appDelegate.facesFolder();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
     if (!saveFile(folder / (id + ".png"), *content)) {
         logWarning("the uploaded face could not be kept");
         return;

@@ -4,7 +4,7 @@
 
 namespace veruvu::local {
 
-/// An SMS as it arrives on the device: a banner over the top of every screen for a few seconds, with the
+/// An SMS as it arrives on the device: a banner near the top of every screen for a few seconds, with the
 /// text of the message. It takes no touches, so that the screen below stays usable while it shows.
 class SmsBanner final : public Layer {
 public:

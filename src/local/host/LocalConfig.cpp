@@ -126,8 +126,7 @@ const RoomInfo* LocalConfig::GetRoom(int roomId) const {
 std::string LocalConfig::GetCurrentUserDir() const {
     const UserId user = theMyself ? theMyself->GetId() : 0;
     const auto folder = _dataFolder / "users" / std::to_string(user);
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    makeFolder(folder);
     return folder.string() + "/";
 }
 

@@ -22,6 +22,7 @@ constexpr int kDownloadStepPercent = 10;
 constexpr int kSerialDigits = 32;
 constexpr UnixTime kTokenLifetime = 30 * kSecondsPerDay;
 constexpr std::string_view kNoLoginRight = "该账号已被停用，无法登录";
+constexpr std::string_view kDamagedAccount = "该账号的数据已损坏，无法登录。\n请换一个账号登录。";
 
 } // namespace
 
@@ -75,39 +76,49 @@ LocalPlazaController::Outcome LocalPlazaController::authenticate(Transaction& tr
     return {std::nullopt, "不支持的登录方式"};
 }
 
+LocalPlazaController::Outcome LocalPlazaController::logIn(Myself& myself) {
+    return _centre.store.transact([&](Transaction& transaction) {
+        auto outcome = authenticate(transaction);
+        if (!outcome.user)
+            return outcome;
+        if (!_centre.users.mayLogIn(transaction, *outcome.user))
+            return Outcome{std::nullopt, std::string(kNoLoginRight)};
+        auto sessionKey = _centre.users.openSession(transaction, *outcome.user);
+        loadMyself(transaction, _centre, *outcome.user, myself);
+        myself.sessionKey = std::move(sessionKey);
+        myself.passwd = credentials().userPwd;
+        if (const auto saved = _centre.config.FindAccount(*outcome.user))
+            myself.bankPasswd = saved->bankPasswd;
+        const auto row = _centre.users.find(transaction, *outcome.user);
+        myself.firstLogin = row && row->logins == 1;
+        // A token lets the next start log in without asking again.
+        if (credentials().loginType != LoginType::LOGIN_T_MOBILE &&
+            credentials().loginType != LoginType::LOGIN_T_THIRD_PLATFORM)
+            credentials().accessToken =
+                _centre.users.issueToken(transaction, *outcome.user, theClock->now() + kTokenLifetime);
+        return outcome;
+    });
+}
+
 void LocalPlazaController::attemptLogin(int generation) {
     if (generation != _generation)
         return;
     Outcome outcome;
-    std::string sessionKey;
     // The user is read whole inside the transaction and logged in after it, so that what the login itself
     // changed (a new guest's starter kit) is no update of the user.
     Myself myself;
+    bool damaged = false;
     const bool ran = guarded("the plaza login", [&] {
-        _centre.store.transact([&](Transaction& transaction) {
-            outcome = authenticate(transaction);
-            if (!outcome.user)
-                return;
-            if (!_centre.users.mayLogIn(transaction, *outcome.user)) {
-                outcome = {std::nullopt, std::string(kNoLoginRight)};
-                return;
-            }
-            sessionKey = _centre.users.openSession(transaction, *outcome.user);
-            loadMyself(transaction, _centre, *outcome.user, myself);
-            myself.sessionKey = sessionKey;
-            myself.passwd = credentials().userPwd;
-            if (const auto saved = _centre.config.FindAccount(*outcome.user))
-                myself.bankPasswd = saved->bankPasswd;
-            const auto row = _centre.users.find(transaction, *outcome.user);
-            myself.firstLogin = row && row->logins == 1;
-            if (credentials().loginType == LoginType::LOGIN_T_MOBILE ||
-                credentials().loginType == LoginType::LOGIN_T_THIRD_PLATFORM)
-                return;
-            // A token lets the next start log in without asking again.
-            credentials().accessToken =
-                _centre.users.issueToken(transaction, *outcome.user, theClock->now() + kTokenLifetime);
-        });
+        try {
+            outcome = logIn(myself);
+        } catch (const DamagedRow& damage) {
+            // The store was changed from outside; this player's record alone cannot be read.
+            logWarning("the centre's record of a player is damaged: {}", damage.what());
+            damaged = true;
+        }
     });
+    if (damaged)
+        return refuse(kDamagedAccount);
     if (!ran)
         return refuse("登录失败，请稍后再试");
     if (!outcome.user)

@@ -68,6 +68,9 @@ private:
         std::string failure;
     };
     Outcome authenticate(Transaction& transaction);
+    /// Checks the credentials and reads the player whole, in one transaction. Throws DamagedRow when the
+    /// player's record cannot be read.
+    Outcome logIn(Myself& myself);
     void attemptLogin(int generation);
     void refuse(std::string_view text);
     /// Runs the steps one a frame, as long as no other login has started.

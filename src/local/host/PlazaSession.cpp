@@ -76,6 +76,8 @@ void LocalPlazaSession::push(const LedgerPush& change) {
             myself.updatedFields = change.fields;
             raise(EventType::EVENT_USER_UPDATE);
             myself.updatedFields.clear();
+            if (_myselfListener)
+                _myselfListener(myself, change.fields);
         }
         for (const int item : change.items)
             raise(EventType::EVENT_ITEM_UPDATE, item);

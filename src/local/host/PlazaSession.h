@@ -13,8 +13,14 @@ class LocalPlazaSession final : public PlazaSession, public Tracked {
 public:
     explicit LocalPlazaSession(Centre centre) : _centre(centre), _packs(loadPackValues()) {}
 
+    /// What hears of each change to the logged-in user after the plaza has told the client.
+    using MyselfListener =
+        std::function<void(const Myself& myself, const std::set<ServiceString::UpdateDefine::UserField>&)>;
+
     /// Brings a committed change of the ledger to the logged-in user, on a later frame.
     void push(const LedgerPush& change);
+    /// The room the player sits in hears of their changes this way, to tell the table.
+    void setMyselfListener(MyselfListener listener) { _myselfListener = std::move(listener); }
     /// Forgets the bank login with the plaza login.
     void resetLogin() { _bankOpen = false; }
 
@@ -54,6 +60,7 @@ private:
     Centre _centre;
     std::map<int, PackValue> _packs;
     bool _bankOpen = false;
+    MyselfListener _myselfListener;
 };
 
 } // namespace veruvu::local

@@ -14,16 +14,19 @@ namespace {
 constexpr Gender kFemale = ServiceString::UserDefine::GENDER_FEMALE;
 constexpr Gender kMale = ServiceString::UserDefine::GENDER_MALE;
 
+/// Each person keeps one face, the same at every table, on the boards and in the results. The first face
+/// is every new account's, so nobody here wears it.
 struct Person {
     std::string_view name;
     Gender gender;
+    int faceId;
 };
 
 constexpr std::array kPeople{
-    Person{"江南小雨", kFemale}, Person{"老王不服输", kMale}, Person{"黑五达人", kMale},
-    Person{"一把梭哈", kMale},   Person{"甜甜圈", kFemale},   Person{"夜猫子", kFemale},
-    Person{"稳如泰山", kMale},   Person{"牌桌小白", kFemale}, Person{"东北大哥", kMale},
-    Person{"半夏", kFemale},     Person{"炸弹专家", kMale},   Person{"云淡风轻", kFemale},
+    Person{"江南小雨", kFemale, 1}, Person{"老王不服输", kMale, 3}, Person{"黑五达人", kMale, 2},
+    Person{"一把梭哈", kMale, 5},   Person{"甜甜圈", kFemale, 4},   Person{"夜猫子", kFemale, 8},
+    Person{"稳如泰山", kMale, 6},   Person{"牌桌小白", kFemale, 7}, Person{"东北大哥", kMale, 9},
+    Person{"半夏", kFemale, 3},     Person{"炸弹专家", kMale, 7},   Person{"云淡风轻", kFemale, 1},
 };
 
 struct Place {
@@ -45,11 +48,15 @@ constexpr std::array<std::string_view, 10> kHornLines{
 };
 
 constexpr UserId kFirstComputerId = 9'000'000;
-constexpr int kFaces = 10;
 constexpr Amount kLeastWealth = 2000;
 constexpr double kScatterDegrees = 0.2;
 
 } // namespace
+
+std::optional<int> computerPersonFace(std::string_view name) {
+    const auto person = std::ranges::find(kPeople, name, &Person::name);
+    return person == kPeople.end() ? std::nullopt : std::optional(person->faceId);
+}
 
 std::string computerHornBroadcast(Random& random) {
     return fmt::format("{}：{}", random.pick(kPeople).name, random.pick(kHornLines));
@@ -70,7 +77,7 @@ RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth,
                   .nickName = std::string(person.name),
                   .gender = person.gender,
                   .wealth = floor * random.between(2, 10) + random.between(0, 999),
-                  .faceId = random.between(0, kFaces - 1),
+                  .faceId = person.faceId,
                   .status = RoomUser::Status::Ready};
     user.winRound = random.between(20, 400);
     user.drawRound = random.between(5, 80);

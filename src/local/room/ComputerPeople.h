@@ -3,7 +3,9 @@
 #include "base/Random.h"
 #include "host/RoomRecords.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veruvu::local {
@@ -13,6 +15,9 @@ namespace veruvu::local {
 /// table.
 RoomUser computerOpponent(Random& random, int seat, Amount roomMinWealth,
                           const std::vector<std::string>& namesTaken = {});
+
+/// The face of the computer person of that name; none for a name that is nobody's here.
+std::optional<int> computerPersonFace(std::string_view name);
 
 /// One line that a computer person broadcasts with a horn, "name：text" as every horn line reads.
 std::string computerHornBroadcast(Random& random);

@@ -62,6 +62,11 @@ bool LocalGameAppRuntime::runEntry(std::string_view folder, int roomId) {
     return _started;
 }
 
+void LocalGameAppRuntime::setMyGender(Gender gender) {
+    if (auto* session = dynamic_cast<LocalSessionBase*>(GetRoomSession()))
+        session->setMyGender(gender);
+}
+
 RoomSession* LocalGameAppRuntime::GetRoomSession() {
     if (_external)
         return _externalAlive.expired() ? nullptr : _external;

@@ -31,6 +31,8 @@ public:
     bool startOnSession(std::string_view folder, RoomSession& session, std::weak_ptr<const void> alive);
     /// The referee of a new table of the games started from now on.
     std::unique_ptr<TableReferee> makeReferee(const TableRules& rules) const;
+    /// The player chose another gender: the table of the running game tells everyone at it.
+    void setMyGender(Gender gender);
 
     PlazaSession& GetPlazaSession() override { return _plaza; }
     bool IsStarted() const override { return _started; }

@@ -72,6 +72,14 @@ UnixTime LocalMatchSession::GetServerTime() const {
     return theClock ? theClock->now() : 0;
 }
 
+void LocalMatchSession::setMyGender(Gender gender) {
+    if (!_me)
+        return;
+    _me->gender = gender;
+    if (auto* table = _house.tableOf(_roomId, _me->GetId()))
+        table->setMyGender(gender);
+}
+
 GameFrame& LocalMatchSession::GetGameFrame() {
     auto* table = _me ? _house.tableOf(_roomId, _me->GetId()) : nullptr;
     return table ? *table : _idle;

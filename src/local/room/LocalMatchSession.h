@@ -50,6 +50,7 @@ public:
     void SendSitdown(int tableId, int chairId, std::string_view password) override;
     void SendDismissBox() override {}
     void SendUpdateGeolocation(double, double) override {}
+    void setMyGender(Gender gender) override;
 
 private:
     void later(std::function<void()> work);

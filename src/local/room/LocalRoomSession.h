@@ -37,6 +37,7 @@ public:
     void SendSitdown(int tableId, int chairId, std::string_view password) override;
     void SendDismissBox() override;
     void SendUpdateGeolocation(double latitude, double longitude) override;
+    void setMyGender(Gender gender) override { _table.setMyGender(gender); }
 
 private:
     /// Reports go out on the player's connection to the table.

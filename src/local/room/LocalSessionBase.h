@@ -15,6 +15,9 @@ public:
     void SetAppId(int) override {}
     void SetOsName(std::string_view) override {}
     void SetSendRequestId(int) override {}
+
+    /// The player chose another gender in their profile; the table they sit at tells everyone.
+    virtual void setMyGender(Gender gender) = 0;
 };
 
 } // namespace veruvu::local

@@ -1,9 +1,8 @@
 // The end of a hand: places, settlement and the result message; and the scene message for a resync.
 #include "local/room/Referee.h"
+#include "local/room/Stakes.h"
 
 #include <algorithm>
-#include <limits>
-#include <numeric>
 
 namespace veruvu::local {
 
@@ -67,39 +66,14 @@ void Referee::placeTheRest() {
         _seats[chair].rank = ++place;
 }
 
-/// Each opponent pays or gets base score times multiplier, shared over the banker's side. What the
-/// payers can afford is shared out evenly, the odd points from the banker round, so the sum is zero.
 std::vector<std::int32_t> Referee::settle(bool bankerSideWon) {
-    std::uint16_t seats = _rules.seats;
-    std::int64_t stake = std::int64_t{_rules.baseScore} * _times;
-    std::vector<std::uint16_t> bankerSide, opponents;
-    for (int step = 0; step < seats; ++step) {
-        auto chair = static_cast<std::uint16_t>((_banker + step) % seats);
-        (onBankerSide(chair) ? bankerSide : opponents).push_back(chair);
+    HandSides sides;
+    for (int step = 0; step < _rules.seats; ++step) {
+        auto chair = static_cast<std::uint16_t>((_banker + step) % _rules.seats);
+        (onBankerSide(chair) ? sides.bankerSide : sides.opponents).push_back(chair);
     }
-    const auto& payers = bankerSideWon ? opponents : bankerSide;
-    const auto& takers = bankerSideWon ? bankerSide : opponents;
-    std::int64_t owed = bankerSideWon ? stake : stake * static_cast<std::int64_t>(opponents.size());
-
-    std::vector<std::int64_t> scores(seats, 0);
-    std::int64_t pot = 0;
-    for (std::size_t i = 0; i < payers.size(); ++i) {
-        std::int64_t share = owed / static_cast<std::int64_t>(payers.size()) +
-                             (static_cast<std::int64_t>(i) < owed % static_cast<std::int64_t>(payers.size()));
-        std::int64_t paid = std::clamp<std::int64_t>(_wealth[payers[i]], 0, share);
-        scores[payers[i]] -= paid;
-        pot += paid;
-    }
-    auto count = static_cast<std::int64_t>(takers.size());
-    for (std::size_t i = 0; i < takers.size(); ++i)
-        scores[takers[i]] += pot / count + (static_cast<std::int64_t>(i) < pot % count);
-
-    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
-    std::vector<std::int32_t> result;
-    result.reserve(scores.size());
-    for (auto score : scores)
-        result.push_back(static_cast<std::int32_t>(std::clamp(score, -limit, limit)));
-    return result;
+    return settleStakes(std::int64_t{_rules.baseScore} * _times, sides, bankerSideWon,
+                        std::span(_wealth).first(_rules.seats));
 }
 
 Outgoing Referee::sceneFor(std::uint16_t chair, std::uint16_t secondsLeft) const {

@@ -10,11 +10,13 @@ namespace {
 
 using Frame = GameFrame::EventType;
 constexpr int kFrameInit = 1000;
+constexpr int kGenderField = 4;
 
 } // namespace
 
 RoomTable::RoomTable(TableRules rules, RoomUser me, std::unique_ptr<TableReferee> referee)
-    : _rules(std::move(rules)), _me(std::move(me)), _referee(std::move(referee)), _random(_rules.seed) {
+    : _rules(std::move(rules)), _me(std::move(me)), _referee(std::move(referee)), _random(_rules.seed),
+      _askChance(_rules.seed + 1) {
     _rules.seats = std::clamp(_rules.seats, 1, static_cast<int>(_table.chairs.size()));
     _me.chairId = GameTable::INVALID_CHAIR_ID;
     _me.status = RoomUser::Status::Free;
@@ -99,6 +101,15 @@ void RoomTable::seatComputers() {
                 names.push_back(seated->GetNickName());
         placeOther(computerOpponent(_random, *chair, _rules.roomMinWealth, names), true);
     }
+}
+
+void RoomTable::setMyGender(Gender gender) {
+    _me.gender = gender;
+    _me.updatedFields = {kGenderField};
+    if (!_seated)
+        return;
+    _table.chairs[_me.chairId] = _me;
+    later([this, updated = _me] { raise(Frame::EVENT_USER_UPDATE, updated); });
 }
 
 void RoomTable::arrive() {

@@ -122,6 +122,8 @@ public:
     bool askDismissal(int chair);
     /// Where the player's phone says it is.
     void setMyPosition(double latitude, double longitude);
+    /// The player's profile says another gender now; everyone at the table hears it.
+    void setMyGender(Gender gender);
     /// The points of a chair over the rounds played so far.
     std::int64_t boxTotal(int chair) const { return _boxTotals.at(chair); }
 
@@ -214,6 +216,8 @@ private:
     Timer _reconnect;
     /// Each computer player asks at most once per table.
     std::array<bool, vaz::GameShare::MAX_PLAYER> _hasAsked{};
+    /// Whether a computer player asks, apart from the chances of the play.
+    Random _askChance;
 };
 
 } // namespace veruvu::local

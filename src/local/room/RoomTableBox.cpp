@@ -13,6 +13,8 @@ constexpr int kLongitudeField = 69;
 constexpr int kDismissed = 0;
 /// A computer player that has lost this many base scores over the table asks to end it.
 constexpr std::int64_t kGiveUpBaseScores = 20;
+/// Short of that, now and then after a round the one furthest behind asks, as players do.
+constexpr double kAskAfterARound = 0.125;
 
 } // namespace
 
@@ -61,9 +63,17 @@ void RoomTable::endOfPrivateRound() {
     if (_round >= _rules.rounds)
         return dissolve();
     const auto giveUp = -kGiveUpBaseScores * static_cast<std::int64_t>(_rules.baseScore);
-    for (int chair = 0; chair < _rules.seats; ++chair)
-        if (_computers[chair] && !_hasAsked[chair] && _boxTotals[chair] <= giveUp)
-            askDismissal(chair);
+    std::optional<int> furthestBehind;
+    for (int chair = 0; chair < _rules.seats; ++chair) {
+        if (!_computers[chair] || _hasAsked[chair])
+            continue;
+        if (_boxTotals[chair] <= giveUp && askDismissal(chair))
+            return;
+        if (!furthestBehind || _boxTotals[chair] < _boxTotals[*furthestBehind])
+            furthestBehind = chair;
+    }
+    if (furthestBehind && _askChance.chance(kAskAfterARound))
+        askDismissal(*furthestBehind);
 }
 
 void RoomTable::dissolve() {

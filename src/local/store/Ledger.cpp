@@ -52,6 +52,8 @@ bool Ledger::post(Transaction& transaction, UserId user, const std::vector<Posti
         if (__builtin_add_overflow(entry->second, posting.delta, &entry->second) || entry->second < 0)
             return false;
     }
+    if (_witness)
+        _witness(transaction, reason, Stage::Checked);
     for (const auto& posting : postings) {
         if (posting.delta == 0)
             continue;
@@ -63,6 +65,8 @@ bool Ledger::post(Transaction& transaction, UserId user, const std::vector<Posti
         transaction.run("INSERT INTO purses (user_id, purse, balance) VALUES (?, ?, ?) "
                         "ON CONFLICT (user_id, purse) DO UPDATE SET balance = excluded.balance",
                         {user, static_cast<std::int64_t>(purse), balance});
+    if (_witness)
+        _witness(transaction, reason, Stage::Written);
     return true;
 }
 

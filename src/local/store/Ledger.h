@@ -56,6 +56,11 @@ struct Posting {
 class Ledger {
 public:
     using Pusher = std::function<void(const LedgerPush&)>;
+    /// Where an accepted posting is, inside its transaction: about to write its rows, or done writing them.
+    enum class Stage { Checked, Written };
+    /// Hears every accepted posting at both stages, with its reason. The churn listens, to stop in the
+    /// middle of a hand's settlement for the test that kills it there; nothing in the centre does.
+    using Witness = std::function<void(Transaction&, std::string_view reason, Stage)>;
 
     explicit Ledger(Pusher push) : _push(std::move(push)) {}
 
@@ -71,12 +76,15 @@ public:
     /// For a change that is no balance, such as a nickname, which still has to reach the client.
     void touch(Transaction& transaction, UserId user, ServiceString::UpdateDefine::UserField field);
 
+    void setWitness(Witness witness) { _witness = std::move(witness); }
+
 private:
     LedgerPush& pending(Transaction& transaction, UserId user);
     void journal(Transaction& transaction, UserId user, std::string_view kind, int what, Amount delta,
                  std::string_view reason);
 
     Pusher _push;
+    Witness _witness;
     /// The pushes of the transaction that runs, by user.
     std::map<UserId, LedgerPush> _pending;
     std::uint64_t _pendingFor = 0;

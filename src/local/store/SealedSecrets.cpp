@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "local/store/Crypto.h"
+#include "local/store/InstallKey.h"
 
 #include <sodium.h>
 
@@ -11,14 +12,7 @@ namespace veruvu::local {
 
 namespace {
 
-constexpr std::string_view kKeyFile = "install.key";
 constexpr std::string_view kSealedExtension = ".sealed";
-
-std::string freshKey() {
-    std::string key(crypto_aead_xchacha20poly1305_ietf_KEYBYTES, '\0');
-    randombytes_buf(key.data(), key.size());
-    return key;
-}
 
 const unsigned char* bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -26,20 +20,14 @@ const unsigned char* bytes(std::string_view text) {
 
 } // namespace
 
-SealedSecrets::SealedSecrets(Path folder) : _folder(std::move(folder)) {
+SealedSecrets::SealedSecrets(Path folder, Keyring* keyring) : _folder(std::move(folder)) {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium cannot start");
-    const auto keyFile = _folder / kKeyFile;
-    auto key = readFile(keyFile);
-    if (!key || key->size() != crypto_aead_xchacha20poly1305_ietf_KEYBYTES) {
-        if (key)
-            setAsideDamaged(keyFile);
-        key = freshKey();
-        if (!saveFile(keyFile, *key))
-            throw std::runtime_error("the install key cannot be saved");
-    }
-    _key = std::move(*key);
-    _installId = digestHex("install id", _key);
+    if (!makeFolder(_folder))
+        throw DataFolderBlocked(_folder, "is no folder, and one cannot be made there");
+    auto [key, installId] = InstallKey::find(_folder, keyring);
+    _key = std::move(key);
+    _installId = std::move(installId);
 }
 
 Path SealedSecrets::fileOf(std::string_view key) const {
@@ -56,14 +44,14 @@ Path SealedSecrets::fileOf(std::string_view key) const {
 
 std::string SealedSecrets::getString(std::string_view key) const {
     const auto file = fileOf(key);
-    const auto sealed = readFile(file);
+    const auto found = readDataFile(file);
+    const auto* sealed = &found.content;
     constexpr auto kNonce = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
     constexpr auto kTag = crypto_aead_xchacha20poly1305_ietf_ABYTES;
-    if (!sealed)
+    if (found.state == FileFound::State::Missing || _key.empty() || _leftAlone.contains(file))
         return {};
-    if (sealed->size() < kNonce + kTag) {
-        logWarning("a sealed secret was damaged and is set aside");
-        setAsideDamaged(file);
+    if (found.state == FileFound::State::Damaged || sealed->size() < kNonce + kTag) {
+        setAside(file, found.state == FileFound::State::Damaged ? found.problem : "it is too short");
         return {};
     }
     std::string value(sealed->size() - kNonce - kTag, '\0');
@@ -71,16 +59,28 @@ std::string SealedSecrets::getString(std::string_view key) const {
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(
             reinterpret_cast<unsigned char*>(value.data()), &length, nullptr, bytes(*sealed) + kNonce,
             sealed->size() - kNonce, bytes(key), key.size(), bytes(*sealed), bytes(_key)) != 0) {
-        logWarning("a sealed secret did not open and is set aside");
-        setAsideDamaged(file);
+        setAside(file, "it does not open with the install key");
         return {};
     }
     value.resize(length);
     return value;
 }
 
+void SealedSecrets::setAside(const Path& file, std::string_view problem) const {
+    if (!setAsideDamaged(file, problem))
+        _leftAlone.insert(file);
+}
+
 void SealedSecrets::setString(std::string_view key, std::string_view value) {
     const auto file = fileOf(key);
+    if (_key.empty()) {
+        logWarning("a secret is not sealed, as the install key is not at hand");
+        return;
+    }
+    if (_leftAlone.contains(file)) {
+        logWarning("a sealed secret is not saved, as its damaged file could not be set aside");
+        return;
+    }
     if (value.empty()) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);

@@ -178,7 +178,7 @@ std::int64_t Row::integer(int column) const {
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (const auto number = parseInteger(*text))
             return *number;
-        throw StoreError(fmt::format("column {} holds no whole number", column));
+        throw DamagedRow(fmt::format("column {} holds no whole number", column));
     }
     return 0;
 }
@@ -225,23 +225,55 @@ bool isDamage(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+/// Something that is not a file stands in the place.
+bool isSomethingElse(const Path& place) {
+    std::error_code ignored;
+    const auto status = std::filesystem::symlink_status(place, ignored);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+Path setAsideOrBlock(const Path& file, std::string_view problem) {
+    if (auto aside = setAsideDamaged(file, problem))
+        return *aside;
+    throw DataFolderBlocked(file, "is damaged and cannot be set aside");
+}
+
 } // namespace
 
 Store::Store(const Path& file) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!makeFolder(file.parent_path()))
+        throw DataFolderBlocked(file.parent_path(), "is no folder, and one cannot be made there");
+    // What is no file in the place of the database holds nothing of it: it goes aside as damaged, with
+    // the database's journal; what is no file in the place of the journal holds nothing of that either.
+    if (isSomethingElse(file)) {
+        setAsideWhole(file, "it is no file");
+    } else {
+        for (const std::string_view companion : kCompanions)
+            if (const Path beside = file.string() + std::string(companion); isSomethingElse(beside))
+                setAsideOrBlock(beside, "it is no file");
+    }
     if (open(file))
         return;
     // Nothing of the damaged file is overwritten: it goes aside with its journal, for a look later. That
     // happens while it is still open, since closing would delete the journal.
-    _damagedFile = setAsideDamaged(file);
-    for (const std::string_view companion : kCompanions)
-        if (const Path beside = file.string() + std::string(companion);
-            std::filesystem::exists(beside, ignored))
-            setAsideDamaged(beside);
+    try {
+        setAsideWhole(file, "it fails its check");
+    } catch (...) {
+        close();
+        throw;
+    }
     close();
     if (!open(file))
         throw StoreError("a fresh local store cannot be made");
+}
+
+void Store::setAsideWhole(const Path& file, std::string_view problem) {
+    _damagedFile = setAsideOrBlock(file, problem);
+    std::error_code ignored;
+    for (const std::string_view companion : kCompanions)
+        if (const Path beside = file.string() + std::string(companion);
+            std::filesystem::exists(std::filesystem::symlink_status(beside, ignored)))
+            setAsideOrBlock(beside, "its database is damaged");
 }
 
 bool Store::open(const Path& file) {
@@ -250,7 +282,7 @@ bool Store::open(const Path& file) {
                         nullptr) != SQLITE_OK) {
         const std::string reason = _db ? sqlite3_errmsg(_db) : "out of memory";
         close();
-        throw StoreError(reason);
+        throw DataFolderBlocked(file, fmt::format("cannot be opened: {}", reason));
     }
     std::error_code ignored;
     std::filesystem::permissions(
@@ -271,6 +303,9 @@ bool Store::open(const Path& file) {
     try {
         if (code != SQLITE_OK)
             throw StoreError(sqlite3_errmsg(_db));
+        // The system would let a file that may not be written be opened for reading alone.
+        if (sqlite3_db_readonly(_db, "main") == 1)
+            throw DataFolderBlocked(file, "cannot be written");
         execute("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
         migrate();
     } catch (...) {

@@ -27,7 +27,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// One row of a result.
+/// A row holds what its column may not, such as a text where a number belongs: the file was changed from
+/// outside, and the program is not at fault.
+class DamagedRow : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+/// One row of a result. Reading a column as a number that holds none throws DamagedRow.
 class Row {
 public:
     explicit Row(std::vector<SqlValue> values) : _values(std::move(values)) {}
@@ -69,7 +76,8 @@ private:
 class Store {
 public:
     /// Opens or makes the file and brings its tables up to date. A file that is no sound database is set
-    /// aside, with its journal, and a fresh one made in its place. Throws when it cannot.
+    /// aside, with its journal, and a fresh one made in its place. Throws DataFolderBlocked when the file
+    /// can be neither opened nor set aside.
     explicit Store(const Path& file);
     ~Store();
     Store(const Store&) = delete;
@@ -121,6 +129,8 @@ private:
     /// False, and left open, when the file is no database or fails the integrity check; throws on other
     /// failures.
     bool open(const Path& file);
+    /// Sets the database aside with its journal, or throws DataFolderBlocked.
+    void setAsideWhole(const Path& file, std::string_view problem);
     void close();
     void begin();
     void commit(Transaction& transaction);

@@ -12,6 +12,8 @@ namespace veruvu::local {
 namespace {
 
 constexpr Size kPictureSize{120, 50};
+/// A long sum is scaled down to keep this far from the picture's sides, tilted as it may be.
+constexpr double kSideInset = 8;
 constexpr double kTilt = 4;
 
 } // namespace
@@ -34,6 +36,7 @@ std::string drawCaptchaPicture(const Sum& sum) {
     card->setBackground(makeSkin({Shape{.fill = {Color::rgb(0xfdf3dc), Color::rgb(0xf1dcb0)}, .radius = 8}}));
     auto& text = card->add<Label>(sum.question(),
                                   TextStyle{.fontSize = 26, .bold = true, .color = {Color::rgb(0x6e1419)}});
+    text.setMaxWidth(kPictureSize.width - 2 * kSideInset);
     text.setPosition({kPictureSize.width / 2, kPictureSize.height / 2});
     text.setRotation(theRandom->real(-kTilt, kTilt));
     const auto screen = theDirector->snapshot(*card);

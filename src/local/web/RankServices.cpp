@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "local/room/ComputerPeople.h"
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 
@@ -186,7 +187,15 @@ struct RegularFile {
 } // namespace
 
 std::vector<RankRegular> loadRankRegulars() {
-    return readContent<RegularFile>("rank.json").regulars;
+    auto regulars = readContent<RegularFile>("rank.json").regulars;
+    for (auto& regular : regulars) {
+        const auto face = computerPersonFace(regular.name);
+        if (!face)
+            throw std::runtime_error(fmt::format(
+                "the centre's content local/rank.json names {}, who plays at no table", regular.name));
+        regular.faceId = *face;
+    }
+    return regulars;
 }
 
 void addRankService(WebRouter& router, const Centre& centre, std::vector<RankRegular> regulars) {

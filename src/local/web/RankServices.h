@@ -5,9 +5,10 @@
 
 namespace veruvu::local {
 
-/// A player of the centre's own who stands on the boards beside the people who play here.
+/// One of the centre's computer people, who stands on the boards beside the people who play here.
 struct RankRegular {
     std::string name;
+    /// The face the person has at the tables.
     int faceId = 0;
     std::string motto;
     /// Activity points.
@@ -15,10 +16,11 @@ struct RankRegular {
     /// Hands won today.
     int wins = 0;
 
-    VERUVU_FIELDS(name, faceId, motto, activity, wins)
+    VERUVU_FIELDS(name, motto, activity, wins)
 };
 
-/// Throws, naming the file, when it is missing or malformed.
+/// Throws, naming the file, when it is missing or malformed, or names somebody who is none of the computer
+/// people.
 std::vector<RankRegular> loadRankRegulars();
 
 /// The two boards: the activity board ranks by the activity points of the ledger, the winners board by the

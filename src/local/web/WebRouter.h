@@ -50,7 +50,8 @@ class WebRouter {
 public:
     using Service = std::function<HttpResponse(const WebCall&)>;
 
-    static constexpr std::string_view kSessionRefused = "登录已失效，请重新登录";
+    /// The service's word for a session key that is no longer live, which the client knows by its text.
+    static constexpr std::string_view kSessionRefused = "登录凭证已失效，请重新登录";
     static constexpr std::string_view kSignatureRefused = "请求校验未通过，请重新登录后再试";
 
     WebRouter(const WebGuard& guard, WebFaults& faults) : _guard(guard), _faults(faults) {}

@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
+#include "engine/widget/ScrollView.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +90,31 @@ TEST_F(Layouts, EdgesAndSharesFollowTheScreen) {
         EXPECT_EQ(layout.find<Node>("mixed").worldBox().x, width - 40);
         EXPECT_EQ(layout.find<Node>("corner").worldBox(), (Rect{width - 10, 758, 10, 10}));
     }
+}
+
+TEST_F(Layouts, SizesThatCodeGaveStayWhenTheScreenChangesShapeAndListsHearIt) {
+    file("ui/sized", R"(<Layout>
+        <Panel name="plate" x="50%" y="50%" size="100 50"/>
+        <Panel name="band" left="10" right="10" bottom="0" h="40"/>
+        <ScrollView name="list" left="0" right="0" top="0" h="200"/>
+    </Layout>)");
+    auto& layout = load("ui/sized");
+    auto& plate = layout.find<Node>("plate");
+    auto& band = layout.find<Node>("band");
+    plate.setSize({100, 80});
+    band.setSize({band.size().width, 60});
+    const double bandBottom = band.worldBox().y; // it grew about its centre
+    auto& own = scene().add<Layer>();
+    own.setSize({300, 200});
+    auto& full = scene().add<Layer>();
+    std::vector<double> heard;
+    layout.find<ScrollView>("list").onResized([&](ScrollView& list) { heard.push_back(list.size().width); });
+    theDirector->setScreenSize({1792, 768});
+    EXPECT_EQ(plate.worldBox(), (Rect{896 - 50, 384 - 40, 100, 80}));
+    EXPECT_EQ(band.worldBox(), (Rect{10, bandBottom, 1792 - 20, 60}));
+    EXPECT_EQ(own.size(), (Size{300, 200})) << "a layer given a size of its own keeps it";
+    EXPECT_EQ(full.size(), (Size{1792, 768}));
+    EXPECT_EQ(heard, std::vector<double>{1792});
 }
 
 TEST_F(Layouts, MistakesNameTheFileAndTheWidget) {

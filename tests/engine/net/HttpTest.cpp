@@ -9,6 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 namespace veruvu::testing {
 
 namespace {
@@ -30,10 +33,44 @@ public:
     SilentPort& operator=(const SilentPort&) = delete;
 
     std::string url() const { return fmt::format("http://127.0.0.1:{}/slow", _port); }
+    int socket() const { return _socket; }
 
 private:
     int _socket;
     int _port = 0;
+};
+
+/// A server on 127.0.0.1 that answers its first connection with an answer of no stated length, which it
+/// sends on until the client goes or it has sent `most` bytes.
+class EndlessAnswer {
+public:
+    explicit EndlessAnswer(std::size_t most) : _silent(), _thread([this, most] { serve(most); }) {}
+    ~EndlessAnswer() { _thread.join(); }
+    EndlessAnswer(const EndlessAnswer&) = delete;
+    EndlessAnswer& operator=(const EndlessAnswer&) = delete;
+
+    std::string url() const { return _silent.url(); }
+    std::size_t sent() const { return _sent; }
+
+private:
+    void serve(std::size_t most) {
+        const int connection = ::accept(_silent.socket(), nullptr, nullptr);
+        char request[4096];
+        [[maybe_unused]] const auto ignored = ::recv(connection, request, sizeof request, 0);
+        std::string bytes = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
+        bytes.resize(64 << 10, 'y');
+        while (_sent < most) {
+            const auto count = ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (count <= 0)
+                break;
+            _sent += static_cast<std::size_t>(count);
+        }
+        ::close(connection);
+    }
+
+    SilentPort _silent;
+    std::atomic<std::size_t> _sent{0};
+    std::thread _thread;
 };
 
 /// A peer of its own on a TCP socket to 127.0.0.1, which sends and reads raw bytes; the loop of the
@@ -199,6 +236,29 @@ TEST_F(Http, ARequestTimesOutOnTheFrameClock) {
     EXPECT_EQ(answers[0].status, 0);
     run(1);
     EXPECT_EQ(answers.size(), 1U);
+}
+
+TEST_F(Http, AnAnswerLargerThanTheRequestTakesIsBrokenOffAndCountsAsNone) {
+    send({"GET", server->baseUrl() + "/big", "", kBigAnswer});
+    send({"GET", server->baseUrl() + "/big", "", kBigAnswer - 1});
+    settle();
+    frame();
+    ASSERT_EQ(answers.size(), 2U);
+    const auto whole =
+        std::ranges::count_if(answers, [](const auto& answer) { return answer.status == 200; });
+    EXPECT_EQ(whole, 1) << "an answer of the very size is taken, and one a byte larger is not";
+    EXPECT_EQ(answers[0].body.size() + answers[1].body.size(), kBigAnswer);
+    EXPECT_TRUE(log.contains("the answer to GET /big was too large and is refused"));
+
+    // One that says no length is weighed as it comes.
+    constexpr std::size_t kEndless = std::size_t{256} << 20;
+    const EndlessAnswer endless(kEndless);
+    send({"GET", endless.url(), "", 1 << 20});
+    settle();
+    frame();
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_EQ(answers[2].status, 0);
+    EXPECT_LT(endless.sent(), kEndless);
 }
 
 TEST_F(Http, AClientThatGoesFirstCallsNothing) {

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
+#include "support/OddFiles.h"
 
 #include <sys/stat.h>
 
@@ -72,6 +73,57 @@ TEST_F(Storage, FilesAreReplacedWholeAndKeptPrivate) {
     EXPECT_TRUE(log.contains("cannot save"));
 }
 
+TEST_F(Storage, OnlyPlainFilesOfADataFilesSizeAreReadAndNothingElseIsWaitedOn) {
+    using State = FileFound::State;
+    const Path plain = folder / "plain", pipe = folder / "pipe", inner = folder / "inner",
+               large = folder / "large";
+    write(plain, "kept");
+    makePipe(pipe);
+    std::filesystem::create_directory(inner);
+    write(large, std::string(kMostDataFileBytes + 1, 'x'));
+    const struct {
+        Path file;
+        State state;
+        std::string_view says;
+    } cases[] = {
+        {plain, State::Read, ""},
+        {folder / "missing", State::Missing, ""},
+        {folder / "plain/below", State::Damaged, "cannot be opened"},
+        {pipe, State::Damaged, "is a named pipe"},
+        {inner, State::Damaged, "is a folder"},
+        {"/dev/zero", State::Damaged, "is a device"},
+        {large, State::Damaged, "more than the 1048576 that it may"},
+    };
+    const PipeRelease release({pipe}, std::chrono::seconds(10));
+    for (const auto& [file, state, says] : cases) {
+        SCOPED_TRACE(file.string());
+        const auto found = readDataFile(file);
+        EXPECT_EQ(found.state, state);
+        EXPECT_NE(found.problem.find(says), std::string::npos) << found.problem;
+        EXPECT_EQ(found.content, state == State::Read ? "kept" : "");
+        EXPECT_EQ(readFile(file).has_value(), state == State::Read || file == large);
+    }
+    EXPECT_FALSE(release.released()) << "a read waited on the pipe";
+}
+
+TEST_F(Storage, WhatCannotBeSetAsideIsLeftAsItIsAndSaidSo) {
+    const Path file = folder / "prefs.json";
+    write(file, "{\"name\": ");
+    if (!makeImmutable(file))
+        GTEST_SKIP() << "this file system keeps no file from a rename";
+    EXPECT_FALSE(setAsideDamaged(file, "it is cut short"));
+    EXPECT_TRUE(log.contains("prefs.json is damaged (it is cut short) and cannot be set aside"));
+    EXPECT_FALSE(log.contains("was set aside"));
+    {
+        Preferences preferences(file);
+        preferences.setString("name", "新");
+        EXPECT_EQ(preferences.getString("name"), "新") << "for the run";
+    }
+    makeImmutable(file, false);
+    EXPECT_EQ(readFile(file), "{\"name\": ");
+    EXPECT_FALSE(log.contains("cannot save")) << "no save was tried over it";
+}
+
 TEST_F(Storage, PreferencesPersistAndADamagedStoreIsSetAside) {
     const Path file = folder / "prefs.json";
     {
@@ -122,15 +174,31 @@ TEST_F(Storage, ConfigReadsSectionsAndWritesThemBack) {
     EXPECT_TRUE(reread.GetBoolDefault("Hall.Music"));
     EXPECT_FALSE(reread.Has("Hall.two"));
 
-    // A key that an ini file cannot hold is refused rather than written back as another.
-    log.expectError("names no section");
-    for (const char* key : {"Loose", ".Name", "Hall.", "Hall.a=b", "Hall.a\nb"})
+    // A key that an ini file cannot hold is refused rather than written back as another, or as a comment;
+    // a value is kept as the file will give it back.
+    log.expectError("an ini file cannot hold");
+    for (const char* key : {"Loose", ".Name", "Hall.", "Hall.a=b", "Hall.a\nb", " Hall.Lead", "Hall .Trail",
+                            "Hall. Lead", "Hall.Trail ", "Hall.;Note", "Hall.#Note"}) {
         reread.SetString(key, "1");
+        EXPECT_FALSE(reread.Has(key)) << key;
+    }
+    reread.SetString("Hall.Padded", " \tkept\n");
+    EXPECT_EQ(reread.GetStringDefault("Hall.Padded"), "kept");
     ASSERT_TRUE(reread.Save());
     Config clean;
     clean.SetSource(file);
     EXPECT_FALSE(clean.Has("Loose.Loose"));
+    EXPECT_EQ(clean.GetStringDefault("Hall.Padded"), "kept");
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+
+    // Points and brackets may stand in sections and names: a key is written back so that it reads back.
+    Config odd;
+    ASSERT_TRUE(odd.LoadText("[.lead]\nkey=1\n[a.[b]\nc.d=e]\n"));
+    Config oddAgain;
+    ASSERT_TRUE(oddAgain.LoadText(odd.text()));
+    EXPECT_EQ(oddAgain.GetStringDefault(".lead.key"), "1");
+    EXPECT_EQ(oddAgain.GetStringDefault("a.[b.c.d"), "e]");
+    EXPECT_EQ(oddAgain.text(), odd.text());
 
     write(file, "[Hall]\nno equals sign\n");
     Config damaged;

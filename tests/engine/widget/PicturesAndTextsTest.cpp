@@ -211,6 +211,29 @@ TEST_F(PicturesAndTexts, TheSameWordsInTheSameStyleAreOneBlockLaidOutOnce) {
     EXPECT_NE(TextBlock::make(std::vector<TextSpan>{{"登录银行"}, {"页", kBlue}}, style), first);
 }
 
+TEST_F(PicturesAndTexts, ATextLongerThanAnyScreenIsLaidOutAsFarAsOneCouldShowIt) {
+    const TextStyle style{.fontSize = 20};
+    const auto characters = [](std::size_t count) {
+        std::string text;
+        for (std::size_t at = 0; at < count; ++at)
+            text += at % 3 == 0 ? "长" : "a";
+        return text;
+    };
+    const auto most = TextBlock::kMostCharacters;
+    const auto cut = TextBlock::make(characters(most) + "…", style, 400);
+    EXPECT_EQ(TextBlock::make(characters(most + 1), style, 400), cut);
+    EXPECT_EQ(TextBlock::make(characters(200000), style, 400), cut);
+    EXPECT_EQ(
+        TextBlock::make(std::vector<TextSpan>{{characters(most - 2)}, {"甲乙丙丁", kRed}, {"戊"}}, style),
+        TextBlock::make(std::vector<TextSpan>{{characters(most - 2)}, {"甲乙…", kRed}}, style))
+        << "cut between characters of a later run, and the runs after it left out";
+
+    auto& label = scene().add<Label>();
+    label.setWrapping(400);
+    label.setText(std::string(1 << 20, 'x'));
+    EXPECT_LE(label.size().height, 2 * cut->naturalSize().height);
+}
+
 TEST_F(PicturesAndTexts, MarkupBecomesStyledRuns) {
     struct Run {
         std::string text;

@@ -1,5 +1,7 @@
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 
+#include "engine/scene/Director.h"
+#include "engine/scene/DrawOrder.h"
 #include "engine/widget/Widgets.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "support/Driver.h"
@@ -97,6 +99,44 @@ TEST_F(ReceiveRewardsLayerTest, ATapOutsideThePanelTurnsThePageAndRestartsTheWai
     // Gone: neither a later tap nor the time it would have waited says it again.
     driver.tapAt({5, 5}).wait(2);
     EXPECT_EQ(seen, 1);
+}
+
+TEST_F(ReceiveRewardsLayerTest, ARowHangsHalfACardBelowTheTopOfTheViewAndPopsInWhole) {
+    for (const int count : {1, 2, 3}) {
+        SCOPED_TRACE(count);
+        open(rewardsOf(count));
+        auto& view = driver.shown("rewards_scrollview");
+        const auto cards = view.children();
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(count));
+        // Through the pop-in every card is drawn whole, at its largest too.
+        std::optional<int> cutAt;
+        const int frames = static_cast<int>((0.3 * count + 0.4) / Driver::kFrameSeconds);
+        for (int frame = 0; frame < frames; ++frame) {
+            DrawOrder order;
+            order.add(theDirector->runningScene());
+            for (const auto& entry : order.entries()) {
+                if (entry.node->name() != "example" || !entry.clip || cutAt)
+                    continue;
+                const Rect drawn = entry.toWorld(entry.node->bounds());
+                const Rect clip = entry.clip->grown(1e-6);
+                if (drawn.x < clip.x || drawn.y < clip.y || drawn.right() > clip.right() ||
+                    drawn.top() > clip.top())
+                    cutAt = frame;
+            }
+            driver.wait(Driver::kFrameSeconds);
+        }
+        EXPECT_EQ(cutAt, std::nullopt) << "a card is cut off in that frame of the pop-in";
+        const Rect inView = view.worldBox();
+        const double gap = 50;
+        const Size card = cards.front()->size();
+        const double first = std::floor((inView.width - card.width * count - (count - 1) * gap) / 2);
+        for (int index = 0; index < count; ++index) {
+            const Rect box = cards[index]->worldBox();
+            EXPECT_DOUBLE_EQ(box.x - inView.x, first + index * (card.width + gap)) << index;
+            EXPECT_DOUBLE_EQ(box.y - inView.y, inView.height - card.height / 2) << index;
+        }
+        driver.wait(2);
+    }
 }
 
 TEST_F(ReceiveRewardsLayerTest, FillsLinesFromTheirEntries) {

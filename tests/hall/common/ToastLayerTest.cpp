@@ -59,13 +59,19 @@ TEST_F(ToastLayerTest, AToastThatLeavesWithItsSceneNoLongerMutesItsText) {
     EXPECT_EQ(toastsShown(), 1);
 }
 
-TEST_F(ToastLayerTest, ALongTextWrapsAtThreeFifthsOfTheScreen) {
-    ToastLayer::show(std::string(60, 'W'));
+TEST_F(ToastLayerTest, ALongTextWrapsAtThreeFifthsOfTheScreenInsideABackgroundAsWide) {
+    ToastLayer::show("您的账号已在其他设备登录，如非本人操作，请尽快修改密码并联系客服，以免造成财产损失。");
     driver.wait(0.6);
-    const Size box = driver.shown("toast_text").size();
-    EXPECT_DOUBLE_EQ(box.width, theDirector->screenSize().width * 0.6);
-    EXPECT_EQ(std::fmod(box.height, 30), 0);
-    EXPECT_GE(box.height, 60);
+    auto& text = driver.shown("toast_text");
+    const Rect background = text.parent()->worldBox();
+    EXPECT_DOUBLE_EQ(background.width, theDirector->screenSize().width * 0.6);
+    const double box = background.height - 40;
+    EXPECT_EQ(std::fmod(box, 30), 0);
+    EXPECT_GE(box, 60);
+    // The lines keep clear of the rim.
+    const Rect lines = text.worldBox().grown(16);
+    EXPECT_TRUE(background.x <= lines.x && background.y <= lines.y && lines.right() <= background.right() &&
+                lines.top() <= background.top());
 }
 
 } // namespace

@@ -41,8 +41,9 @@ TEST_F(ConfigFilesTest, PacksAndPagesTreatAMissingChannelRuleApart) {
     writeResource("activities/uibehave_3/activities.json",
                   replaceAll(fmt::format(R"({{"activities": {}}})", entries), "\"id\"", "\"activityId\""));
     auto& mgr = config();
-    EXPECT_EQ(fieldsOf(mgr.getRechargeJson(), &RechargePack::id), (std::vector<int>{1, 2, 4, 6}));
-    EXPECT_EQ(fieldsOf(mgr.getActivityJson(), &ActivityEntry::activityId), (std::vector<int>{2, 4, 6}));
+    // A lone text other than "all" is no list, and an empty text occurs in every channel.
+    EXPECT_EQ(fieldsOf(mgr.getRechargeJson(), &RechargePack::id), (std::vector<int>{1, 2, 4, 7}));
+    EXPECT_EQ(fieldsOf(mgr.getActivityJson(), &ActivityEntry::activityId), (std::vector<int>{2, 4, 7}));
 }
 
 TEST_F(ConfigFilesTest, TheReleaseChannelAndAnEmptyExFileUseThePlainPacks) {
@@ -92,7 +93,7 @@ TEST_F(ConfigFilesTest, TheExtraActivityIsTheFirstForTheChannelWhenItIsComplete)
          "https://b"},
         {R"([{"channel": "all", "imgPath": "a.png"}, {"channel": "huawei", "imgPath": "b.png", "url": "https://b"}])",
          std::nullopt},
-        {R"([{"channel": "", "imgPath": "a.png", "url": "https://a"}])", std::nullopt},
+        {R"([{"channel": "", "imgPath": "a.png", "url": "https://a"}])", "https://a"},
     };
     for (const auto& [list, url] : cases) {
         writeResource("images/addin/hall/extra_activity/extra_activity.json",

@@ -1,7 +1,10 @@
+#include "hall/core/EconomyAnswers.h"
 #include "hall/core/WebLoop.h"
 #include "hall/mgrs/HallEventType.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace veruvu::testing {
 
@@ -90,6 +93,21 @@ TEST(VqApiAnswer, TheRandomNicknameIsTheBodyText) {
     EXPECT_FALSE(names[0].data);
     EXPECT_TRUE(names[1].ok);
     EXPECT_EQ(names[1].data, "");
+}
+
+TEST(VqApiAnswer, APagedListCountsItsPagesRoundedUpWhateverTheTotalSays) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        std::optional<int> total;
+        int pageSize;
+        int pages;
+    } cases[] = {{std::nullopt, 20, 0},       {0, 20, 0},        {-5, 20, 0},       {20, 20, 1}, {21, 20, 2},
+                 {kMost, 20, kMost / 20 + 1}, {kMost, 1, kMost}, {kMost, kMost, 1}, {5, 0, 0}};
+    for (const auto& [total, pageSize, pages] : cases) {
+        PagedAnswer<PrizeRecord> page;
+        page.TotalNum = total;
+        EXPECT_EQ(page.pageCount(pageSize), pages) << total.value_or(-1) << " rows in pages of " << pageSize;
+    }
 }
 
 } // namespace veruvu::testing

@@ -137,7 +137,7 @@ TEST_F(MatchHouseTest, AMatchRoomAdmitsThePlazasUserOnlyOnTheProofThePlazaTook) 
 
 TEST_F(MatchHouseTest, ATimedRoomOpensInItsHoursAndTakesSignUpsOnlyWhileItsRunIsOpen) {
     // The centre starts two minutes before the room's hours.
-    driver.clock().set(driver.clock().now() - 62 * kSecondsPerMinute);
+    driver.clock().set(testing::FakeClock().now() - 62 * kSecondsPerMinute);
     driver.restartApp();
     testing::enterHall(driver);
     const UserId me = theMyself->GetId();
@@ -178,7 +178,7 @@ TEST_F(MatchHouseTest, ATimedRoomOpensInItsHoursAndTakesSignUpsOnlyWhileItsRunIs
 
 TEST_F(MatchHouseTest, ATimedRunThatCouldNotStartBeforeTheHoursEndWaitsForTomorrowsHours) {
     // The centre starts at 22:58; the room's hours end at 23:00.
-    driver.clock().set(driver.clock().now() + 838 * kSecondsPerMinute);
+    driver.clock().set(testing::FakeClock().now() + 838 * kSecondsPerMinute);
     driver.restartApp();
     testing::enterHall(driver);
     const auto room = house().gameRoom(kTimed);

@@ -153,6 +153,40 @@ TEST_F(TableRun, ComputerPlayersVoteOnADismissalAndThePrivateTableEnds) {
     EXPECT_EQ(room.GetTable(), nullptr);
 }
 
+TEST_F(TableRun, NowAndThenTheComputerPlayerFurthestBehindAsksToEndAPrivateTable) {
+    int asked = 0;
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+        RoomTable& room =
+            open({.seats = 5, .privateTable = true, .turnSeconds = 1, .seed = seed, .rounds = 12});
+        std::optional<int> asker;
+        room.RegisterScriptHandler(Frame::EVENT_STAND_UP_REQ,
+                                   [&](const RoomUser& user, int, int, int) { asker = user.GetChairId(); });
+        std::set<int> askedBefore{room.GetMyself().GetChairId()};
+        for (int round = 1; round <= 12 && room.GetTable(); ++round) {
+            heard.clear();
+            run(0.5);
+            room.SendGetReady();
+            for (double waited = 0; waited < 900 && count("end") == 0; waited += 1)
+                run(1);
+            ASSERT_EQ(count("end"), 1) << "seed " << seed << " round " << round;
+            run(1);
+            if (!asker)
+                continue;
+            ++asked;
+            EXPECT_FALSE(askedBefore.contains(*asker)) << "each asks once, and the player asks for himself";
+            for (int chair = 0; chair < 5; ++chair)
+                if (!askedBefore.contains(chair)) {
+                    EXPECT_LE(room.boxTotal(*asker), room.boxTotal(chair)) << "seed " << seed;
+                }
+            askedBefore.insert(*asker);
+            room.SendStandUpAns(*asker, false);
+            run(0.5);
+            asker.reset();
+        }
+    }
+    EXPECT_GE(asked, 2) << "at base score 1, over two tables of twelve rounds";
+}
+
 TEST_F(TableRun, ADismissalBeforeTheFirstRoundIsFollowedByThePlayersUserLeft) {
     for (const bool played : {false, true}) {
         SCOPED_TRACE(played ? "after a round" : "before the first round");

@@ -2,6 +2,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
 #include "local/LocalCentre.h"
+#include "local/room/ComputerPeople.h"
 #include "local/store/Ledger.h"
 #include "local/web/BusAnswer.h"
 #include "support/Driver.h"
@@ -125,6 +126,26 @@ TEST_F(MailRankServicesTest, ThePlayerWithMostActivityPointsLeadsTheBoardUntilHe
     EXPECT_EQ(left.data->Self->MyRank, 0);
     for (const auto& row : left.data->Rank)
         EXPECT_NE(row.NickName, theMyself->GetNickname());
+}
+
+TEST_F(MailRankServicesTest, OnBothBoardsTheComputerPeopleWearTheFacesTheyHaveAtTheTables) {
+    const std::vector<std::pair<std::string_view, std::function<void()>>> boards{
+        {"activity", [] { theVqApiRequest->requireUserVipRank(); }},
+        {"winners", [] { theVqApiRequest->requireGameWinRoundRank(); }},
+    };
+    for (const auto& [board, send] : boards) {
+        SCOPED_TRACE(board);
+        const auto answer =
+            answerOf(board == "activity" ? EVENT_USER_VIP_RANK : EVENT_GAME_WIN_ROUND_RANK, send);
+        ASSERT_TRUE(answer.succeeded());
+        int people = 0;
+        for (const auto& row : answer.data->Rank)
+            if (const auto face = local::computerPersonFace(row.NickName)) {
+                EXPECT_EQ(row.FaceId, *face) << row.NickName;
+                ++people;
+            }
+        EXPECT_GT(people, 0);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "vaz/game/control/GameEvent.h"
 #include "vaz/game/view/GameResultLayer.h"
 #include "vaz/game/view/PersonInfoLayer.h"
+#include "vaz/game/view/box/BoxResultLayer.h"
 #include "vaz/tools/Utility.h"
 
 namespace veruvu::testing {
@@ -105,6 +106,18 @@ TEST_F(ResultAtTheTable, RowsFollowTheSeatsWithBadgesScoresAndCardsLeftAndOnlyCo
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(data().isInResultLayer());
     driver.checkLog();
+}
+
+TEST_F(ResultAtTheTable, TheFinalResultsShareTheFullPathOfTheirPicture) {
+    open(5, true);
+    theDirector->runningScene().addChild(vaz::BoxResultLayer::create(), 10);
+    driver.settle();
+    driver.tap("btn_share").settle();
+    const auto shot = theResources->writableFolder() / "vaz_box_result.jpg";
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    ASSERT_EQ(plugins.shared.size(), 1u);
+    EXPECT_EQ(plugins.shared[0].imagePath, shot.string());
+    EXPECT_EQ(plugins.shared[0].type, "2");
 }
 
 TEST_F(ResultAtTheTable, TheShareWritesItsPictureAndReportsTheOutcome) {

@@ -1,5 +1,10 @@
+#include "engine/graphics/Textures.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
+#include "host/AppShell.h"
+#include "host/Rooms.h"
 #include "local/host/AppDelegate.h"
+#include "local/room/ComputerPeople.h"
 #include "local/room/LocalRoomSession.h"
 #include "support/TablePlay.h"
 #include "vaz/GameApp.h"
@@ -7,6 +12,7 @@
 #include "vaz/core/control/DataCenter.h"
 #include "vaz/core/control/EventDefine.h"
 #include "vaz/core/ui/poker/CardView.h"
+#include "vaz/game/config/GameDefine.h"
 #include "vaz/game/control/GameClient.h"
 #include "vaz/game/control/GameDataCenter.h"
 #include "vaz/tools/Utility.h"
@@ -40,6 +46,8 @@ protected:
         return std::ranges::find(shown, text) != shown.end();
     }
     const RoomUser& me() { return vaz::theVq->gameInstance->getDataInstance()->getMyself(); }
+    /// The seconds that the turn clock shows.
+    int clockReading() { return std::stoi(driver.textOf("atlas_clock_1")); }
     local::RoomTable& room() {
         return dynamic_cast<local::LocalRoomSession&>(*theGameAppRuntime->GetRoomSession()).table();
     }
@@ -110,13 +118,42 @@ TEST_F(TableAtReferee, TrusteeOnAndOffAndATurnThatTimesOut) {
     driver.tap("img_tuoguan");
     ASSERT_TRUE(table.waitUntil([&] { return !driver.isShown("img_tuoguan"); }, 3)) << "trustee off";
 
-    // The player lets the clock run out: the table waits the turn's time, then moves on without the player.
+    // The player lets the clock run out: it counts the turn's time down to 0, and then the referee moves for
+    // the player and leaves the next turns to the trustee.
     ASSERT_TRUE(table.playUntilMyTurn([] { return true; }));
-    EXPECT_TRUE(driver.isShown("clock_node"));
-    driver.wait(20);
+    ASSERT_TRUE(driver.isShown("clock_node"));
+    const int start = clockReading();
+    EXPECT_GE(start, table.state().outCardTime() - 1);
+    driver.wait(10);
+    EXPECT_NEAR(clockReading(), start - 10, 1);
     EXPECT_TRUE(table.myTurn()) << "the clock still runs";
-    EXPECT_TRUE(table.waitUntil([&] { return !table.myTurn(); }, 15)) << "the referee moved for the player";
+    EXPECT_TRUE(table.waitUntil([&] { return clockReading() == 0; }, start));
+    EXPECT_TRUE(table.waitUntil([&] { return !table.myTurn(); }, 3)) << "the referee moved for the player";
+    EXPECT_TRUE(table.waitUntil([&] { return driver.isShown("img_tuoguan"); }, 3)) << "trustee on";
     EXPECT_TRUE(table.handInPlay());
+}
+
+TEST_F(TableAtReferee, TheReadyTimeCountsFromTheHandsEndAndAPlayerNotReadyByThenIsSentAway) {
+    ASSERT_TRUE(table.sitDown(5));
+    const int readyTime = table.state().readyTime();
+    ASSERT_TRUE(table.readyAndDeal());
+    ASSERT_TRUE(table.playToTheEnd());
+    const UnixTime ended = driver.clock().now();
+    ASSERT_TRUE(table.waitUntil([&] { return driver.isShown("button_continue"); }, 10));
+    driver.wait(5);
+    driver.tap("button_continue");
+    ASSERT_TRUE(driver.isShown("clock_node"));
+    const auto since = static_cast<int>(driver.clock().now() - ended);
+    EXPECT_NEAR(clockReading(), readyTime - since, 1) << "the result was open " << since << " s";
+    EXPECT_LT(clockReading(), readyTime - 5);
+
+    ASSERT_TRUE(table.waitUntil([&] { return clockReading() == 0; }, readyTime));
+    ASSERT_TRUE(table.waitUntil([&] { return driver.isShown("msgbox_ok_btn"); }, 3));
+    driver.settle();
+    EXPECT_TRUE(driver.showsText("踢出了房间"));
+    EXPECT_TRUE(theGameAppRuntime->IsStarted());
+    driver.tap("msgbox_ok_btn");
+    EXPECT_TRUE(table.waitUntil([&] { return !theGameAppRuntime->IsStarted(); }, 3)) << "OK leaves the game";
 }
 
 TEST_F(TableAtReferee, LeavingIsRefusedMidHandAndAChangeOfTableSeatsThePlayerAgain) {
@@ -142,18 +179,48 @@ TEST_F(TableAtReferee, BackgroundAndForegroundMidTrickRestoreHandTrickAndClock) 
     const int view =
         dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance()).chairToView(leader);
     auto& counter = theDirector->runningScene().add<FrameInitCounter>();
-    auto& delegate = dynamic_cast<local::LocalAppDelegate&>(*theAppDelegateBase);
-    delegate.appDidEnterBackground();
-    delegate.appWillEnterForeground();
-    driver.wait(0.1).settle();
+    const int clock = clockReading();
+    constexpr int kAway = 10;
+    driver.goToBackground().wait(kAway).comeToForeground();
     ASSERT_EQ(counter.count, 1) << "the table was read afresh from the centre";
     ASSERT_TRUE(table.myTurn());
+    EXPECT_NEAR(clockReading(), clock - kAway, 1) << "the time away is off the clock";
     EXPECT_EQ(hand().getCardsCount(), count);
     EXPECT_EQ(dynamic_cast<vaz::CardView&>(*driver.find(fmt::format("out_cards_{}", view))).getCardsCount(),
               static_cast<int>(trick.size()))
         << "the trick to beat";
     EXPECT_TRUE(driver.isShown("clock_node"));
     EXPECT_TRUE(driver.isShown("btn_outcard"));
+}
+
+TEST_F(TableAtReferee, EverySeatShowsThePlayersOwnFaceAndAComputerPersonAlwaysTheSame) {
+    ASSERT_TRUE(table.sitDown(5));
+    driver.settle();
+    auto& data = dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance());
+    int seated = 0;
+    for (int view = 1; view <= vaz::GameDefine::getMaxPlayer(); ++view) {
+        const auto* user = data.getChair(data.viewToChair(view));
+        if (!user)
+            continue;
+        SCOPED_TRACE(user->GetNickName());
+        ++seated;
+        const auto face = theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId());
+        const auto& head =
+            theDirector->runningScene().find(fmt::format("node_player_{}", view)).find<Button>("button_head");
+        EXPECT_TRUE(head.background() == theTextures->find(face)) << "the face of the hall and the boards";
+        if (view != vaz::GameDefine::ME) {
+            EXPECT_EQ(user->GetFaceId(), local::computerPersonFace(user->GetNickName()));
+        }
+    }
+    EXPECT_EQ(seated, 5);
+}
+
+TEST_F(TableAtReferee, APlayerWhoNeverSaidAGenderIsMaleInTheSettingsAsInTheProfile) {
+    ASSERT_TRUE(table.sitDown(5));
+    ASSERT_EQ(me().GetGender(), ServiceString::UserDefine::GENDER_UNKNOWN);
+    driver.tap("btn_menu").settle(1).tap("btn_setting").settle(1);
+    EXPECT_TRUE(driver.shown<CheckBox>("check_male").isSelected());
+    EXPECT_FALSE(driver.shown<CheckBox>("check_female").isSelected());
 }
 
 TEST_F(TableAtReferee, ALostConnectionComesBackIntoTheRunningHand) {

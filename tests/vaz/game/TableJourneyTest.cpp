@@ -1,7 +1,13 @@
 #include "../GameHarness.h"
+#include "engine/storage/Preferences.h"
 #include "engine/widget/Label.h"
+#include "vaz/core/control/EventModule.h"
+#include "vaz/core/module/VoiceModule.h"
+#include "vaz/game/control/GameDataCenter.h"
 #include "vaz/game/view/GameMainLayer.h"
 #include "vaz/game/view/HandCardsView.h"
+#include "vaz/game/view/PopIn.h"
+#include "vaz/game/view/TableView.h"
 
 namespace veruvu::testing {
 
@@ -88,6 +94,106 @@ TEST_F(TableJourney, ChangeOfTableWaitsItsDelayAndSitsAgain) {
     EXPECT_FALSE(driver.isShown("clock_node")) << "the root closed the clock";
     driver.wait(0.7).settle();
     EXPECT_TRUE(driver.isShown("button_ready")) << "the new table's frame init offers ready again";
+}
+
+TEST_F(TableJourney, TheGamesOptionsAreReadWhenTheTableOpensAndStoredWhenItCloses) {
+    thePreferences->setString("vaz-options", "Zoom=2");
+    sitDown();
+    driver.tap("btn_menu").tap("btn_setting").settle();
+    ASSERT_TRUE(driver.isShown("switch_local_off"));
+    driver.tap("switch_local_off");
+    ASSERT_TRUE(driver.isShown("switch_local_on"));
+    // The table goes with the settings still open: what is in memory is stored as the table closes.
+    theVq->gameInstance->exitGame();
+    driver.settle();
+    EXPECT_EQ(thePreferences->getString("vaz-options"), "UserLocalLan=1;Zoom=2");
+
+    thePreferences->setString("vaz-options", "UserLocalLan=1");
+    sitDown();
+    driver.tap("btn_menu").tap("btn_setting").settle();
+    EXPECT_TRUE(driver.isShown("switch_local_on")) << "the dialect stays on at the next table";
+}
+
+TEST_F(TableJourney, TheMenusPanelHoldsItsEntriesWithEvenMarginsAtEveryWidth) {
+    for (const double width : {1364.0, 2560.0}) {
+        SCOPED_TRACE(width);
+        driver.resize({width, 768});
+        sitDown();
+        driver.tap("btn_menu").settle();
+        const Rect panel = driver.shown("img_menu_bg").worldBox();
+        EXPECT_DOUBLE_EQ(panel.height, 300) << "no location entry at a normal table";
+        EXPECT_FALSE(driver.isShown("btn_gps"));
+        const Rect first = driver.shown("btn_setting").worldBox();
+        const Rect last = driver.shown("btn_exit").worldBox();
+        const double above = panel.top() - first.top(), below = last.y - panel.y;
+        EXPECT_GT(above, 0) << "the first entry lies inside the panel";
+        EXPECT_GT(below, 0) << "the last entry lies inside the panel";
+        EXPECT_NEAR(above, below, 8) << "no empty band under the last entry";
+        theVq->gameInstance->exitGame();
+        driver.settle();
+    }
+}
+
+TEST_F(TableJourney, NoSeatsBadgeCoversAnotherAtAnySeat) {
+    sitDown();
+    for (int view = 1; view <= 6; ++view) {
+        SCOPED_TRACE(view);
+        // Hidden seats too: each of the six is drawn at some table size.
+        auto& seat = theDirector->runningScene().find(fmt::format("node_player_{}", view));
+        auto& hud = theDirector->runningScene().find(fmt::format("node_state_{}", view));
+        const Rect black5 = hud.find("img_black5").worldBox();
+        for (const auto* mark : {seat.seek("img_banker"), seat.seek("img_owner"), hud.seek("img_pai")})
+            if (mark) {
+                EXPECT_TRUE(black5.intersected(mark->worldBox()).empty()) << mark->name();
+            }
+    }
+}
+
+TEST_F(TableJourney, TheClockKeepsToItsSeatWhenTheWindowChangesItsShape) {
+    sitDown();
+    ASSERT_TRUE(driver.isShown("clock_node")) << "the ready countdown";
+    driver.resize({2560, 1080}).settle();
+    const Vec2 marker = theDirector->runningScene().find("node_clock_1").convertToWorld({});
+    const Vec2 clock = driver.shown("clock_node").convertToWorld({});
+    EXPECT_NEAR(clock.x, marker.x, 0.5);
+    EXPECT_NEAR(clock.y, marker.y, 0.5);
+}
+
+TEST_F(TableJourney, TheSeatWhoseVoiceMessagePlaysIsMarkedUntilItEnds) {
+    sitDown();
+    using Voice = vaz::VoiceModule::Event;
+    EXPECT_FALSE(driver.isShown("file_node_play_record"));
+    const int chair = vaz::TableView::data().viewToChair(3);
+    vaz::EventModule::postEventEx(Voice::E_VOICE_PLAY_BEGIN, std::optional<int>(chair));
+    driver.settle();
+    ASSERT_TRUE(driver.isShown("file_node_play_record"));
+    const Vec2 mark = driver.shown("file_node_play_record").worldBox().centre();
+    const Vec2 seat = driver.shown("node_player_3").worldBox().centre();
+    EXPECT_NEAR(mark.x, seat.x, 0.5);
+    EXPECT_NEAR(mark.y, seat.y, 0.5);
+    vaz::EventModule::postEventEx(Voice::E_VOICE_PLAY_END, std::optional<int>(chair));
+    driver.settle();
+    EXPECT_FALSE(driver.isShown("file_node_play_record"));
+}
+
+TEST_F(TableJourney, APopUpsPanelFadesInFromASpeckSwellsSettlesAndThenPauses) {
+    sitDown();
+    auto& panel = theDirector->runningScene().addChild(make<Node>());
+    bool done = false;
+    vaz::playPopIn(panel, 1, [&] { done = true; });
+    EXPECT_DOUBLE_EQ(panel.scale().x, 0.01);
+    EXPECT_EQ(panel.opacity(), 0);
+    driver.wait(0.2);
+    EXPECT_NEAR(panel.scale().x, 1.05, 0.01);
+    EXPECT_GT(panel.opacity(), 150) << "the fade takes a quarter second";
+    EXPECT_LT(panel.opacity(), 255);
+    driver.wait(0.1);
+    EXPECT_NEAR(panel.scale().x, 1, 0.01);
+    EXPECT_EQ(panel.opacity(), 255);
+    driver.wait(0.45);
+    EXPECT_FALSE(done) << "half a second's pause after the settling";
+    driver.wait(0.15);
+    EXPECT_TRUE(done);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ void UpGradeAccountVerifyLayer::onValidated(const ApiAnswer<Envelope>& answer) {
         if (!answer.data->Message.empty())
             ToastLayer::show(answer.data->Message);
         auto* upgrade = dynamic_cast<UpGradeAccountLayer*>(parent());
-        removeFromParent();
+        onClose();
         if (upgrade)
             upgrade->startTimer();
         return;

@@ -231,7 +231,7 @@ void UserInfoLayer::fillProfile() {
 }
 
 void UserInfoLayer::showGender() {
-    const bool female = _chosenGender.value_or(theMyself->GetGenderType()) == GENDER_FEMALE;
+    const bool female = isFemale(_chosenGender.value_or(theMyself->GetGenderType()));
     _male->setSelected(!female);
     _male->setEnabled(female);
     _female->setSelected(female);

@@ -86,16 +86,21 @@ void ReceiveRewardsLayer::arrangePage() {
     const Size cell = _template->size();
     const Size view = _view->size();
     if (count * cell.width > view.width) {
+        _view->setClipping(true);
         alignItemsWithAverage(*_view, *_template, GridDirection::Vertically, 1);
         return;
     }
-    // One row, centred, hanging from the top of the view; the items scale about their centres.
+    // One row, centred, each lower edge half an item below the top of the view, so that the upper half
+    // stands above it: the view does not scroll, and clips nothing, also while the items pop in larger
+    // than they are. They scale about their centres.
     _view->setInnerSize(view);
+    _view->setClipping(false);
     const double left = std::floor((view.width - cell.width * count - (count - 1) * kRowGap) / 2);
+    const double lowerEdge = view.height - cell.height / 2;
     for (std::size_t index = 0; index < items.size(); ++index) {
         items[index]->setAnchor({0.5, 0.5});
         items[index]->setPosition(
-            {left + index * (cell.width + kRowGap) + cell.width / 2, view.height - cell.height / 2});
+            {left + index * (cell.width + kRowGap) + cell.width / 2, lowerEdge + cell.height / 2});
     }
 }
 

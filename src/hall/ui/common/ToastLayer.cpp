@@ -18,8 +18,8 @@ constexpr Color kInk{184, 111, 33};
 /// A text wider than this share of the screen wraps.
 constexpr double kWidthLimitShare = 0.6;
 constexpr double kSidePadding = 100;
-/// A wrapped text fills its box, so the background leaves it this margin on either side.
-constexpr double kWrappedMargin = 24;
+/// A wrapped text keeps this far from either side of its box, which is as wide as the background.
+constexpr double kWrappedInset = 24;
 constexpr double kWrappedLineHeight = 30;
 constexpr double kBackgroundExtraHeight = 40;
 constexpr double kLabelLift = 18;
@@ -54,22 +54,26 @@ void ToastLayer::onCreate() {
     const Size natural = label->textSize();
     const double limit = theDirector->screenSize().width * kWidthLimitShare;
     Size box{natural.width + kSidePadding, natural.height};
-    double margin = 0;
     if (natural.width >= limit) {
-        margin = kWrappedMargin;
-        box = {limit, std::ceil(natural.width / limit) * kWrappedLineHeight};
+        // The lines wrap a little inside the box, off the rim; a text that needs a line more for that
+        // gets a box a line higher rather than lose its last line.
         label->setStyle({.fontSize = kFontSize, .color = {kInk}, .lineHeight = kWrappedLineHeight});
-        label->setWrapping(limit, box.height);
+        label->setWrapping(limit - 2 * kWrappedInset);
+        const double lines = std::max(std::ceil(natural.width / limit),
+                                      std::round(label->textSize().height / kWrappedLineHeight));
+        box = {limit, lines * kWrappedLineHeight};
+        label->setWrapping(limit - 2 * kWrappedInset, box.height);
+    } else {
+        label->setSize(box);
     }
-    label->setSize(box);
 
     auto& background = add<ImageView>(kBackground);
     background.setNineSlice(kBackgroundCaps);
     background.setSizing(ImageView::Sizing::Stretch);
-    background.setSize({box.width + 2 * margin, box.height + kBackgroundExtraHeight});
+    background.setSize({box.width, box.height + kBackgroundExtraHeight});
     background.setPosition({0, 0});
     label->setAnchor({0.5, 0.5});
-    label->setPosition({margin + box.width / 2, box.height / 2 + kLabelLift});
+    label->setPosition({box.width / 2, box.height / 2 + kLabelLift});
     background.addChild(label);
 
     const Size screen = theDirector->screenSize();

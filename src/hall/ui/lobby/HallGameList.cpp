@@ -89,12 +89,16 @@ std::optional<std::string> gameIconPicture(const GameTreeNode& node, const Categ
     return fmt::format("images/addin/category/{}/{}.png", size, category->GetID());
 }
 
+double columnBottom(Size column, Size strip) {
+    return std::floor((strip.height - column.height) / 2);
+}
+
 std::optional<std::vector<Vec2>> centredColumns(int count, Size column, Size strip) {
     const double taken = count * column.width + std::max(0, count - 1) * kColumnGap;
     if (count * column.width > strip.width || taken > strip.width)
         return std::nullopt;
     const double left = std::floor((strip.width - taken) / 2);
-    const double bottom = std::floor((strip.height - column.height) / 2);
+    const double bottom = columnBottom(column, strip);
     std::vector<Vec2> corners;
     corners.reserve(count);
     for (int index = 0; index < count; ++index)

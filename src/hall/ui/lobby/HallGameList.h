@@ -41,4 +41,7 @@ std::optional<std::string> gameIconPicture(const GameTreeNode& node, const Categ
 /// not fit, and the strip scrolls instead.
 std::optional<std::vector<Vec2>> centredColumns(int count, Size column, Size strip);
 
+/// The height of the columns' lower edge in the strip, whether they stand still or scroll: halfway up.
+double columnBottom(Size column, Size strip);
+
 } // namespace veruvu

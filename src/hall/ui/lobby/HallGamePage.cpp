@@ -74,13 +74,8 @@ Node& HallScene::addPage(bool withAds) {
     auto& page = _gamePanel->addChild(_pageTemplate->clone());
     auto& ads = page.find("ad_panel");
     ads.setVisible(false);
-    const auto& entries = theConfigMgr->getAdsJson();
-    if (withAds && !entries.empty()) {
-        auto& strip = page.find<ScrollView>("game_ScrollView");
-        Placement narrowed = strip.placement();
-        auto& left = narrowed.horizontal.before;
-        left = Length{left ? left->share : 0, (left ? left->fixed : 0) + kAdPanelWidth};
-        strip.setPlacement(narrowed);
+    if (const auto& entries = theConfigMgr->getAdsJson(); withAds && !entries.empty()) {
+        ads.setVisible(true);
         initAdsPanel(ads, entries, theConfigMgr->hallAdRepeatTime());
     }
     _updateGames.clear();
@@ -93,6 +88,33 @@ void HallScene::fillPage(Node& page, const HallGameLists& lists) {
     for (const auto* node : lists.mainGame)
         addMainGameBtn(strip, *node);
     addSubGameBtn(strip, lists.subGame);
+    layoutPage(page);
+}
+
+void HallScene::layoutPage(Node& page) {
+    auto& strip = page.find<ScrollView>("game_ScrollView");
+    auto& ads = page.find("ad_panel");
+    Placement stripPlace = _pageTemplate->find("game_ScrollView").placement();
+    Placement adsPlace = _pageTemplate->find("ad_panel").placement();
+    const auto moveEdge = [](std::optional<Length>& edge, double by) {
+        edge = Length{edge ? edge->share : 0, (edge ? edge->fixed : 0) + by};
+    };
+    // Beside the ads the strip is narrower by their width.
+    if (ads.isVisible())
+        moveEdge(stripPlace.horizontal.before, kAdPanelWidth);
+    strip.setPlacement(stripPlace);
+    ads.setPlacement(adsPlace);
+    const int count = static_cast<int>(strip.children().size());
+    // Cards that fit stand together with the ads in the middle of the page, not across a gap from them.
+    if (const auto placed = centredColumns(count, _itemTemplate->size(), strip.size());
+        placed && ads.isVisible() && !placed->empty()) {
+        const double spare = placed->front().x;
+        moveEdge(adsPlace.horizontal.before, spare);
+        moveEdge(stripPlace.horizontal.before, spare);
+        moveEdge(stripPlace.horizontal.after, spare);
+        strip.setPlacement(stripPlace);
+        ads.setPlacement(adsPlace);
+    }
     layoutScrollView(strip);
 }
 
@@ -142,17 +164,31 @@ void HallScene::layoutScrollView(ScrollView& strip) {
     const auto& columns = strip.children();
     const Size strip_size = strip.size();
     const auto placed = centredColumns(static_cast<int>(columns.size()), _itemTemplate->size(), strip_size);
+    // Laid out again whenever the window changes shape, the strip may go from scrolling to standing still
+    // and back.
+    strip.setScrollBarEnabled(!placed);
+    strip.setTouchEnabled(!placed);
     if (!placed) {
         alignItemsWithAverage(strip, *_itemTemplate, GridDirection::Vertically, 1);
+        // At the height of the ads beside them, as when the cards stand still.
+        for (const auto& column : columns)
+            column->setY(columnBottom(_itemTemplate->size(), strip_size));
         return;
     }
+    strip.onResized({});
     strip.setInnerSize(strip_size);
-    strip.setScrollBarEnabled(false);
-    strip.setTouchEnabled(false);
+    strip.jumpToStart();
     for (std::size_t index = 0; index < columns.size(); ++index) {
         columns[index]->setAnchor({0, 0});
         columns[index]->setPosition((*placed)[index]);
     }
+}
+
+void HallScene::onScreenResized() {
+    Scene::onScreenResized();
+    if (_gamePanel)
+        for (const auto& page : _gamePanel->children())
+            layoutPage(*page);
 }
 
 void HallScene::HallBtnClicked(Button& button, const GameTreeNode& node) {

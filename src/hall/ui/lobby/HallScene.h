@@ -48,6 +48,7 @@ private:
     void onEnterTransitionFinish() override;
     void onExit() override;
     void onKeyBack(KeyEvent& event) override;
+    void onScreenResized() override;
 
     void buildUpperPanel();
     void buildLowerPanel();
@@ -69,6 +70,8 @@ private:
     void clearGamePanel();
     Node& addPage(bool withAds);
     void fillPage(Node& page, const HallGameLists& lists);
+    /// Places the ads and the strip on the page for its width, and the cards in the strip.
+    void layoutPage(Node& page);
     void addMainGameBtn(ScrollView& strip, const GameTreeNode& node);
     void addSubGameBtn(ScrollView& strip, const std::vector<const GameTreeNode*>& nodes);
     void dressButton(Button& button, const GameTreeNode& node, bool big);

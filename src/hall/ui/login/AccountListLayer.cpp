@@ -45,7 +45,6 @@ void AccountListLayer::fill() {
     const auto& accounts = theHallDataMgr->accountList;
     if (!accounts || accounts->empty())
         return onClose();
-    int selectable = 0;
     for (const auto& entry : *accounts) {
         auto row = _rowModel->clone<Button>();
         row->setTag(static_cast<int>(entry.UserId.value_or(0)));
@@ -56,7 +55,8 @@ void AccountListLayer::fill() {
             row->setOpacity(kDisabledOpacity);
         if (allowed)
             row->onTap([this, entry] { pick(entry); });
-        _list->insertItem(row, allowed ? selectable++ : _list->itemCount());
+        // Each account that may log in goes to the top, so the last of them stands first.
+        _list->insertItem(row, allowed ? 0 : _list->itemCount());
     }
 }
 

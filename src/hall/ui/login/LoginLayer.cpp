@@ -410,8 +410,8 @@ void LoginLayer::onGetUserIdsCallback(const ApiAnswer<SmsLoginAnswer>& answer) {
 void LoginLayer::openAccountUserList(const std::vector<LoginAccountEntry>& accounts,
                                      const std::string& token) {
     theHallDataMgr->accountList = accounts;
-    // A single account that may not log in is shown in the picker, disabled, rather than tried.
-    if (accounts.size() > 1 || !accounts.front().mayLogIn()) {
+    // A single account logs in at once, whether it may or not: a refusal is the centre's to tell.
+    if (accounts.size() > 1) {
         auto picker = AccountListLayer::createWithData(token);
         picker->setSmsMobileLoginInfo(_numberTaken);
         addChild(picker);

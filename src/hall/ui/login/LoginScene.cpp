@@ -225,7 +225,15 @@ void LoginScene::onEnterTransitionFinish() {
     thePlazaController->setUserInfoForPlugin();
 }
 
+void LoginScene::onScreenResized() {
+    Scene::onScreenResized();
+    // The buttons stand at steps of the screen's width.
+    if (_accountButton)
+        _centred ? centerLoginBtn() : reformatLoginBtn();
+}
+
 void LoginScene::centerLoginBtn() {
+    _centred = true;
     _guestButton->setVisible(false);
     _thirdButton->setVisible(false);
     _accountButton->setVisible(true);
@@ -233,6 +241,7 @@ void LoginScene::centerLoginBtn() {
 }
 
 void LoginScene::reformatLoginBtn() {
+    _centred = false;
     const bool guest = config(CONFIG_BOOL_SHOW_GUEST) && !config(CONFIG_BOOL_GOVEXAMINE);
     const bool account =
         config(CONFIG_BOOL_SHOW_LOGIN_BTN) && !(hasSwitch(HallConstants::SWITCH_OPT_ACCOUNT_LOGIN_HIDE) &&

@@ -27,6 +27,7 @@ private:
     void onEnterTransitionFinish() override;
     void onExit() override;
     void onKeyBack(KeyEvent& event) override;
+    void onScreenResized() override;
 
     void loadUI();
     void showVersions();
@@ -57,6 +58,8 @@ private:
     Button* _accountButton = nullptr;
     Button* _guestButton = nullptr;
     Button* _thirdButton = nullptr;
+    /// The account button stands alone in the middle, as when the player switches accounts.
+    bool _centred = false;
     Node* _tick = nullptr;
 };
 

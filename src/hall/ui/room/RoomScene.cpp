@@ -119,10 +119,11 @@ void RoomScene::addRoomButton(const GameTreeNode& child, const RoomInfo& room) {
     auto button = _roomTemplate->clone<Button>();
     button->setName(fmt::format("room_btn_{}", child.GetId()));
     button->find("activity_img").setVisible(false);
-    auto& picture = button->find<ImageView>("room_img");
     auto& text = button->find<Label>("text");
     auto& baseText = button->find<Label>("base_text");
-    picture.loadTexture(roomPicture(child));
+    // The room's picture takes the example's place: nothing of the example shows through it while the list
+    // fades in or out.
+    button->loadTextureNormal(roomPicture(child));
     if (isGameBox(child)) {
         text.setVisible(false);
         baseText.setVisible(false);

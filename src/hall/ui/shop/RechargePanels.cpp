@@ -19,6 +19,8 @@ namespace veruvu {
 
 void RechargeListPanel::onCreate() {
     setSize(_frame);
+    // The panel fills its place on the page, which follows the window.
+    setPlacement(Placement::filling());
     auto& ui = loadLayout(kLayout);
     _ui = &ui;
     _list = &ui.find<ScrollView>("item_list");

@@ -150,7 +150,9 @@ void ActivePointPanel::formatProcessBarBtn(const std::vector<QuestRecord>& daily
         setBoxRewardList(*container, quest);
         showTooltipWhileTouched(box, *container);
         container->find<Label>("acitive_process_num").setText(std::to_string(targetOf(quest)));
-        container->setPosition({(index + 1) * (_bar.size().width / count), _boxTemplate->position().y});
+        // Spread along the bar at even steps, however wide the window makes it.
+        container->setY(_boxTemplate->position().y);
+        container->setPlacement({.horizontal = {.position = Length{.share = (index + 1.0) / count}}});
         _bar.addChild(container);
         _boxes.push_back({container.get(), quest});
     }

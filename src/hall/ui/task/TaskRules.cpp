@@ -79,7 +79,9 @@ bool isSignedToday(const SignInInfo& info) {
 }
 
 bool isPoorEnoughForRelief(const ReliefWealthInfo& relief, Amount wallet, Amount bank) {
-    return wallet + bank < relief.Wealth.value_or(0);
+    // Balances too large to add up are far above any relief.
+    Amount held = 0;
+    return !__builtin_add_overflow(wallet, bank, &held) && held < relief.Wealth.value_or(0);
 }
 
 PackageLook packageLookOf(const QuestPackageItem& item) {

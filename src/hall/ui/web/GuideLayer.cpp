@@ -44,7 +44,9 @@ void GuideLayer::addPage(const GuideRuleEntry& entry) {
     auto& page = add<ImageView>(entry.imgPath);
     page.setName(fmt::format("guide_page_{}", entry.page));
     page.setSizing(ImageView::Sizing::Natural);
-    page.setPosition({size().width / 2, size().height / 2});
+    // In the middle of the screen, whatever shape the window takes.
+    page.setPlacement(
+        {.horizontal = {.position = Length{.share = 0.5}}, .vertical = {.position = Length{.share = 0.5}}});
     page.setVisible(false);
     if (entry.event)
         page.onTap([this, entry] { run(entry.event, entry.srcPath, entry.url); });

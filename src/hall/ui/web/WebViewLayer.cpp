@@ -67,6 +67,8 @@ void WebViewLayer::onCreate() {
     buttons.find("share_btn").setVisible(false);
     _view = &ui.find<ScrollView>("web_scrollview");
     _page = &ui.find<RichText>("web_text");
+    _page->setAnchor({0, 1});
+    _view->onResized([this](ScrollView&) { layOutPage(); });
     _page->onLink([this](const std::string& target) { navigate(target, true); });
     buttons.find<Button>("close_btn").onTap([this] { onClose(); });
     _back->onTap([this] { goBack(); });
@@ -109,13 +111,16 @@ void WebViewLayer::navigate(const std::string& url, bool record) {
 void WebViewLayer::show(const std::string& url) {
     _stop->setVisible(true);
     _reload->setVisible(false);
-    _page->setWrapping(_view->size().width - kBarRoom);
-    _page->setAnchor({0, 1});
     _page->setText(centrePageMarkup(url));
-    _view->setInnerSize({_view->size().width, std::max(_view->size().height, _page->size().height)});
-    _page->setPosition({0, _view->innerSize().height});
+    layOutPage();
     _view->jumpToStart();
     finishLoading();
+}
+
+void WebViewLayer::layOutPage() {
+    _page->setWrapping(_view->size().width - kBarRoom);
+    _view->setInnerSize({_view->size().width, std::max(_view->size().height, _page->size().height)});
+    _page->setPosition({0, _view->innerSize().height});
 }
 
 void WebViewLayer::finishLoading() {

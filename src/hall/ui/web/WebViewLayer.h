@@ -33,6 +33,8 @@ private:
     bool hasPageView() const;
     void navigate(const std::string& url, bool record);
     void show(const std::string& url);
+    /// Wraps the page to the view's width, as the window gives it.
+    void layOutPage();
     void goBack();
     void goForward();
 

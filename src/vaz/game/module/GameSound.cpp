@@ -29,8 +29,7 @@ struct Speaker {
 Speaker speakerOf(Gender gender, VoiceLanguage language) {
     if (language == VoiceLanguage::Mandarin)
         return {"male", "m"};
-    return gender == ServiceString::UserDefine::GENDER_FEMALE ? Speaker{"female", "fyw"}
-                                                              : Speaker{"male", "fym"};
+    return ServiceString::UserDefine::isFemale(gender) ? Speaker{"female", "fyw"} : Speaker{"male", "fym"};
 }
 
 std::string typeSuffix(std::uint8_t type, const Cards& cards, VoiceLanguage language, int chance) {

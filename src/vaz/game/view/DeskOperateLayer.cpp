@@ -201,7 +201,10 @@ void DeskOperateLayer::relayoutMenu() {
     const bool box = _data->isInBoxRoom();
     _btn_gps->setVisible(box);
     _btn_exit->setY(box ? _exitY : _gpsY);
-    _img_menu_bg->setSize({_img_menu_bg->size().width, box ? kBoxMenuHeight : kMenuHeight});
+    // Through its placement, so that the background keeps the edge the layout holds it by.
+    Placement placement = _img_menu_bg->placement();
+    placement.vertical.extent = Length{.fixed = box ? kBoxMenuHeight : kMenuHeight};
+    _img_menu_bg->setPlacement(placement);
 }
 
 void DeskOperateLayer::showAllMenu() {

@@ -117,10 +117,22 @@ void GameResultLayer::onNodeLoaded() {
             game->playEffect(sound);
         _panel_touch->setVisible(true);
         _node_center->setVisible(true);
-        // The table is wider than the narrowest screens: there it shrinks to fit.
-        const double room = theDirector->screenSize().width - 2 * kScreenMargin;
-        playPopIn(*_node_center, std::min(1.0, room / _node_center->size().width));
+        playPopIn(*_node_center, fittingScale());
     }));
+}
+
+double GameResultLayer::fittingScale() const {
+    // The table is wider than the narrowest screens: there it shrinks to fit.
+    const double room = theDirector->screenSize().width - 2 * kScreenMargin;
+    return std::min(1.0, room / _node_center->size().width);
+}
+
+void GameResultLayer::onScreenResized() {
+    LayoutLayerBase::onScreenResized();
+    if (_node_center && _node_center->isVisible()) {
+        _node_center->stopAllActions();
+        _node_center->setScale(fittingScale());
+    }
 }
 
 void GameResultLayer::updatePlayerItem(Node& row, const GameResultPlayer& player, const GameResult& result) {

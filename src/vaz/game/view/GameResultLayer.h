@@ -37,7 +37,10 @@ private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void onNodeLoaded() override;
+    void onScreenResized() override;
 
+    /// The result table as large as the screen's width lets it be.
+    double fittingScale() const;
     void updatePlayerItem(Node& row, const GameResultPlayer& player, const GameResult& result);
     void shareShot(const std::string& fileName);
 

@@ -93,7 +93,7 @@ void GameSettingLayer::onNodeLoaded() {
     _local.show(dialect);
     enableGenderChoice(dialect);
     auto* data = tableData();
-    const bool male = data && data->getMyself().GetGender() == ServiceString::UserDefine::GENDER_MALE;
+    const bool male = !data || !ServiceString::UserDefine::isFemale(data->getMyself().GetGender());
     _check_male->setSelected(male);
     _check_female->setSelected(!male);
     _slider_vol->setPercent(_sound ? _sound->getMusicVolume() : 0);

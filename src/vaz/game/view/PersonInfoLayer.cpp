@@ -1,7 +1,7 @@
 #include "vaz/game/view/PersonInfoLayer.h"
 
 #include "engine/widget/Widgets.h"
-#include "host/AppShell.h"
+#include "vaz/game/view/PlayerFaces.h"
 #include "vaz/game/view/TableAccess.h"
 
 #include <fmt/core.h>
@@ -41,8 +41,7 @@ void PersonInfoLayer::show(int view) {
         .setText(
             fmt::format("{}胜/{}平/{}负", user->GetWinRound(), user->GetDrawRound(), user->GetLostRound()));
     auto& head = card.find<ImageView>("img_head");
-    if (theAppDelegateBase)
-        head.loadTexture(theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId()));
+    PlayerFaces::load(head, *user);
     card.setPosition(m_rootNode->find(fmt::format("node_pos_{}", view)).position());
     head.find("img_owner").setVisible(data->isInBoxRoom() && data->getOwnerChairId() == chair);
 }

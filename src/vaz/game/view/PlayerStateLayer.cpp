@@ -4,10 +4,10 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Label.h"
-#include "host/AppShell.h"
-#include "host/ServiceString.h"
 #include "vaz/core/control/CommonDefine.h"
 #include "vaz/core/control/EventModule.h"
+#include "vaz/core/module/VoiceModule.h"
+#include "vaz/game/view/PlayerFaces.h"
 #include "vaz/game/view/TableView.h"
 #include "vaz/tools/Utility.h"
 
@@ -96,6 +96,15 @@ void PlayerStateLayer::registEvent() {
             setBankerTeam(*seat, true);
     });
     EventModule::addEvent(E_APP_FACE_DOWNLOADED, this, &PlayerStateLayer::updateAllUserInfo);
+    using Voice = VoiceModule::Event;
+    EventModule::addEvent(Voice::E_VOICE_PLAY_BEGIN, this, [this](std::optional<int> chair) {
+        if (auto* seat = chair ? seatOfChair(*chair) : nullptr) {
+            _file_node_play_record->setPosition(seat->node->position());
+            TableView::playTimeline(*_file_node_play_record, true);
+        }
+    });
+    EventModule::addEvent(Voice::E_VOICE_PLAY_END, this,
+                          [this](std::optional<int>) { TableView::stopTimeline(*_file_node_play_record); });
 }
 
 PlayerStateLayer::Seat* PlayerStateLayer::seatOfChair(int chair) {
@@ -143,9 +152,9 @@ void PlayerStateLayer::updateUserInfo(int view) {
     seat.text_name->setText(Utility::GetShortName(user->GetNickName()).value_or(""));
     seat.sprite_ready->setVisible(user->InReady());
     updateScore(view, *user);
-    seat.button_head->loadTextureNormal(user->GetGender() == ServiceString::UserDefine::GENDER_MALE
-                                            ? GameDefine::Res::Face_Male.path
-                                            : GameDefine::Res::Face_Female.path);
+    // The face the player has on every other screen; the gender's picture is only what a change of gender
+    // shows until then.
+    seat.button_head->loadTextureNormal(PlayerFaces::picture(*user));
     seat.img_owner->setVisible(_data->isInBoxRoom() && _data->getTable() &&
                                _data->getOwnerChairId() == chair);
     seat.img_offline->setVisible(user->IsOffLine());
@@ -175,9 +184,7 @@ void PlayerStateLayer::onUserUpdate(const RoomUser& user) {
     if (user.IsFieldUpdate(CommonDefine::UserGameFields::USER_GAME_FIELD_WEALTH))
         updateScore(_data->chairToView(user.GetChairId()), user);
     if (user.IsFieldUpdate(CommonDefine::UserGameFields::USER_GAME_FIELD_GENDER))
-        seat->button_head->loadTextureNormal(user.GetGender() == ServiceString::UserDefine::GENDER_MALE
-                                                 ? GameDefine::Res::Face_Male.path
-                                                 : GameDefine::Res::Face_Female.path);
+        seat->button_head->loadTextureNormal(PlayerFaces::genderPicture(user.GetGender()));
 }
 
 void PlayerStateLayer::onGameStart() {

@@ -4,6 +4,8 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "vaz/GameApp.h"
 #include "vaz/core/control/EventModule.h"
+#include "vaz/game/module/GameSound.h"
+#include "vaz/game/module/SettingModule.h"
 #include "vaz/game/view/GameClockNode.h"
 #include "vaz/game/view/TableLayers.h"
 #include "vaz/game/view/TableView.h"
@@ -19,13 +21,24 @@ RootLayer::RootLayer() {
 
 void RootLayer::onInit() {
     _data = &TableView::data();
-    TableView::playMusic(TableView::Sound::BGM);
+    if (auto* options = SettingModule::find())
+        options->initModule();
+    if (auto* sound = GameSound::find())
+        sound->startBGM();
+    else
+        TableView::playMusic(TableView::Sound::BGM);
+}
+
+void RootLayer::onExit() {
+    if (auto* options = SettingModule::find())
+        options->removeModule();
+    LayoutLayerBase::onExit();
 }
 
 void RootLayer::onMemberAsigned() {
     _sp_bg = &m_rootNode->find("sp_bg");
     for (int view = 1; view <= GameDefine::getMaxPlayer(); ++view)
-        _pos_clock[view - 1] = m_rootNode->find(fmt::format("node_clock_{}", view)).convertToWorld({});
+        _pos_clock[view - 1] = &m_rootNode->find(fmt::format("node_clock_{}", view));
 }
 
 void RootLayer::onNodeLoaded() {
@@ -55,8 +68,12 @@ void RootLayer::addStandingLayers() {
 void RootLayer::registEvent() {
     EventModule::addEvent(E_FRAME_INIT, this, &RootLayer::onFrameInit);
     EventModule::addEvent(E_FRAME_REINIT, this, &RootLayer::onFrameReinit);
-    EventModule::addEvent(E_APP_WILL_ENTER_FOREGROUND, this,
-                          [] { TableView::playMusic(TableView::Sound::BGM); });
+    EventModule::addEvent(E_APP_WILL_ENTER_FOREGROUND, this, [] {
+        if (auto* sound = GameSound::find())
+            sound->playBGM();
+        else
+            TableView::playMusic(TableView::Sound::BGM);
+    });
     EventModule::addEvent(E_USER_READY, this, [this](const RoomUser& user) {
         if (user.GetChairId() == _data->getMyChairId())
             closeClock();
@@ -105,17 +122,36 @@ void RootLayer::startClock(int view, int seconds) {
     if (!_clockNode || view < 1 || view > GameDefine::getMaxPlayer())
         return;
     _clockNode->startClock(view, seconds);
-    _clockNode->setPosition(convertToNode(_pos_clock[view - 1]));
+    _clockView = view;
+    _clockShifted = false;
+    placeClock();
 }
 
 void RootLayer::closeClock() {
+    _clockView = 0;
     if (_clockNode)
         _clockNode->closeClock();
 }
 
 void RootLayer::fixClockPos(int view) {
-    if (_clockNode && view == GameDefine::ME)
-        _clockNode->setX(convertToNode(_pos_clock[0]).x - kOwnClockShift);
+    if (!_clockNode || view != GameDefine::ME || _clockView != view)
+        return;
+    _clockShifted = true;
+    placeClock();
+}
+
+void RootLayer::placeClock() {
+    if (!_clockNode || _clockView == 0)
+        return;
+    Vec2 place = convertToNode(_pos_clock[_clockView - 1]->convertToWorld({}));
+    if (_clockShifted)
+        place.x -= kOwnClockShift;
+    if (place != _clockNode->position())
+        _clockNode->setPosition(place);
+}
+
+void RootLayer::arrange() {
+    placeClock();
 }
 
 void RootLayer::clockAtCurrentChair(int seconds) {

@@ -36,6 +36,10 @@ private:
     void onMemberAsigned() override;
     void onNodeLoaded() override;
     void registEvent() override;
+    /// Stores the game's options, which live from the table's opening to its closing.
+    void onExit() override;
+    /// The clock keeps to its marker when the window changes its shape.
+    void arrange() override;
 
     void addStandingLayers();
     /// False when the game does not provide that pop-up.
@@ -43,6 +47,7 @@ private:
     void startClock(int view, int seconds);
     void closeClock();
     void fixClockPos(int view);
+    void placeClock();
     /// The clock at the seat of the chair to move, for `seconds`, shifted at the own seat.
     void clockAtCurrentChair(int seconds);
     void gameDismissed();
@@ -56,8 +61,12 @@ private:
     void openDismissVote(const RoomUser& requester, int secondsLeft, int answers);
 
     GameDataCenter* _data = nullptr;
-    std::array<Vec2, 6> _pos_clock{};
+    /// Where the clock stands for each seat; read at each placing, as the window's shape moves them.
+    std::array<Node*, 6> _pos_clock{};
     GameClockNode* _clockNode = nullptr;
+    /// The seat the clock counts for, 0 while it is closed, and whether it stands left of the marker.
+    int _clockView = 0;
+    bool _clockShifted = false;
     Node* _sp_bg = nullptr;
     std::optional<UnixTime> _endTimeTick;
 };

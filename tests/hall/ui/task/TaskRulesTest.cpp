@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace veruvu::testing {
 
 namespace {
@@ -46,6 +48,18 @@ TEST(TaskRules, TheActivityBarFillsOneEqualSegmentPerBox) {
     for (const auto& [points, percent] : cases)
         EXPECT_DOUBLE_EQ(activePercent(points, targets), percent) << points << " points";
     EXPECT_EQ(activePercent(40, {}), 0);
+}
+
+TEST(TaskRules, ReliefIsForWhoeverHoldsLessThanItsAmountInWalletAndBank) {
+    constexpr Amount kMost = std::numeric_limits<Amount>::max();
+    const ReliefWealthInfo relief{.Wealth = 1000};
+    const struct {
+        Amount wallet, bank;
+        bool poor;
+    } cases[] = {{0, 0, true}, {600, 399, true}, {600, 400, false}, {kMost, 0, false}, {kMost, kMost, false}};
+    for (const auto& [wallet, bank, poor] : cases)
+        EXPECT_EQ(isPoorEnoughForRelief(relief, wallet, bank), poor) << wallet << " and " << bank;
+    EXPECT_FALSE(isPoorEnoughForRelief({}, 0, 0)) << "an answer that names no amount";
 }
 
 TEST(TaskRules, SignedTodayComparesLocalDays) {

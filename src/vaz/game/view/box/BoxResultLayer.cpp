@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Resources.h"
 #include "engine/widget/AtlasLabel.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ImageView.h"
@@ -10,8 +11,8 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "vaz/GameApp.h"
 #include "vaz/core/control/EventModule.h"
+#include "vaz/game/view/PlayerFaces.h"
 #include "vaz/game/view/TableView.h"
-#include "vaz/game/view/box/BoxFaces.h"
 #include "vaz/game/view/box/BoxTexts.h"
 #include "vaz/game/view/box/BoxViews.h"
 #include "vaz/tools/Utility.h"
@@ -81,17 +82,28 @@ void BoxResultLayer::placeColumns() {
         if (k <= _players)
             placeholder->setX(columnOffset(k, _players));
     }
+    for (auto* column : _columns)
+        column->setVisible(false);
+    fitColumns();
+    setVisible(false);
+}
+
+void BoxResultLayer::fitColumns() {
     const double width = theDirector->screenSize().width;
     const double fit = std::min(1.0, (width - 2 * kSideRoom) / (kColumnSpacing * _players));
     _file_result->setScale(fit);
     for (int k = 1; k <= std::ssize(_columns); ++k) {
         auto* column = _columns[k - 1];
-        column->setVisible(false);
         column->setScale(fit);
         if (k <= _players)
             column->setX(width / 2 + fit * columnOffset(k, _players) - kColumnNudge);
     }
-    setVisible(false);
+}
+
+void BoxResultLayer::onScreenResized() {
+    LayoutLayerBase::onScreenResized();
+    if (_file_result)
+        fitColumns();
 }
 
 void BoxResultLayer::fillColumns() {
@@ -106,7 +118,7 @@ void BoxResultLayer::fillColumns() {
             continue;
         _filled[chair] = true;
         auto& column = *_columns[chair];
-        BoxFaces::load(column.find<ImageView>("img_head"), *user);
+        PlayerFaces::load(column.find<ImageView>("img_head"), *user);
         column.find<Label>("text_name")
             .setText(Utility::GetShortName(user->GetNickName(), kNameWidth).value_or(""));
         column.find<AtlasLabel>("atlas_id").setNumber(user->GetId());
@@ -175,14 +187,14 @@ void BoxResultLayer::share() {
     if (!table)
         return;
     const std::string file = std::string(GameDefine::getGameName()) + std::string(kScreenshotSuffix);
-    Utility::screenshot(*table, file, [](const std::string& path) {
+    Utility::screenshot(*table, file, [](const std::string& name) {
         if (!theAppShare)
             return;
         ShareInfo info;
         info.title = std::string(GameDefine::getGameLocalName());
         info.text = fmt::format("在手机上也能玩{}啦，一起约战Veruvu吧！还能赢取话费等实物奖励哦~",
                                 GameDefine::getGameLocalName());
-        info.imagePath = path;
+        info.imagePath = (theResources->writableFolder() / name).string();
         info.type = "2";
         theAppShare->share(info, [](int code, const std::string&) { toastShareResult(code); });
     });

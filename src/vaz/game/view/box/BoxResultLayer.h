@@ -39,7 +39,11 @@ private:
     void onNodeLoaded() override;
     void registEvent() override;
 
+    void onScreenResized() override;
+
     void placeColumns();
+    /// The columns as large as the screen's width lets them be, side by side in its middle.
+    void fitColumns();
     void fillColumns();
     void buildPlayModeStrip();
     void showResult();

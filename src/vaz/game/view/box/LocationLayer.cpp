@@ -3,8 +3,8 @@
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Label.h"
 #include "vaz/core/module/LocationModule.h"
+#include "vaz/game/view/PlayerFaces.h"
 #include "vaz/game/view/TableView.h"
-#include "vaz/game/view/box/BoxFaces.h"
 #include "vaz/game/view/box/BoxTexts.h"
 
 namespace veruvu::vaz {
@@ -59,7 +59,7 @@ void LocationLayer::showFaces() {
         if (!user || user->GetId() == 0 || chair >= _players)
             continue;
         const int order = _data->chairToViewOrder(chair);
-        BoxFaces::load(centre.find<ImageView>(fmt::format("img_head_{}", order)), *user);
+        PlayerFaces::load(centre.find<ImageView>(fmt::format("img_head_{}", order)), *user);
     }
 }
 

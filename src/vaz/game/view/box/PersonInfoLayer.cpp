@@ -3,9 +3,8 @@
 #include "engine/action/Action.h"
 #include "engine/widget/ImageView.h"
 #include "engine/widget/Label.h"
-#include "host/AppShell.h"
+#include "vaz/game/view/PlayerFaces.h"
 #include "vaz/game/view/TableView.h"
-#include "vaz/game/view/box/BoxFaces.h"
 
 namespace veruvu::vaz {
 
@@ -43,7 +42,7 @@ void BoxPersonInfoLayer::show(int view) {
     }
     _text_nick->setText(user->GetNickName());
     _text_id->setText(fmt::format("ID:{}", user->GetId()));
-    BoxFaces::load(*_img_head, *user);
+    PlayerFaces::load(*_img_head, *user);
     _node_personal_info->setPosition(_node_pos[view - 1]->position());
     _img_owner->setVisible(_data->getTable() && _data->isInBoxRoom() && _data->getOwnerChairId() == chair);
 }

@@ -1,5 +1,6 @@
 #include "vaz/game/view/chat/HandleChatLayer.h"
 
+#include "engine/scene/Director.h"
 #include "engine/widget/Widgets.h"
 #include "vaz/core/control/EventDefine.h"
 #include "vaz/core/control/EventModule.h"
@@ -10,13 +11,21 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace veruvu::vaz {
 
 namespace {
 
 /// Room for the bubble's tail and rounded ends around its text.
 constexpr double kBubblePadding = 50;
+/// Between two bubbles that meet, and between a bubble and a seat's frame.
+constexpr double kBubbleGap = 8;
 constexpr int kHideTag = 71;
+
+/// How far a seat's bubble may run, by view seat from 1: two seats that face each other at one height
+/// meet in the middle of the screen; the bottom and top ones stop short of the right-hand seat's frame.
+constexpr Length kBubbleEnds[] = {{1, -159}, {0.5, 0}, {0.5, 0}, {1, -159}, {0.5, 0}, {0.5, 0}};
 
 } // namespace
 
@@ -31,6 +40,7 @@ void HandleChatLayer::onMemberAsigned() {
         seat.msg = &m_rootNode->find(fmt::format("node_msg_{}", view));
         seat.msgBg = &seat.msg->find<ImageView>("img_msg_bg");
         seat.content = &seat.msg->find<Label>("text_content");
+        seat.longestLine = seat.content->maxWidth().value_or(std::numeric_limits<double>::infinity());
         seat.emoji = &m_rootNode->find(fmt::format("node_emoji_{}", view));
         seat.emojiImage = &seat.emoji->find<ImageView>("img_emoji");
         seat.msg->setVisible(false);
@@ -94,8 +104,25 @@ void HandleChatLayer::showText(int view, const std::string& text) {
     seat.msg->setVisible(true);
     seat.content->setText(text);
     seat.content->setVisible(true);
-    seat.msgBg->setSize({seat.content->size().width + kBubblePadding, seat.msgBg->size().height});
+    fitBubble(view);
     seat.msg->runAction(act::sequence({act::delay(kShowSeconds), act::hide()}), kHideTag);
+}
+
+void HandleChatLayer::fitBubble(int view) {
+    auto& seat = _seats[view - 1];
+    // A line too long for the way to the bubble's end is drawn smaller, the bubble keeps its height.
+    const double from = seat.msg->convertToWorld({}).x;
+    const double end = kBubbleEnds[view - 1].of(theDirector->screenSize().width);
+    seat.content->setMaxWidth(
+        std::min(seat.longestLine, std::abs(end - from) - kBubbleGap / 2 - kBubblePadding));
+    seat.msgBg->setSize({seat.content->size().width + kBubblePadding, seat.msgBg->size().height});
+}
+
+void HandleChatLayer::onScreenResized() {
+    LayoutLayerBase::onScreenResized();
+    for (int view = 1; view <= std::ssize(_seats); ++view)
+        if (_seats[view - 1].msg && _seats[view - 1].msg->isVisible())
+            fitBubble(view);
 }
 
 void HandleChatLayer::showEmoji(int view, int number) {

@@ -29,6 +29,8 @@ private:
         Node* msg = nullptr;
         ImageView* msgBg = nullptr;
         Label* content = nullptr;
+        /// The widest the layout lets a line be.
+        double longestLine = 0;
         Node* emoji = nullptr;
         ImageView* emojiImage = nullptr;
     };
@@ -37,7 +39,11 @@ private:
     void onMemberAsigned() override;
     void registEvent() override;
 
+    void onScreenResized() override;
+
     void showText(int view, const std::string& text);
+    /// The bubble as wide as its line, which it keeps short of the way that the seat's bubble may run.
+    void fitBubble(int view);
     void showEmoji(int view, int number);
     /// The seat of a chair at this table; null for no chair.
     Seat* seatOf(int chair);
