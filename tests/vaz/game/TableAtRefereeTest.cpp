@@ -11,10 +11,12 @@
 #include "vaz/VazMain.h"
 #include "vaz/core/control/DataCenter.h"
 #include "vaz/core/control/EventDefine.h"
+#include "vaz/core/control/EventModule.h"
 #include "vaz/core/ui/poker/CardView.h"
 #include "vaz/game/config/GameDefine.h"
 #include "vaz/game/control/GameClient.h"
 #include "vaz/game/control/GameDataCenter.h"
+#include "vaz/game/control/GameEvent.h"
 #include "vaz/tools/Utility.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,35 @@ TEST_F(TableAtReferee, EverySeatShowsThePlayersOwnFaceAndAComputerPersonAlwaysTh
         }
     }
     EXPECT_EQ(seated, 5);
+}
+
+TEST_F(TableAtReferee, AHeadOpensThatPlayersCardBesideTheSeatAndASeatNobodySitsOnOpensNothing) {
+    ASSERT_TRUE(table.sitDown(5));
+    driver.settle();
+    auto& data = dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance());
+    auto& scene = theDirector->runningScene();
+    const auto openCard = [&](int view) {
+        SCOPED_TRACE(view);
+        const auto* user = data.getChair(data.viewToChair(view));
+        ASSERT_NE(user, nullptr);
+        driver.tapAt(scene.find(fmt::format("node_player_{}", view)).find("button_head").worldBox().centre());
+        driver.settle();
+        EXPECT_EQ(driver.textOf("text_nick"), user->GetNickName());
+        EXPECT_EQ(driver.textOf("text_id"), std::to_string(user->GetId()));
+        EXPECT_EQ(driver.shown("node_personal_info").worldBox().centre(),
+                  scene.find(fmt::format("node_pos_{}", view)).worldBox().centre())
+            << "beside the seat";
+        driver.tapAt({5, 5}).settle();
+        EXPECT_FALSE(driver.isShown("node_personal_info"));
+    };
+    openCard(vaz::GameDefine::ME);
+    openCard(2);
+
+    // As a tap on the head of a player who has just left, while the seats still show the hand's players.
+    vaz::EventModule::postEventEx(vaz::GameEvent::E_PERSONAL_INFO, 4);
+    driver.settle();
+    EXPECT_EQ(scene.seek("node_personal_info"), nullptr);
+    openCard(2);
 }
 
 TEST_F(TableAtReferee, APlayerWhoNeverSaidAGenderIsMaleInTheSettingsAsInTheProfile) {
