@@ -219,25 +219,34 @@ TEST_F(TableAtReferee, EverySeatShowsThePlayersOwnFaceAndAComputerPersonAlwaysTh
 
 TEST_F(TableAtReferee, AHeadOpensThatPlayersCardBesideTheSeatAndASeatNobodySitsOnOpensNothing) {
     ASSERT_TRUE(table.sitDown(5));
-    driver.settle();
     auto& data = dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance());
+    const auto seated = [&] {
+        int count = 0;
+        for (int view = 1; view <= vaz::GameDefine::getMaxPlayer(); ++view)
+            count += data.getChair(data.viewToChair(view)) != nullptr;
+        return count;
+    };
+    ASSERT_TRUE(table.waitUntil([&] { return seated() == 5; }));
     auto& scene = theDirector->runningScene();
+    const auto seat = [&](int view) -> Node& { return scene.find(fmt::format("node_player_{}", view)); };
     const auto openCard = [&](int view) {
         SCOPED_TRACE(view);
         const auto* user = data.getChair(data.viewToChair(view));
         ASSERT_NE(user, nullptr);
-        driver.tapAt(scene.find(fmt::format("node_player_{}", view)).find("button_head").worldBox().centre());
-        driver.settle();
+        driver.tapAt(seat(view).find("button_head").worldBox().centre()).settle();
         EXPECT_EQ(driver.textOf("text_nick"), user->GetNickName());
         EXPECT_EQ(driver.textOf("text_id"), std::to_string(user->GetId()));
-        EXPECT_EQ(driver.shown("node_personal_info").worldBox().centre(),
-                  scene.find(fmt::format("node_pos_{}", view)).worldBox().centre())
-            << "beside the seat";
+        const Rect card = driver.shown("node_personal_info").worldBox();
+        EXPECT_EQ(card.centre(), scene.find(fmt::format("node_pos_{}", view)).worldBox().centre());
+        for (int other = 1; other <= vaz::GameDefine::getMaxPlayer(); ++other)
+            if (other != view && seat(other).isVisible())
+                EXPECT_TRUE(card.intersected(seat(other).worldBox()).empty()) << "covers seat " << other;
         driver.tapAt({5, 5}).settle();
         EXPECT_FALSE(driver.isShown("node_personal_info"));
     };
-    openCard(vaz::GameDefine::ME);
-    openCard(2);
+    for (int view = 1; view <= vaz::GameDefine::getMaxPlayer(); ++view)
+        if (data.getChair(data.viewToChair(view)))
+            openCard(view);
 
     // As a tap on the head of a player who has just left, while the seats still show the hand's players.
     vaz::EventModule::postEventEx(vaz::GameEvent::E_PERSONAL_INFO, 4);
