@@ -238,9 +238,11 @@ TEST_F(TableAtReferee, AHeadOpensThatPlayersCardBesideTheSeatAndASeatNobodySitsO
         EXPECT_EQ(driver.textOf("text_id"), std::to_string(user->GetId()));
         const Rect card = driver.shown("node_personal_info").worldBox();
         EXPECT_EQ(card.centre(), scene.find(fmt::format("node_pos_{}", view)).worldBox().centre());
-        for (int other = 1; other <= vaz::GameDefine::getMaxPlayer(); ++other)
-            if (other != view && seat(other).isVisible())
+        for (int other = 1; other <= vaz::GameDefine::getMaxPlayer(); ++other) {
+            if (other != view && seat(other).isVisible()) {
                 EXPECT_TRUE(card.intersected(seat(other).worldBox()).empty()) << "covers seat " << other;
+            }
+        }
         driver.tapAt({5, 5}).settle();
         EXPECT_FALSE(driver.isShown("node_personal_info"));
     };
