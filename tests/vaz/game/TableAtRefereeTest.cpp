@@ -233,7 +233,8 @@ TEST_F(TableAtReferee, AHeadOpensThatPlayersCardBesideTheSeatAndASeatNobodySitsO
         SCOPED_TRACE(view);
         const auto* user = data.getChair(data.viewToChair(view));
         ASSERT_NE(user, nullptr);
-        driver.tapAt(seat(view).find("button_head").worldBox().centre()).settle();
+        // Short settles: the ready clock runs meanwhile, and the room sends a player away who waits too long.
+        driver.tapAt(seat(view).find("button_head").worldBox().centre()).settle(0.5);
         EXPECT_EQ(driver.textOf("text_nick"), user->GetNickName());
         EXPECT_EQ(driver.textOf("text_id"), std::to_string(user->GetId()));
         const Rect card = driver.shown("node_personal_info").worldBox();
@@ -243,7 +244,7 @@ TEST_F(TableAtReferee, AHeadOpensThatPlayersCardBesideTheSeatAndASeatNobodySitsO
                 EXPECT_TRUE(card.intersected(seat(other).worldBox()).empty()) << "covers seat " << other;
             }
         }
-        driver.tapAt({5, 5}).settle();
+        driver.tapAt({5, 5}).settle(0.5);
         EXPECT_FALSE(driver.isShown("node_personal_info"));
     };
     for (int view = 1; view <= vaz::GameDefine::getMaxPlayer(); ++view)
@@ -252,7 +253,7 @@ TEST_F(TableAtReferee, AHeadOpensThatPlayersCardBesideTheSeatAndASeatNobodySitsO
 
     // As a tap on the head of a player who has just left, while the seats still show the hand's players.
     vaz::EventModule::postEventEx(vaz::GameEvent::E_PERSONAL_INFO, 4);
-    driver.settle();
+    driver.settle(0.5);
     EXPECT_EQ(scene.seek("node_personal_info"), nullptr);
     openCard(2);
 }
