@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace veruvu {
 
@@ -60,6 +62,16 @@ std::vector<double> Attributes::numbers(std::string_view key) {
 
 std::optional<double> Attributes::number(std::string_view key) {
     return has(key) ? std::optional(toNumber(key, *text(key))) : std::nullopt;
+}
+
+std::optional<int> Attributes::whole(std::string_view key) {
+    const auto value = number(key);
+    if (!value)
+        return std::nullopt;
+    if (!(*value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max()) ||
+        std::trunc(*value) != *value)
+        reject(key, *text(key));
+    return static_cast<int>(*value);
 }
 
 std::optional<bool> Attributes::flag(std::string_view key) {

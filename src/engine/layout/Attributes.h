@@ -21,6 +21,8 @@ public:
     bool has(std::string_view key) const { return _values.contains(key); }
     std::optional<std::string> text(std::string_view key);
     std::optional<double> number(std::string_view key);
+    /// A whole number that an int holds.
+    std::optional<int> whole(std::string_view key);
     std::optional<bool> flag(std::string_view key);
     /// "x y", or one number for both.
     std::optional<Vec2> pair(std::string_view key);

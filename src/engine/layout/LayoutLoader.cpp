@@ -179,12 +179,12 @@ void LayoutLoader::configure(Widget& widget, Element& element) {
             (widget.*setter)(*value);
     };
     set(element.text("name"), &Widget::setName);
-    set(element.number("tag"), &Widget::setTag);
-    set(element.number("z"), &Widget::setZOrder);
+    set(element.whole("tag"), &Widget::setTag);
+    set(element.whole("z"), &Widget::setZOrder);
     set(element.pair("anchor"), &Widget::setAnchor);
     set(element.number("rotation"), &Widget::setRotation);
     set(element.pair("skew"), &Widget::setSkew);
-    set(element.number("opacity"), &Widget::setOpacity);
+    set(element.whole("opacity"), &Widget::setOpacity);
     set(element.color("tint"), &Widget::setColor);
     set(element.flag("visible"), &Widget::setVisible);
     set(element.flag("enabled"), &Widget::setEnabled);

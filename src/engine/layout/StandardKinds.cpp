@@ -123,7 +123,7 @@ std::shared_ptr<Widget> editBox(Element& element) {
     box->setPlaceholder(element.text("placeholder").value_or(""),
                         element.color("placeholderColor").value_or(kWhite));
     box->setPadding(element.insets("padding").value_or(Insets{}));
-    box->setMaxLength(static_cast<int>(element.number("maxLength").value_or(0)));
+    box->setMaxLength(element.whole("maxLength").value_or(0));
     box->setMasked(element.flag("masked").value_or(false));
     box->setNumeric(element.flag("numeric").value_or(false));
     box->setText(element.text("text").value_or(""));
@@ -133,7 +133,7 @@ std::shared_ptr<Widget> editBox(Element& element) {
 std::shared_ptr<Widget> particles(Element& element) {
     Particles::Settings settings{.picture = element.look("src"),
                                  .burst = element.flag("burst").value_or(false)};
-    settings.count = static_cast<int>(element.number("count").value_or(settings.count));
+    settings.count = element.whole("count").value_or(settings.count);
     const auto read = [&](std::string_view key, double& value) {
         value = element.number(key).value_or(value);
     };

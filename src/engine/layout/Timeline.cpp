@@ -4,6 +4,8 @@
 #include "engine/layout/Attributes.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 namespace veruvu {
 
 namespace {
@@ -82,7 +84,7 @@ void Timeline::apply(Node& root, double frame, std::optional<double> former) con
             node.setRotation(value);
             break;
         case Property::Opacity:
-            node.setOpacity(static_cast<int>(value));
+            node.setOpacity(static_cast<int>(std::clamp(value, 0.0, 255.0)));
             break;
         case Property::Visible:
             node.setVisible(value != 0);

@@ -144,6 +144,13 @@ TEST_F(Layouts, MistakesNameTheFileAndTheWidget) {
         {"ui/nested", R"(<Layout><Component name="Box"><Panel><Box/></Panel></Component><Box/></Layout>)",
          "<Box> leads back to itself"},
         {"ui/lists", R"(<Layout><For n="1..3" m="a b"><Panel/></For></Layout>)", "differs in length"},
+        // Whole numbers that an int cannot hold, or that are no whole numbers.
+        {"ui/z", R"(<Layout><Panel name="p" z="-3333333333333"/></Layout>)",
+         R"(ui/z: <Panel p>: z cannot be "-3333333333333")"},
+        {"ui/tag", R"(<Layout><Panel name="p" tag="2147483648"/></Layout>)", R"(tag cannot be "2147483648")"},
+        {"ui/opacity", R"(<Layout><Panel opacity="1e300"/></Layout>)", R"(opacity cannot be "1e300")"},
+        {"ui/length", R"(<Layout><EditBox maxLength="9e9"/></Layout>)", R"(maxLength cannot be "9e9")"},
+        {"ui/half", R"(<Layout><Panel z="1.5"/></Layout>)", R"(z cannot be "1.5")"},
     };
     for (const auto& c : cases)
         file(c.name, c.text);
@@ -157,9 +164,11 @@ TEST_F(Layouts, MistakesNameTheFileAndTheWidget) {
 TEST_F(Layouts, TimelinesPlayWithSpeedLoopsAndEvents) {
     file("ui/animated", R"(<Layout>
         <Panel name="star" size="10 10" x="100" y="100"/>
+        <Panel name="glow" size="10 10"/>
         <Timeline frames="60">
           <Track node="star" property="x" keys="0:0 60:120"/>
           <Track node="star" property="opacity" keys="0:0 30:255"/>
+          <Track node="glow" property="opacity" keys="0:3000000000"/>
           <Event frame="0" name="start"/>
           <Event frame="30" name="middle"/>
           <Event frame="60" name="end"/>
@@ -171,6 +180,7 @@ TEST_F(Layouts, TimelinesPlayWithSpeedLoopsAndEvents) {
     layout.onFrameEvent([&](const std::string& name) { events.push_back(name); });
     EXPECT_EQ(layout.timelineDuration(), 1);
     EXPECT_EQ(star.opacity(), 0);
+    EXPECT_EQ(layout.find<Node>("glow").opacity(), 255);
 
     layout.play(false, 2);
     run(0.3);
