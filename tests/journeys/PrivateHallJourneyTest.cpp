@@ -235,6 +235,15 @@ TEST_F(PrivateHallJourney, TheRoomListsPrivateRoomOpensTheMiniHallOfItsGame) {
     EXPECT_FALSE(driver.isShown("game_item_242")) << "limited to the room's game";
 }
 
+TEST_F(PrivateHallJourney, TheDiamondButtonOpensTheShopOnItsDiamondTab) {
+    driver.tap("add_diamond_btn").settle();
+    ASSERT_TRUE(driver.isShown("RechargeScene"));
+    EXPECT_FALSE(driver.shown<Button>("diamond_tab").isEnabled()) << "on its diamond tab";
+    EXPECT_TRUE(driver.log().contains("analytics rechage_btn_clicked on game_box_hall_scene"));
+    driver.tap("back_btn").settle();
+    EXPECT_TRUE(driver.isShown("create_game_box_btn"));
+}
+
 TEST_F(PrivateHallJourney, EnteringThisHallLetsAWaitingMatchGameStart) {
     struct Listener : Tracked {
     } listener;
