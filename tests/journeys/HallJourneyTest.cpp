@@ -172,6 +172,19 @@ TEST(HallJourney, ADragAlongTheStripBringsTheLastCardIntoViewOnANarrowScreen) {
     EXPECT_TRUE(liesIn(driver.shown("game_node_40").worldBox(), view)) << driver.tree();
 }
 
+TEST(HallJourney, TheRoomsScrollBelowTheGamesTitleNeverUnderIt) {
+    for (const double width : {1024.0, 1364.0, 1820.0}) {
+        SCOPED_TRACE(width);
+        Driver driver({.screen = {width, kDesignSize.height}});
+        enterHall(driver);
+        driver.tap(kBlackFive).wait(1).settle();
+        ASSERT_TRUE(driver.isShown("RoomScene"));
+        const Rect title = driver.shown("title_img").worldBox();
+        const Rect rooms = driver.shown("room_scrollView").worldBox();
+        EXPECT_LE(rooms.top(), title.y) << "the title reaches down to " << title.y;
+    }
+}
+
 TEST(HallJourney, TheBlackFiveGameGoesByItsOwnNameOnItsCard) {
     Driver driver;
     enterHall(driver);
