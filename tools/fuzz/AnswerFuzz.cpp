@@ -2,6 +2,7 @@
 // the body. Each is decoded as the client decodes an answer, must read back the same once written out,
 // and goes through what the screens work out from it without a scene, with the player's balances at their
 // edges. See docs/fuzzing.md.
+#include "Harness.h"
 #include "hall/core/AccountAnswers.h"
 #include "hall/core/EconomyAnswers.h"
 #include "hall/core/EngagementAnswers.h"
@@ -21,6 +22,9 @@ namespace veruvu {
 
 namespace {
 
+using fuzzing::fail;
+using fuzzing::QuietLog;
+
 constexpr Amount kMostAmount = std::numeric_limits<Amount>::max();
 /// A moment in 2027, and a player id that lots may name.
 constexpr UnixTime kNow = 1'803'000'000;
@@ -30,16 +34,6 @@ class FixedClock final : public WallClock {
 public:
     UnixTime now() const override { return kNow; }
 };
-
-class QuietLog final : public LogSink {
-public:
-    void write(LogLevel, std::string_view) override {}
-};
-
-[[noreturn]] void fail(std::string_view what) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(what.size()), what.data());
-    std::abort();
-}
 
 /// A record written out and read again is the same record: nothing of it is read one way and written
 /// another.

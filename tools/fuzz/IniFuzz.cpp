@@ -1,7 +1,7 @@
 // Reads arbitrary texts as ini files and sets a value on what was read. An input up to its first NUL byte
 // is the file; after it come a key and a value, one a line. What was read writes out a text that reads back
 // the same, and a value that was set reads back as it was set once saved. See docs/fuzzing.md.
-#include "base/Log.h"
+#include "Harness.h"
 #include "engine/storage/Config.h"
 #include "support/ToolkitLeaks.h"
 
@@ -12,23 +12,7 @@ namespace veruvu {
 
 namespace {
 
-[[noreturn]] void fail(std::string_view what) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(what.size()), what.data());
-    std::abort();
-}
-
-class QuietLog final : public LogSink {
-public:
-    void write(LogLevel, std::string_view) override {}
-};
-
-/// A refused key is logged; the log goes nowhere.
-struct Services {
-    QuietLog log;
-    ServiceScope scope;
-
-    Services() { scope.bind(theLogSink, log); }
-};
+using fuzzing::fail;
 
 /// The values of `ini` once saved and read again.
 Config reread(const Config& ini) {
@@ -60,7 +44,7 @@ void readIni(std::string_view input) {
 } // namespace veruvu
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const veruvu::Services services;
+    static const veruvu::fuzzing::QuietRun quiet; // a refused key is logged
     veruvu::readIni(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

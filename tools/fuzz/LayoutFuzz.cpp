@@ -1,7 +1,7 @@
 // Reads arbitrary texts as layout files: each is read with the theme and the files it uses or includes,
 // its loops and components expanded, its widgets built, put on the stage for a frame and taken off again.
 // A wrong layout may only be refused with an error; see docs/fuzzing.md.
-#include "base/Log.h"
+#include "Harness.h"
 #include "engine/core/Desktop.h"
 #include "engine/core/Engine.h"
 #include "engine/layout/LayoutLoader.h"
@@ -16,14 +16,11 @@ namespace veruvu {
 
 namespace {
 
+using fuzzing::QuietLog;
+
 /// Where the input stands among the layout files: beside the screens' own.
 constexpr std::string_view kPath = "ui/fuzzed";
 constexpr double kFrame = 1.0 / 60;
-
-class QuietLog final : public LogSink {
-public:
-    void write(LogLevel, std::string_view) override {}
-};
 
 /// The engine alone, without a display, on a data folder of its own, over the app's resources.
 class Stage {

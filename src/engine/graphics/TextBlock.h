@@ -41,6 +41,8 @@ public:
     /// More characters than any screen shows, even scrolled for a while; a longer text is laid out that
     /// far, and ends in an ellipsis.
     static constexpr std::size_t kMostCharacters = 8192;
+    /// Letters larger than any screen could show; a larger size is laid out at this one.
+    static constexpr double kLargestFontSize = 1000;
 
     /// Lines wrap at `wrapWidth`, unless it is 0, and at every "\n".
     static std::shared_ptr<const TextBlock> make(std::vector<TextSpan> spans, const TextStyle& style,

@@ -23,7 +23,8 @@ constexpr double kMiddleAboveBaseline = 0.38;
 
 QFont fontFor(const TextStyle& style, const TextSpan& span) {
     QFont font(style.serif ? "Noto Serif CJK SC" : "Noto Sans CJK SC");
-    font.setPixelSize(std::max(qRound(span.fontSize.value_or(style.fontSize) * kOversampling), 1));
+    const double size = std::clamp(span.fontSize.value_or(style.fontSize), 0.0, TextBlock::kLargestFontSize);
+    font.setPixelSize(std::max(qRound(size * kOversampling), 1));
     font.setBold(style.bold || span.bold);
     font.setUnderline(style.underline || !span.link.empty());
     font.setHintingPreference(QFont::PreferNoHinting);

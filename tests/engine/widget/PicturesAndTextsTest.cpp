@@ -193,6 +193,16 @@ TEST_F(PicturesAndTexts, LabelsMeasureAndWrapChinese) {
     EXPECT_EQ(label.size().height, 200);
 }
 
+TEST_F(PicturesAndTexts, LettersLargerThanAnyScreenAreLaidOutAtTheLargestSize) {
+    const auto sized = [](double fontSize) {
+        return TextBlock::make("字", TextStyle{.fontSize = fontSize})->naturalSize();
+    };
+    const auto largest = sized(TextBlock::kLargestFontSize);
+    EXPECT_GT(largest.height, sized(80).height);
+    EXPECT_EQ(sized(4e9), largest); // past what the font's whole pixel size holds
+    EXPECT_EQ(sized(1e83), largest);
+}
+
 TEST_F(PicturesAndTexts, TheSameWordsInTheSameStyleAreOneBlockLaidOutOnce) {
     // Texts of a screen opened again come from strings made afresh; what they say is what makes them the
     // same, so that their sprites are kept too.
