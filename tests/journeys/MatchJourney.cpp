@@ -3,6 +3,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
 #include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -405,6 +406,13 @@ TEST_F(MatchJourney, ADroppedConnectionReconnectsAndTheSignUpStands) {
     // The notice still reaches the reconnected daemon.
     driver.waitFor(prepareOf(kTimed), local::MatchHouse::kTimedLeadSeconds);
     driver.checkLog();
+}
+
+TEST_F(MatchJourney, TheWealthButtonOpensTheShopOnItsWealthTab) {
+    driver.tap("add_wealth_btn").settle();
+    ASSERT_TRUE(driver.isShown("RechargeScene")) << "the shop page, not the recharge dialog";
+    EXPECT_FALSE(driver.isShown("recharge_panel"));
+    EXPECT_TRUE(driver.isShown(fmt::format("buy_pack_{}", theConfigMgr->getRechargeJson().front().id)));
 }
 
 TEST_F(MatchJourney, ClosingTheListBelowTheTopLevelBringsBackTheHallsBackButton) {

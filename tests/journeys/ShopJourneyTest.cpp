@@ -128,6 +128,36 @@ TEST_F(ShopJourney, AnExchangeRedrawsEveryBalanceItChanged) {
     expectBox("vb", Purse::Gold, 10);
 }
 
+TEST_F(ShopJourney, TheConfirmationsStandInTheMiddleOfTheScreenAndShieldThePage) {
+    const struct {
+        Platform platform;
+        ShopTab tab;
+        std::string_view buy;
+        std::string_view box;
+    } cases[] = {{Platform::Android, ShopTab::Diamond, "buy_pack_401", "confirm_msg"},
+                 {Platform::Ios, ShopTab::Wealth, "buy_pack_201", "confirm_recharge_msg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        start(c.platform);
+        openShop(c.tab);
+        driver->tap(c.buy).settle();
+        auto& box = driver->shown(c.box);
+        const Size screen = theDirector->screenSize();
+        const Rect covered = box.worldBox();
+        EXPECT_NEAR(covered.x, 0, 0.5);
+        EXPECT_NEAR(covered.y, 0, 0.5);
+        EXPECT_NEAR(covered.width, screen.width, 0.5);
+        EXPECT_NEAR(covered.height, screen.height, 0.5);
+        const Rect frame = box.children().front()->worldBox();
+        EXPECT_NEAR(frame.x + frame.width / 2, screen.width / 2, 0.5);
+        EXPECT_NEAR(frame.y + frame.height / 2, screen.height / 2, 0.5);
+        const Rect back = driver->shown("back_btn").worldBox();
+        driver->tapAt({back.x + back.width / 2, back.y + back.height / 2}).settle();
+        EXPECT_EQ(shopsOpen(), 1) << "the page's back button lies under the box";
+        EXPECT_TRUE(driver->isShown(c.box));
+    }
+}
+
 TEST_F(ShopJourney, AnItemIsBoughtAndAShortfallOffersASecondShop) {
     start();
     openShop(ShopTab::Items);

@@ -269,8 +269,8 @@ void MatchScene::goBack() {
 void MatchScene::openShop() {
     theAnalyticsMgr->LogEvent(ANALYTICS_EVENT_ID_RECHARGE, {}, "match_scene");
     theAudioMgr->playClick();
-    if (const auto& maker = theScreenOpeners->rechargeLayer)
-        if (auto page = maker(RechargePage::Wealth))
+    if (const auto& maker = theScreenOpeners->rechargeScene)
+        if (auto page = maker(ShopTab::Wealth))
             addChild(std::move(page));
 }
 

@@ -33,6 +33,18 @@ std::string_view exchangeFailure(PackKind kind) {
                                      : ClientString::STRING_EXCHANGE_WEALTH_ERROR;
 }
 
+/// The confirmations are modal to the whole page: each covers the screen, not only the list that holds it,
+/// so that its box stands in the middle of the screen and nothing around the list answers meanwhile.
+void showOverScreen(Node& box) {
+    const Rect room = box.parent()->worldBox();
+    const Size screen = theDirector->screenSize();
+    const auto beyond = [](double start, double extent, double whole) {
+        return AxisPlacement{.before = Length{0, -start}, .after = Length{0, start + extent - whole}};
+    };
+    box.setPlacement({beyond(room.x, room.width, screen.width), beyond(room.y, room.height, screen.height)});
+    box.setVisible(true);
+}
+
 } // namespace
 
 const std::vector<RechargePack>& RechargePackPanel::packs() const {
@@ -106,7 +118,7 @@ void RechargePackPanel::confirmExchange(const RechargePack& pack) {
     box.find<Label>("tip_vb").setText(std::to_string(*pack.vb) + std::string(ClientString::STRING_VB));
     box.find<Label>("tip_item").setText(pack.name);
     box.find<Button>("ok_btn").onTap([this, pack] { sendExchange(pack); });
-    box.setVisible(true);
+    showOverScreen(box);
 }
 
 void RechargePackPanel::sendExchange(const RechargePack& pack) {
@@ -154,7 +166,7 @@ void RechargePackPanel::confirmTopUp(const RechargePack& pack, PayPlugin* plugin
         box.setVisible(false);
         startPayment(pack, plugin);
     });
-    box.setVisible(true);
+    showOverScreen(box);
 }
 
 void RechargePackPanel::startPayment(const RechargePack& pack, PayPlugin* plugin) {
