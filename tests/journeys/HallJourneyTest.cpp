@@ -146,7 +146,7 @@ TEST(HallJourney, EveryCardCanBeReachedAndNothingCoversItFromFourThirdsToTwentyO
         driver.resize({shown, kDesignSize.height}).settle();
         const Rect ads = driver.shown("ad_panel").worldBox();
         const Rect screen = Rect::of({shown, kDesignSize.height});
-        for (const auto* card : {"game_node_10", "game_node_20", "game_node_30", "game_node_40"}) {
+        for (const auto* card : {"game_node_10", "game_node_20", "game_node_40"}) {
             SCOPED_TRACE(card);
             if (!wheelIntoView(driver, card)) {
                 ADD_FAILURE() << "cannot be brought into view";
@@ -196,6 +196,22 @@ TEST(HallJourney, TheBlackFiveGameGoesByItsOwnNameOnItsCard) {
     for (int index = 0; index < root->GetChildCount(); ++index) {
         if (root->GetChild(index).GetData() == kBlackFiveGameId) {
             EXPECT_EQ(root->GetChild(index).GetName(), vaz::GameShare::GAME_CN_NAME);
+        }
+    }
+}
+
+TEST(HallJourney, ThePrivateTablesAreOfferedOnceByTheHallsOwnButton) {
+    Driver driver;
+    enterHall(driver);
+    ASSERT_TRUE(driver.isShown("gamebox_btn"));
+    const auto* root = theObjectMgr->GetGameTreeRoot();
+    ASSERT_NE(root, nullptr);
+    for (int index = 0; index < root->GetChildCount(); ++index) {
+        const auto& node = root->GetChild(index);
+        if (node.GetType() == ServiceString::GameDefine::GTI_CATEGORY &&
+            node.HasOption(ServiceString::GameDefine::GT_NODE_OPT_SHOW_GAMEBOX)) {
+            EXPECT_FALSE(driver.isShown(fmt::format("game_node_{}", node.GetId())))
+                << "a card does what the hall's own button does";
         }
     }
 }

@@ -83,6 +83,24 @@ void openEndgame(testing::Driver& driver) {
     throw testing::DriverError("no hand came to a doubled end game");
 }
 
+/// Two seats out, so that their places show beside them, and the black five on the table.
+void openPlaces(testing::Driver& driver) {
+    TablePlay table(driver);
+    const auto twoOut = [&] {
+        const auto& state = table.state();
+        int out = 0;
+        for (int chair = 0; chair < 6; ++chair)
+            out += state.userRank(chair) != 0 ? 1 : 0;
+        return out >= 2 && state.black5Shown();
+    };
+    for (std::uint64_t seed = 1; seed <= 80; ++seed)
+        if (table.sitDown(6, seed) && table.readyAndDeal() && table.playUntilMyTurn(twoOut)) {
+            driver.wait(1.5);
+            return;
+        }
+    throw testing::DriverError("no hand saw two seats out with the black five shown");
+}
+
 } // namespace
 
 void addTablePages(std::vector<Page>& pages) {
@@ -94,6 +112,7 @@ void addTablePages(std::vector<Page>& pages) {
     pages.push_back({"vaz/table_seated", openSeated});
     pages.push_back({"vaz/table_trustee", openTrustee});
     pages.push_back({"vaz/table_endgame", openEndgame});
+    pages.push_back({"vaz/table_places", openPlaces});
 }
 
 } // namespace veruvu::gallery

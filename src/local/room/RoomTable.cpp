@@ -79,6 +79,9 @@ bool RoomTable::sitDown() {
     _seated = true;
     _me.chairId = *chair;
     _me.lastChairId = *chair;
+    _standIn.emplace(static_cast<std::uint16_t>(*chair));
+    if (_referee)
+        _standIn->receive(_referee->sceneFor(static_cast<std::uint16_t>(*chair), 0));
     const bool inHand = _referee && _referee->handInProgress();
     setMyStatus(inHand ? RoomUser::Status::Playing : RoomUser::Status::Seated);
     // They are announced with the player's own arrival.

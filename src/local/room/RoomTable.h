@@ -192,6 +192,9 @@ private:
     TableWallet _wallet;
     GameTable _table;
     std::array<std::optional<Computer>, vaz::GameShare::MAX_PLAYER> _computers;
+    /// Plays the local player's turns while trustee play is on, as a computer player plays its own. It
+    /// sees what the player's client sees.
+    std::optional<ComputerPlayer> _standIn;
     Random _random;
     bool _seated = false;
     bool _handRunning = false;

@@ -50,6 +50,8 @@ void RoomTable::afterReferee() {
         }
         if (!_seated || message.chair != _me.chairId)
             continue;
+        if (_standIn)
+            _standIn->receive(message);
         if (theAnswerChaos)
             message.body = theAnswerChaos->roomBody(std::move(message.body));
         later([this, message = std::move(message)] {
@@ -96,7 +98,15 @@ void RoomTable::computerActs(std::uint16_t chair) {
 }
 
 void RoomTable::timeOut() {
-    _referee->timeOut();
+    // In trustee play the player's plays are chosen as a computer player chooses its own; the black five
+    // stays hidden, and a player whose clock ran out is first put in trustee play by the referee.
+    const auto chair = _referee->waitingChair();
+    const bool mine = _seated && _standIn && chair == _me.chairId;
+    if (mine && _referee->trustee(chair) && _standIn->state().phase() == vaz::GameShare::GAME_SCENE_OUT_CARD)
+        if (const auto request = _standIn->decide())
+            _referee->receive(chair, vaz::subOpcodeOf(*request), vaz::encode(*request));
+    if (_referee->waitingChair() == chair && _referee->handInProgress())
+        _referee->timeOut();
     afterReferee();
 }
 

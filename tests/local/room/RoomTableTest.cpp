@@ -142,6 +142,36 @@ TEST_F(TableRun, AnIdlePlayerIsPlayedForInTrusteePlayAndComputerPlayersThinkASec
     EXPECT_EQ(room.GetTable(), nullptr);
 }
 
+TEST_F(TableRun, InTrusteePlayThePlayersTurnsArePlayedAsAComputerPlayerPlaysNotAlwaysPassed) {
+    int followed = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        RoomTable& room = open({.seats = 4, .seed = seed});
+        // What the player's client knows, to tell a lead from a follow.
+        GameState seen;
+        seen.setLocalChair(0);
+        table->RegisterScriptHandler(Frame::EVENT_GAME_SCENE_OPCODE, [&](const GamePacket& packet) {
+            seen.receiveScene(static_cast<std::uint16_t>(table->GetGameScene()), packet.body);
+        });
+        table->RegisterScriptHandler(Frame::EVENT_GAME_OPCODE, [&](const GamePacket& packet) {
+            const bool mine =
+                packet.GetSubOpcode() == SUB_S_OUT_CARD && (packet.body.at(2) | packet.body.at(3) << 8) == 0;
+            if (mine && seen.trickWinner() != INVALID_CHAIR_ID)
+                ++followed;
+            if (packet.GetSubOpcode() == SUB_S_GAME_END)
+                note("end");
+            seen.receive(packet.GetSubOpcode(), packet.body);
+        });
+        run(0.1);
+        room.SendGetReady();
+        run(400);
+        ASSERT_EQ(count("end"), 1);
+        EXPECT_TRUE(judge->trustee(0));
+        heard.clear();
+    }
+    EXPECT_GT(followed, 0) << "a hand in trustee play beat a trick now and then";
+}
+
 TEST_F(TableRun, ComputerPlayersVoteOnADismissalAndThePrivateTableEnds) {
     RoomTable& room = open({.seats = 5, .privateTable = true});
     run(0.1);

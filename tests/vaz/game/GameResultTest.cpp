@@ -8,6 +8,8 @@
 #include "vaz/game/view/box/BoxResultLayer.h"
 #include "vaz/tools/Utility.h"
 
+#include <set>
+
 namespace veruvu::testing {
 
 namespace {
@@ -106,6 +108,21 @@ TEST_F(ResultAtTheTable, RowsFollowTheSeatsWithBadgesScoresAndCardsLeftAndOnlyCo
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(data().isInResultLayer());
     driver.checkLog();
+}
+
+TEST_F(ResultAtTheTable, EveryPlaceOfASixSeatHandHasItsOwnPicture) {
+    open(6);
+    const std::vector<std::int32_t> scores{300, -100, 100, -100, -100, -100};
+    gallery::endHand(driver, scores, std::vector<vaz::Cards>(6, vaz::Cards{0x33}), {1, 2, 3, 4, 5, 6}, 1, 1);
+    driver.wait(GameResultLayer::kShowDelay).settle();
+    std::set<std::string> pictures;
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        const auto& place = row(n).find<ImageView>("img_rank");
+        EXPECT_TRUE(place.isVisible());
+        pictures.insert(place.texturePath());
+    }
+    EXPECT_EQ(pictures.size(), 6u);
 }
 
 TEST_F(ResultAtTheTable, TheFinalResultsShareTheFullPathOfTheirPicture) {

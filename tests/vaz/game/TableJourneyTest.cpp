@@ -134,14 +134,29 @@ TEST_F(TableJourney, TheMenusPanelHoldsItsEntriesWithEvenMarginsAtEveryWidth) {
     }
 }
 
-TEST_F(TableJourney, NoSeatsBadgeCoversAnotherAtAnySeat) {
+bool liesWithin(const Rect& inner, const Rect& outer) {
+    return inner.intersected(outer) == inner;
+}
+
+TEST_F(TableJourney, EverySeatsBadgesStandClearOfTheFaceAndOfEachOtherAndTheBlackFiveWithinTheSeat) {
     sitDown();
+    auto& scene = theDirector->runningScene();
     for (int view = 1; view <= 6; ++view) {
         SCOPED_TRACE(view);
         // Hidden seats too: each of the six is drawn at some table size.
-        auto& seat = theDirector->runningScene().find(fmt::format("node_player_{}", view));
-        auto& hud = theDirector->runningScene().find(fmt::format("node_state_{}", view));
+        auto& seat = scene.find(fmt::format("node_player_{}", view));
+        auto& hud = scene.find(fmt::format("node_state_{}", view));
+        const Rect face = seat.find("button_head").worldBox();
         const Rect black5 = hud.find("img_black5").worldBox();
+        const Rect rank = hud.find("img_rank").worldBox();
+        EXPECT_TRUE(liesWithin(black5, seat.worldBox())) << "the black five sticks out of its seat";
+        EXPECT_TRUE(liesWithin(rank, Rect::of(theDirector->screenSize())));
+        EXPECT_TRUE(rank.intersected(face).empty()) << "the finishing place covers the face";
+        EXPECT_TRUE(rank.intersected(black5).empty());
+        // The cards-left counter goes when the last card does, so the place may take its spot.
+        Node* ready = &scene.find(fmt::format("sprite_ready_{}", view));
+        for (const auto* mark : {seat.seek("img_banker"), seat.seek("img_owner"), ready})
+            EXPECT_TRUE(rank.intersected(mark->worldBox()).empty()) << mark->name();
         for (const auto* mark : {seat.seek("img_banker"), seat.seek("img_owner"), hud.seek("img_pai")})
             if (mark) {
                 EXPECT_TRUE(black5.intersected(mark->worldBox()).empty()) << mark->name();
