@@ -5,6 +5,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
+#include "hall/ui/task/RewardLine.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
@@ -338,6 +339,30 @@ TEST_F(TaskScreensTest, TheReliefRowsOfBothTaskScreensKeepTheLookOfTheirRowTempl
     ASSERT_TRUE(driver.isShown("relief_row"));
     EXPECT_EQ(driver.shown("relief_row").find<Button>("task_btn").background(),
               theTextures->get("images/TaskFull3/task_list/goto_btn.png"));
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(TaskScreensTest, ARewardsCaptionStandsRightAfterItsAmount) {
+    driver.tap("back_btn").wait(1).settle();  // the sign-in
+    driver.tap("close_btn").wait(1).settle(); // the activity centre
+    driver.tap("back_btn").wait(1).settle();  // the daily tasks
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(1).settle();
+    auto& rewards = driver.shown("task_row_101").find<ListView>("reward_list");
+    ASSERT_FALSE(rewards.children().empty());
+    const auto line = rewards.children().front()->clone();
+    // An item without a picture of its own is told by its name.
+    fillRewardLines(rewards, *line, {{.PackageType = 2, .Param1 = 987, .Param2 = 3, .Name = "神秘礼盒"}});
+    driver.settle().picture(); // a line lines up its texts when it is drawn
+    ASSERT_EQ(rewards.children().size(), 1u);
+    const auto amount = rewards.children().front()->find("reward_count").worldBox();
+    const auto caption = rewards.children().front()->find("reward_text").worldBox();
+    EXPECT_NEAR(caption.x, amount.right(), 1);
+    EXPECT_NEAR(caption.centre().y, amount.centre().y, 2);
+    EXPECT_TRUE(rewards.children().front()->find("reward_text").isVisible());
 }
 
 } // namespace veruvu::testing
