@@ -106,6 +106,30 @@ private:
     std::vector<std::string> _sms;
 };
 
+TEST(AccountJourney, APictureAnsweredWrongThreeTimesSaysToChangeIt) {
+    Driver driver;
+    AccountPlayer player(driver);
+    player.logInAsGuest().openUserCentre();
+    driver.tap("update_account_btn");
+    player.typeInto("mobile_num_textfield", kPhone);
+    driver.tap("obtain_btn").settle();
+    const auto shown = driver.app().localCentre().accounts().pictureShownTo(theMyself->GetId());
+    ASSERT_TRUE(shown);
+    for (int i = 0; i < 3; ++i) {
+        player.typeInto("verify_code_textfield", "-1");
+        driver.tap("submit_btn").settle();
+    }
+    EXPECT_TRUE(player.sees("计算结果不正确，请点击“换一张”后重新输入"));
+    player.typeInto("verify_code_textfield", std::to_string(shown->answer()));
+    driver.tap("submit_btn").settle();
+    EXPECT_EQ(player.smsCount(), 0u) << "the spent picture sends nothing";
+    driver.tap("refresh_btn").settle();
+    player.solvePicture();
+    driver.tap("submit_btn").settle();
+    EXPECT_EQ(player.smsCount(), 1u);
+    driver.checkLog();
+}
+
 TEST(AccountJourney, AGuestUpgradesWithCaptchaAndSmsCodeAndLogsInWithThePasswordAfterARestart) {
     Driver driver;
     AccountPlayer player(driver);
@@ -117,11 +141,10 @@ TEST(AccountJourney, AGuestUpgradesWithCaptchaAndSmsCodeAndLogsInWithThePassword
     driver.tap("update_account_btn");
     player.typeInto("mobile_num_textfield", kPhone);
     driver.tap("obtain_btn");
-    // A wrong answer costs the picture; a fresh one is solved.
+    // The dialog keeps its picture after a wrong answer, and so does the centre.
     player.typeInto("verify_code_textfield", "-1");
     driver.tap("submit_btn");
     EXPECT_EQ(player.smsCount(), 0u);
-    driver.tap("refresh_btn");
     player.solvePicture();
     driver.tap("submit_btn");
     ASSERT_EQ(player.smsCount(), 1u);

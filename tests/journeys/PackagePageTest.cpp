@@ -3,6 +3,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/account/PackagePanel.h"
+#include "host/HallConstants.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
@@ -93,6 +94,30 @@ TEST_F(PackagePageTest, ABindingClosedWithoutSuccessLeavesNoClaimWaiting) {
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINGD_MOBILE_SUCCESS);
     driver.settle();
     EXPECT_FALSE(driver.isShown("confirm_panel"));
+    driver.checkLog();
+}
+
+TEST_F(PackagePageTest, OnlyTheItemsThatDoSomethingHereOfferTheirUseButton) {
+    // The horn and the rename card are used from the package; the others are used at a table, or never.
+    const struct {
+        int itemId;
+        std::string_view opens; // empty: no use button
+    } cases[] = {{HallConstants::ITEM_BIG_HORN, "message_bg_img"},
+                 {3, ""},
+                 {HallConstants::ITEM_RENAME_CARD, "nickname_textfield"}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.itemId);
+        driver.tap(fmt::format("item_{}", item.itemId)).settle();
+        ASSERT_EQ(driver.isShown("use_btn"), !item.opens.empty());
+        if (item.opens.empty())
+            continue;
+        driver.tap("use_btn").settle();
+        EXPECT_TRUE(driver.isShown(item.opens));
+        EXPECT_FALSE(driver.isShown("item_list")) << "the user centre closes";
+        driver.back().settle();
+        addToRunningScene(theScreenOpeners->userInfoLayer(true));
+        driver.settle();
+    }
     driver.checkLog();
 }
 

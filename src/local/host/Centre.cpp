@@ -46,4 +46,13 @@ void loadMyself(Transaction& transaction, const Centre& centre, UserId user, Mys
     }
 }
 
+RoomUser atTable(const Myself& myself) {
+    return {.id = myself.GetId(),
+            .nickName = myself.GetNickname(),
+            .gender = myself.GetGenderType(),
+            .wealth = myself.GetWealth(),
+            .faceId = myself.GetFaceId(),
+            .customFace = myself.GetCustomFace()};
+}
+
 } // namespace veruvu::local

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Myself.h"
+#include "host/RoomRecords.h"
 #include "local/host/Catalogue.h"
 #include "local/host/LocalConfig.h"
 #include "local/store/SealedSecrets.h"
@@ -20,5 +21,7 @@ struct Centre {
 
 /// Reads the user, balances, items and private tables from the store into `myself`.
 void loadMyself(Transaction& transaction, const Centre& centre, UserId user, Myself& myself);
+/// The logged-in user as the others at a table see them: name, face, gender and wealth.
+RoomUser atTable(const Myself& myself);
 
 } // namespace veruvu::local

@@ -25,16 +25,6 @@ std::optional<std::string_view> folderOf(int gameId) {
     return std::nullopt;
 }
 
-/// The player as the others at a table see them.
-RoomUser atTable(const Myself& myself) {
-    return {.id = myself.GetId(),
-            .nickName = myself.GetNickname(),
-            .gender = myself.GetGenderType(),
-            .wealth = myself.GetWealth(),
-            .faceId = myself.GetFaceId(),
-            .customFace = myself.GetCustomFace()};
-}
-
 bool admits(const RoomInfo& room, Amount wealth) {
     return wealth >= room.GetMinScore() && (room.GetMaxScore() == 0 || wealth <= room.GetMaxScore());
 }

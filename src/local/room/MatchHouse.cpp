@@ -176,7 +176,8 @@ GameRoom MatchHouse::gameRoom(int roomId) const {
 
 RoomUser MatchHouse::roomUser(int roomId, UserId user) const {
     const auto& room = _rooms.at(roomId);
-    RoomUser me{.id = user, .nickName = _centre.myself.GetNickname(), .wealth = _centre.myself.GetWealth()};
+    RoomUser me = atTable(_centre.myself);
+    me.id = user;
     if (const auto* signedUp = entrant(room, user)) {
         me.matchInstance = room.runs.back();
         me.matchFlags = signedUp->user.matchFlags;

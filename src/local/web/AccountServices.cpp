@@ -12,8 +12,12 @@ namespace veruvu::local {
 
 namespace {
 
-constexpr std::string_view kNoPicture = "请先获取图片验证码";
+constexpr std::string_view kNoPicture = "图片验证码已失效，请点击“换一张”";
 constexpr std::string_view kWrongSum = "计算结果不正确，请重新输入";
+constexpr std::string_view kPictureSpent = "计算结果不正确，请点击“换一张”后重新输入";
+/// The upgrade dialog keeps its picture after a wrong answer, so a picture takes a few answers; guessing
+/// through every sum still needs new pictures.
+constexpr int kPictureTries = 3;
 constexpr std::string_view kBadNumber = "手机号格式不正确";
 constexpr std::string_view kCodeSent = "短信验证码已发送，请注意查收";
 constexpr std::string_view kWrongCode = "短信验证码错误，请重新获取";
@@ -72,34 +76,37 @@ void AccountServices::addTo(WebRouter& router) {
 }
 
 std::optional<Sum> AccountServices::pictureShownTo(UserId user) const {
-    const auto found = _sums.find(user);
-    return found == _sums.end() ? std::nullopt : std::optional(found->second);
+    const auto found = _pictures.find(user);
+    return found == _pictures.end() ? std::nullopt : std::optional(found->second.sum);
 }
 
 bool AccountServices::takeRightAnswer(UserId user, const std::optional<std::string>& typed) {
-    const auto found = _sums.find(user);
-    if (found == _sums.end())
+    const auto found = _pictures.find(user);
+    if (found == _pictures.end())
         return false;
-    const bool right = typed == std::to_string(found->second.answer());
-    _sums.erase(found); // one answer per picture, so that guessing needs a new picture each time
+    const bool right = typed == std::to_string(found->second.sum.answer());
+    _pictures.erase(found); // one answer per picture, so that guessing needs a new picture each time
     return right;
 }
 
 HttpResponse AccountServices::drawPicture(const WebCall& call) {
     const Sum sum = drawSum();
-    _sums.insert_or_assign(*call.user, sum);
+    _pictures.insert_or_assign(*call.user, Picture{sum, kPictureTries});
     return WebReply::success({{"Base64Str", drawCaptchaPicture(sum)}});
 }
 
 HttpResponse AccountServices::checkPicture(const WebCall& call) {
     const auto number = call.field("Tel").value_or("");
-    const auto found = _sums.find(*call.user);
-    if (found == _sums.end())
+    const auto found = _pictures.find(*call.user);
+    if (found == _pictures.end())
         return WebReply::refusal(kNoPicture);
-    const int expected = found->second.answer();
-    _sums.erase(found); // one answer per picture
-    if (call.field("ValidateCode") != std::to_string(expected))
-        return WebReply::refusal(kWrongSum);
+    if (call.field("ValidateCode") != std::to_string(found->second.sum.answer())) {
+        if (--found->second.triesLeft > 0)
+            return WebReply::refusal(kWrongSum);
+        _pictures.erase(found);
+        return WebReply::refusal(kPictureSpent);
+    }
+    _pictures.erase(found); // a picture sends one code
     if (!looksLikeMobile(number))
         return WebReply::refusal(kBadNumber);
     sendCode(*call.user, number, "账号升级");

@@ -58,7 +58,12 @@ private:
     Centre _centre;
     SmsSink _sms;
     Rules _rules;
-    std::map<UserId, Sum> _sums;
+    /// A picture drawn for a user, and the answers it still takes.
+    struct Picture {
+        Sum sum;
+        int triesLeft = 0;
+    };
+    std::map<UserId, Picture> _pictures;
     /// By user: the number a code went to, and the code.
     std::map<UserId, std::pair<std::string, std::string>> _codes;
 };

@@ -68,6 +68,17 @@ TEST_F(MatchHouseTest, AnItemFeeIsTakenOncePerRunAndRefusedWithoutTheItem) {
     EXPECT_TRUE(house().signedRooms(me).empty());
 }
 
+TEST_F(MatchHouseTest, AtTheMatchsTableThePlayerWearsTheirOwnFace) {
+    theMyself->faceId = 4;
+    theMyself->customFace = "face-of-my-own";
+    theMyself->SetGender(ServiceString::UserDefine::GENDER_FEMALE);
+    ASSERT_EQ(house().sign(kFillUp, theMyself->GetId()), SIGN_MATCH_ERR_SUCCESS);
+    const auto me = house().roomUser(kFillUp, theMyself->GetId());
+    EXPECT_EQ(me.faceId, 4);
+    EXPECT_EQ(me.GetCustomFace(), "face-of-my-own");
+    EXPECT_EQ(me.GetGender(), ServiceString::UserDefine::GENDER_FEMALE);
+}
+
 TEST_F(MatchHouseTest, AFeeStillPaidWhenTheCentreStopsIsPaidBackAtItsNextStart) {
     const Amount before = held(local::Purse::Wealth);
     ASSERT_EQ(house().sign(kFillUp, theMyself->GetId()), SIGN_MATCH_ERR_SUCCESS);

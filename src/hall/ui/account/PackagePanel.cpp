@@ -127,6 +127,7 @@ std::shared_ptr<Node> PackagePanel::newCell(std::string_view picture, bool natur
 
 void PackagePanel::addItemCell(const Entry& entry) {
     auto cell = newCell(itemPicture(entry.itemId), false, entry.count);
+    cell->setName(fmt::format("item_{}", entry.itemId));
     auto& widget = cell->find<Widget>("item_cell");
     widget.onTap([this, index = _entries.size() - 1, cell = cell.get()] { selectItem(index, cell); });
     _list.addChild(cell);
