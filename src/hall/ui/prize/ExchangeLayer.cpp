@@ -209,7 +209,8 @@ void ExchangeLayer::fillAwardRow(Node& row, const PrizeTemplate& prize) {
 
 void ExchangeLayer::fillPrizeRow(Node& row, const PrizeRecord& prize) {
     row.find<Label>("name_text").setText(prize.PrizeName);
-    row.find<Label>("number_text").setText("/" + std::to_string(prize.PrizeNum.value_or(0)));
+    // "/" is the atlas's times sign.
+    row.find<AtlasLabel>("number_text").setText("/" + std::to_string(prize.PrizeNum.value_or(0)));
     showPicture(row.find<ImageView>("icon_img"), wonPrizePicture(prize.PrizeTemplateId));
     row.setName(fmt::format("prize_{}", prize.PrizeId.value_or(0)));
     const auto open = [this, prize] { openWonPrize(prize); };

@@ -182,7 +182,7 @@ void PropDetailsLayer::onResult(int result) {
     default:
         break;
     }
-    removeFromParent();
+    runCloseAnimationAndRemove(*_panel);
 }
 
 void PropDetailsLayer::offerTheShop(ShopTab tab) {
@@ -193,7 +193,7 @@ void PropDetailsLayer::offerTheShop(ShopTab tab) {
         HallConstants::MSGBOX_TYPE_OK_CANCEL, whileAlive([this, tab](HallConstants::MessageBoxResult answer) {
             if (answer == HallConstants::MSGBOX_RESULT_OK)
                 showPurchasePage(tab);
-            removeFromParent();
+            runCloseAnimationAndRemove(*_panel);
         }));
 }
 

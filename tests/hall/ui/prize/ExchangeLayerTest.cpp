@@ -156,6 +156,13 @@ TEST_F(ExchangeLayerTest, AnEmptyListSaysThatItIsEmpty) {
     driver.checkLog();
 }
 
+TEST_F(ExchangeLayerTest, AWonPrizeRowCountsItsPiecesWithTheTimesSign) {
+    logInWithBoundMobile();
+    open(theScreenOpeners->exchangePrizeLayer);
+    auto& count = driver.shown(wonPrizeRow(kCoins)).find<AtlasLabel>("number_text");
+    EXPECT_EQ(count.text(), "/1") << "the reward numbers' \"/\" is drawn as a times sign";
+}
+
 TEST_F(ExchangeLayerTest, TheTipBubblesHoldTheirWholeText) {
     logInWithBoundMobile();
     open(theScreenOpeners->exchangePrizeLayer);
