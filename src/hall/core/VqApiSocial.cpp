@@ -87,7 +87,8 @@ void VqApiRequest::requestBoxRecordList(std::string_view encodedGameIds) {
                              if (answer.succeeded()) {
                                  if (answer.data->TimeStamp)
                                      theHallDataMgr->lastRoundLog = answer.data->TimeStamp;
-                                 // Each batch is stored newest first.
+                                 // Each batch is stored in the reverse of the answer's order: read from
+                                 // its end, the list gives the last batch first, each in the server's order.
                                  std::copy(answer.data->Data.rbegin(), answer.data->Data.rend(),
                                            std::back_inserter(theHallDataMgr->gameBoxRecordList));
                              }
