@@ -28,13 +28,15 @@ public:
             return;
         }
         const auto digest = MD5String(recipe);
-        if (readFile(record) == digest && std::filesystem::exists(_folder / path))
-            return;
-        if (!saveFile(_folder / path, make()) || !saveFile(record, digest))
-            throw std::runtime_error("cannot write " + path);
-        std::filesystem::permissions(_folder / path,
-                                     std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-                                     std::filesystem::perm_options::add);
+        if (readFile(record) != digest || !std::filesystem::exists(_folder / path)) {
+            if (!saveFile(_folder / path, make()) || !saveFile(record, digest))
+                throw std::runtime_error("cannot write " + path);
+            std::filesystem::permissions(
+                _folder / path, std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                std::filesystem::perm_options::add);
+        }
+        // The program reads what was built as whoever runs it, and the app's own folders are private.
+        openFoldersTo(Path(path).parent_path());
     }
 
     /// Whether an operator put a file of their own at this path among the sources.
@@ -51,6 +53,20 @@ public:
     }
 
 private:
+    /// Lets everybody find and read the built folders down to this one, below the output folder.
+    void openFoldersTo(const Path& below) const {
+        using std::filesystem::perms;
+        constexpr auto kSeen =
+            perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
+        std::error_code error;
+        Path folder = _folder;
+        std::filesystem::permissions(folder, kSeen, std::filesystem::perm_options::add, error);
+        for (const auto& part : below) {
+            folder /= part;
+            std::filesystem::permissions(folder, kSeen, std::filesystem::perm_options::add, error);
+        }
+    }
+
     Path _source;
     Path _folder;
 };

@@ -14,6 +14,9 @@ inline constexpr std::string_view USERDEAULT_APP_SPM = "appSpm";
 /// A key of `theSecrets`.
 inline constexpr std::string_view KEY_GUEST_SERIAL = "GuestSerial";
 
+/// The centre's own card game, the black-five game: the one game that can be played here.
+inline constexpr int GAME_ID_BLACK_FIVE = 299;
+
 inline constexpr int ITEM_BIG_HORN = 2;
 inline constexpr int ITEM_RENAME_CARD = 27;
 inline constexpr std::int64_t BUY_BIG_HORN_MIN_WEALITH = 300000;

@@ -250,7 +250,9 @@ TEST(AccountJourney, AnInviteCodeBindsOnce) {
     };
 
     openDialog();
-    player.typeInto("code_textfield", "NOSUCH");
+    const std::string longCode = "NOSUCHCODEOFTWENTYFOURCH"; // a code of any length is taken whole
+    player.typeInto("code_textfield", longCode);
+    EXPECT_EQ(driver.textOf("code_textfield"), longCode);
     driver.tap("save_btn");
     EXPECT_TRUE(player.sees("邀请码不存在，请核对后再输入"));
     player.typeInto("code_textfield", std::to_string(theMyself->GetId()));

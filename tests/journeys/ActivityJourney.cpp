@@ -112,6 +112,13 @@ TEST(ActivityJourney, TheProgressPagesHelpOpensOnItsButtonAndGoesOnATouchElsewhe
     Driver driver;
     testing::openActivityCentre(driver, 0);
     driver.tap(kProgressTab).settle();
+    // The heading row runs on without gaps, each part starting where the one before ends.
+    const std::vector<std::string_view> heading{"process_title_game_name", "process_title_2", "process_text",
+                                                "help_btn"};
+    for (std::size_t part = 1; part < heading.size(); ++part)
+        EXPECT_NEAR(driver.shown(heading[part]).worldBox().x,
+                    driver.shown(heading[part - 1]).worldBox().right(), 1e-6)
+            << heading[part];
     ASSERT_FALSE(driver.isShown("help_bg"));
     driver.tap("help_btn").settle();
     ASSERT_TRUE(driver.isShown("help_bg"));

@@ -66,7 +66,7 @@ TEST_F(HornJourney, ALineIsSentForOneHornListedAndScrollsThroughTheTicker) {
     EXPECT_EQ(driver.textOf("horn_count"), ".3/");
 
     typeLine("今晚一起打黑五");
-    EXPECT_EQ(driver.textOf("text_count"), "7/45");
+    EXPECT_EQ(driver.textOf("text_count"), "7") << "the count alone, half the line's weight";
     driver.tap("send_out_btn").settle();
     ASSERT_TRUE(driver.showsText(ClientString::STRING_PLAZA_MESSAGE_SEND_OUT_TIP));
     driver.tap("msgbox_ok_btn");
@@ -75,6 +75,9 @@ TEST_F(HornJourney, ALineIsSentForOneHornListedAndScrollsThroughTheTicker) {
     EXPECT_EQ(driver.textOf("horn_count"), ".2/");
     EXPECT_EQ(driver.textOf("message_textfield"), "") << "the box empties once the horn is spent";
     EXPECT_TRUE(driver.showsText("今晚一起打黑五")) << "the line is listed";
+    EXPECT_FALSE(driver.isShown("text_count")) << "the count goes with the spent horn";
+    typeLine("hello");
+    EXPECT_EQ(driver.textOf("text_count"), "2") << "five letters weigh 5, of which half is 2";
 
     const auto& log = theHallDataMgr->plazaMessageLog;
     EXPECT_NE(

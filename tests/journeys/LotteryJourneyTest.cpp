@@ -4,7 +4,9 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/ui/lottery/LotteryLayer.h"
+#include "host/HallConstants.h"
 #include "host/Myself.h"
+#include "host/Rooms.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/web/LotteryRig.h"
@@ -91,6 +93,28 @@ TEST_F(LotteryJourney, TheOrdinaryWheelStopsOnTheWonPhoneCreditWhichReachesThePr
     driver.checkLog();
 }
 
+TEST_F(LotteryJourney, TheButtonsComeBackOnlyOnceTheWheelIsAtRest) {
+    openWheel(kOrdinary);
+    driver.tap("lottery_btn");
+    const auto& button = driver.shown<Button>("lottery_btn");
+    const auto& wheel = driver.shown("lottery_items");
+    constexpr double kStep = 0.05;
+    double seconds = 0;
+    double rotation = wheel.rotation();
+    double lastTurned = 0;
+    while (!button.isEnabled() && seconds < 2 * kDrawSeconds) {
+        driver.wait(kStep);
+        seconds += kStep;
+        if (wheel.rotation() != std::exchange(rotation, wheel.rotation()))
+            lastTurned = seconds;
+    }
+    ASSERT_TRUE(button.isEnabled());
+    const double enabledAt = seconds;
+    driver.wait(2);
+    EXPECT_EQ(wheel.rotation(), rotation) << "the wheel turned on after the buttons came back";
+    EXPECT_GE(enabledAt, lastTurned) << "enabled at " << enabledAt << " s, still turning at " << lastTurned;
+}
+
 TEST_F(LotteryJourney, TheCollectionWheelChargesItsFeeAndLandsOnTheWonCoins) {
     openWheel(kCollection);
     const Amount before = wealth();
@@ -131,6 +155,15 @@ TEST_F(LotteryJourney, TheWaysToMoreDrawsRunTheirApproachesAndHideTheButtonsThey
     EXPECT_TRUE(driver.isShown("approach_panel")) << "the wheel stays open";
     driver.tap("approach_close_btn").settle();
     EXPECT_FALSE(driver.isShown("approach_panel"));
+
+    // Hands played earn draws: the first way seats the player at the black-five game.
+    driver.tap("approach_btn").settle();
+    auto& play = driver.shown("approach_scrollView").children().at(0)->find("approach_btn");
+    driver.tapAt(play.convertToWorld({play.size().width / 2, play.size().height / 2})).wait(1).settle();
+    ASSERT_TRUE(theGameAppRuntime->IsStarted());
+    const auto* room = theGameAppRuntime->GetRoomSession()->GetGameRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetGameId(), HallConstants::GAME_ID_BLACK_FIVE);
 }
 
 TEST_F(LotteryJourney, EachWheelShowsItsOwnRulesUntilThePanelIsClosed) {
@@ -183,12 +216,14 @@ TEST(LotteryWinnersJourney, WinnersThatOverflowTheListCrawlForEverAndFewOnesStan
         int rows;
         bool moves;
     };
-    for (const auto& [winners, rows, moves] : {Case{12, 24, true}, Case{2, 2, false}, Case{0, 0, false}}) {
+    // The wheel asks for the latest 30 winners.
+    for (const auto& [winners, rows, moves] :
+         {Case{35, 60, true}, Case{12, 24, true}, Case{2, 2, false}, Case{0, 0, false}}) {
         LotteryRig rig{11, 21, 20000, winners};
         Driver driver{{.extraResourceFolders = {rig.folder()}}};
         testing::logInWithBoundMobile(driver);
         addToRunningScene(theScreenOpeners->lotteryLayer(0));
-        driver.wait(1);
+        driver.wait(1.5);
         auto& list = driver.shown<ListView>("win_list");
         EXPECT_EQ(list.itemCount(), rows) << winners << " winners";
         const double start = list.scrolled();

@@ -160,6 +160,49 @@ TEST_F(MatchJourney, TheNoticeBringsACountdownThatIsDraggedToAnEdgeAndLeadsIntoT
     EXPECT_EQ(ledgerItems(driver, kTimedFeeItem), items0 - 2);
 }
 
+TEST_F(MatchJourney, AfterATimedRunItsRowOpensTheDetailThatSignsUpForTheNextRunAsOftenAsThePlayerLikes) {
+    using local::MatchHouse;
+    const auto signEnabled = [&] {
+        return driver.isShown("sign_btn") && driver.shown<Button>("sign_btn").isEnabled();
+    };
+    // A card counter for each of the three sign-ups.
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        ASSERT_TRUE(centre.ledger().changeItem(transaction, theMyself->GetId(), kTimedFeeItem, 1, "test"));
+    });
+    driver.tap(fmt::format("match_row_{}", kTimed)).wait(1);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(driver.isShown("MatchInfoLayer"));
+        ASSERT_TRUE(signEnabled());
+        driver.tap("sign_btn").wait(1);
+        ASSERT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
+        const auto start = conditionTextOf(kTimed);
+        playTheMatchOut(MatchHouse::kTimedLeadSeconds + 10);
+        driver.wait(2).settle();
+        testing::closeHallWelcomes(driver);
+        driver.tap("game_node_20").wait(1).settle();
+        // Back in the hall while the run is shown ended: the row tells of the next run, and a tap on it opens
+        // the match's detail rather than a table.
+        EXPECT_TRUE(signPictureIs(kTimed, "images/Match3/sign_btn.png"));
+        EXPECT_NE(conditionTextOf(kTimed), start) << "the next run's start";
+        driver.tap(fmt::format("match_row_{}", kTimed)).wait(1).settle();
+        EXPECT_FALSE(theGameAppRuntime->IsStarted()) << driver.tree();
+        ASSERT_TRUE(driver.isShown("MatchInfoLayer"));
+        EXPECT_FALSE(daemon(kTimed).isSignedMatch());
+        // The open detail offers the sign-up once the next run takes them.
+        for (double waited = 0;
+             waited < MatchHouse::kEndingSeconds + MatchHouse::kPrepareSeconds + 5 && !signEnabled();
+             waited += 1)
+            driver.wait(1);
+    }
+    ASSERT_TRUE(signEnabled());
+    driver.tap("sign_btn").wait(1);
+    EXPECT_TRUE(driver.showsText(ClientString::STRING_MATCH_SIGN_SUCCESS));
+    EXPECT_TRUE(daemon(kTimed).isSignedMatch());
+    driver.checkLog();
+}
+
 TEST_F(MatchJourney, ATimedMatchGivesNoticeFiveMinutesAndAMinuteAheadAndStartsAsItsCountdownEnds) {
     using local::MatchHouse;
     signUp(kTimed);

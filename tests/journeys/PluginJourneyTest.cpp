@@ -15,6 +15,7 @@
 #include "host/Plaza.h"
 #include "support/Driver.h"
 #include "support/Login.h"
+#include "support/SilentAudio.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -71,6 +72,9 @@ TEST(PluginJourney, TheHallShowsBothBarsWithFinishedButtonsAndRedDotsWhereDue) {
     const auto x = [&](std::string_view name) { return driver.shown(name).worldBox().x; };
     EXPECT_LT(x("RankTop_btn"), x("Message_btn"));
     EXPECT_LT(x("Message_btn"), x("Setting_btn"));
+    // At the width the hall is drawn for, its four buttons spread over 60% of the screen: 84 wide each, the
+    // space between them is 0.6 x 1364 / 4 - 84.
+    EXPECT_NEAR(x("Setting_btn") - driver.shown("Message_btn").worldBox().right(), 120.6, 0.01);
 
     // Every button's picture is drawn art.
     for (auto name :
@@ -270,6 +274,26 @@ TEST(PluginJourney, EveryButtonOfTheMainHallOpensItsFeaturesOwnScreen) {
         backToAFreshHall(driver);
     }
     driver.checkLog();
+}
+
+TEST(PluginJourney, ATapOnThePackageButtonClicksAsTheUserCentreOpensOnItsPackagePage) {
+    Driver driver;
+    enterHallForPlugins(driver);
+    const auto& effects = dynamic_cast<SilentAudio&>(*theAudio).effects;
+    const auto clicks = [&] { return std::ranges::count(effects, std::string("sound/click.mp3")); };
+    const auto before = clicks();
+    driver.tap("Package_btn").wait(1).settle(2);
+    ASSERT_TRUE(driver.isShown("packet_panel"));
+    ASSERT_TRUE(driver.isShown("details_panel")) << "the guest holds items, the first of them chosen";
+    EXPECT_EQ(clicks() - before, 2) << "the profile page chosen as the centre opens, then the package page";
+
+    // A tab taken by hand clicks once, its first item chosen with it.
+    for (const auto* tab : {"user_center_label", "packet_label"}) {
+        SCOPED_TRACE(tab);
+        const auto then = clicks();
+        driver.tap(tab).settle();
+        EXPECT_EQ(clicks() - then, 1);
+    }
 }
 
 TEST(PluginJourney, TheFirstRechargeButtonShowsUntilThePlayersFirstRechargeOfAnyPack) {

@@ -13,6 +13,7 @@
 #include "support/RecordingPlaza.h"
 #include "vaz/GameHarness.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -190,6 +191,28 @@ TEST_F(PrivateHallJourney, EveryOtherRuleScreenSendsItsOptions) {
     EXPECT_EQ(plaza.creates.size(), cases.size());
 }
 
+TEST_F(PrivateHallJourney, AGameNotYetFetchedIsDownloadedAndThenToldPlainlyToBeNoGameOfThisApp) {
+    driver.tap("create_game_box_btn").settle();
+    for (const int gameId : {242, 336, 340, 347}) {
+        SCOPED_TRACE(gameId);
+        driver.tap(fmt::format("game_item_{}", gameId)).settle().tap("create_btn").wait(0.5);
+        ASSERT_TRUE(driver.isShown("DownloadProgressLayer"));
+        EXPECT_GT(driver.shown<LoadingBar>("loadingbar").percent(), 0) << "the bar moves";
+        // A download goes 10% every 0.2 s.
+        driver.wait(2.2).settle();
+        EXPECT_FALSE(driver.isShown("DownloadProgressLayer")) << "the download ends";
+        EXPECT_TRUE(thePlazaController->getGameAppInfo(gameId)->IsInstalled());
+        driver.tap("create_btn").wait(0.5);
+        EXPECT_TRUE(driver.showsText("暂未开放，敬请期待"))
+            << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+        EXPECT_FALSE(runtime().IsStarted());
+        EXPECT_TRUE(driver.isShown("GameBoxLayer"));
+        driver.wait(3).settle();
+    }
+    EXPECT_TRUE(theMyself->gameboxInfoMap.empty()) << "no table was made";
+    driver.checkLog();
+}
+
 TEST_F(PrivateHallJourney, TheRoomListsPrivateRoomOpensTheMiniHallOfItsGame) {
     driver.tap("goto_hall_btn").wait(1).settle();
     testing::closeHallWelcomes(driver);
@@ -210,6 +233,15 @@ TEST_F(PrivateHallJourney, TheRoomListsPrivateRoomOpensTheMiniHallOfItsGame) {
     EXPECT_FALSE(driver.isShown("GameBoxMiniHallLayer")) << "the popup closes as it opens the dialog";
     EXPECT_TRUE(driver.isShown("GameBoxRuleLayer299"));
     EXPECT_FALSE(driver.isShown("game_item_242")) << "limited to the room's game";
+}
+
+TEST_F(PrivateHallJourney, TheDiamondButtonOpensTheShopOnItsDiamondTab) {
+    driver.tap("add_diamond_btn").settle();
+    ASSERT_TRUE(driver.isShown("RechargeScene"));
+    EXPECT_FALSE(driver.shown<Button>("diamond_tab").isEnabled()) << "on its diamond tab";
+    EXPECT_TRUE(driver.log().contains("analytics rechage_btn_clicked on game_box_hall_scene"));
+    driver.tap("back_btn").settle();
+    EXPECT_TRUE(driver.isShown("create_game_box_btn"));
 }
 
 TEST_F(PrivateHallJourney, EnteringThisHallLetsAWaitingMatchGameStart) {

@@ -3,8 +3,11 @@
 #include "hall/controller/Openers.h"
 #include "hall/core/VqApiClient.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "host/AppShell.h"
+#include "host/HallConstants.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
+#include "host/Rooms.h"
 #include "local/LocalCentre.h"
 #include "local/store/Ledger.h"
 #include "local/web/LocalWebApi.h"
@@ -156,5 +159,21 @@ TEST_F(RankJourney, AnAnswerLargerThanAnyBoardIsAFailedRequest) {
 }
 
 } // namespace
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(RankJourney, GoingToWinAHandFromTheWinnersBoardSeatsThePlayerAtTheBlackFiveTable) {
+    ASSERT_EQ(theHostConfig->GetGameId(), 0) << "the centre is a hall of many games";
+    openBoards();
+    driver.tap("winner_list_label").settle();
+    driver.tap("goto_game_btn").wait(1).settle();
+    ASSERT_TRUE(theGameAppRuntime->IsStarted());
+    const auto* session = theGameAppRuntime->GetRoomSession();
+    ASSERT_NE(session, nullptr);
+    ASSERT_NE(session->GetGameRoom(), nullptr);
+    EXPECT_EQ(session->GetGameRoom()->GetGameId(), HallConstants::GAME_ID_BLACK_FIVE);
+}
 
 } // namespace veruvu::testing

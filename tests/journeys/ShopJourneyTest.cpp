@@ -70,6 +70,27 @@ TEST_F(ShopJourney, AShortfallOfVbIsToppedUpAndThenExchanged) {
     expectBox("vb", Purse::Gold, theMyself->GetGold());
 }
 
+TEST_F(ShopJourney, WithOnePluginATopUpSaysWhatItBuysAndBothResultsCanBeRead) {
+    start(Platform::Ios);
+    openShop(ShopTab::Wealth);
+    driver->tap("buy_pack_201").settle();
+    ASSERT_TRUE(driver->isShown("confirm_recharge_msg")) << "not the pay sheet of a VB pack unexplained";
+    EXPECT_EQ(driver->textOf("tip_vb"), "60V币(￥6)");
+    EXPECT_EQ(driver->textOf("tip_item"), "60V币");
+    EXPECT_EQ(driver->textOf("tip_wealth"), "6万金蛋");
+    driver->tap("ok_btn").settle();
+    driver->tap("sheet_succeed_btn").wait(0.8);
+    EXPECT_TRUE(driver->showsText(ClientString::STRING_PAY_SUCCESS));
+    EXPECT_TRUE(driver->showsText(ClientString::STRING_EXCHANGE_SUCCEED));
+    std::vector<Rect> toasts;
+    theDirector->runningScene().forEach([&](Node& node) {
+        if (node.name() == "toast_text")
+            toasts.push_back(node.parent()->worldBox());
+    });
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_TRUE(toasts[0].intersected(toasts[1]).empty()) << "one toast does not hide the other";
+}
+
 TEST_F(ShopJourney, AVbPackIsPaidWithOnePluginAndItsRewardShown) {
     start(Platform::Ios);
     openShop(ShopTab::Vb);
@@ -131,6 +152,29 @@ TEST_F(ShopJourney, AnItemIsBoughtAndAShortfallOffersASecondShop) {
     EXPECT_EQ(heldItems(3), 3);
 }
 
+TEST_F(ShopJourney, TheItemDialogWaitsUnderTheShortfallBoxAndClosesAfterEitherButton) {
+    const struct {
+        std::string_view buy;
+        std::string_view count;
+        std::string_view answer;
+        int shops;
+    } cases[] = {{"purchase_btn", "3", "msgbox_ok_btn", 2},
+                 {"vb_purchase_btn", "30", "msgbox_cancel_btn", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buy);
+        start();
+        openShop(ShopTab::Items);
+        driver->tap("buy_item_3").settle();
+        driver->tap("count_edit").type(c.count).press(EditKey::Return).settle();
+        driver->tap(c.buy).settle();
+        ASSERT_TRUE(driver->isShown("msgbox_ok_btn"));
+        EXPECT_TRUE(driver->isShown("props_img")) << "the dialog waits for the answer";
+        driver->tap(c.answer).settle();
+        EXPECT_FALSE(driver->isShown("props_img"));
+        EXPECT_EQ(shopsOpen(), c.shops);
+    }
+}
+
 TEST_F(ShopJourney, AnItemSoldOnlyForVbShowsItsVbPriceAndOneButton) {
     start();
     open(theScreenOpeners->rechargeLayer(RechargePage::Wealth));
@@ -145,6 +189,28 @@ TEST_F(ShopJourney, AnItemSoldOnlyForVbShowsItsVbPriceAndOneButton) {
     driver->tap("vb_purchase_btn").wait(0.3);
     EXPECT_EQ(theMyself->GetGold(), 17);
     EXPECT_EQ(heldItems(6), 1);
+}
+
+TEST_F(ShopJourney, TheItemCellsShowTheirPricesAsNumbersWithTheirUnit) {
+    start();
+    openShop(ShopTab::Items);
+    const struct {
+        int item;
+        std::string_view price;
+        std::string_view unit;
+    } cases[] = {{2, "2", "images/RechargeFull3/wan.png"},
+                 {3, "1", "images/RechargeFull3/wan.png"},
+                 {4, "8000", ""},
+                 {6, "3", ""}};
+    for (const auto& c : cases) {
+        auto& cell = driver->shown(fmt::format("item_{}", c.item));
+        EXPECT_EQ(cell.find<Label>("price_text").text(), c.price) << c.item;
+        auto& unit = cell.find<ImageView>("wan_img");
+        EXPECT_EQ(unit.isVisible(), !c.unit.empty()) << c.item;
+        if (!c.unit.empty()) {
+            EXPECT_EQ(unit.texturePath(), c.unit) << c.item;
+        }
+    }
 }
 
 TEST_F(ShopJourney, AShortfallInsideTheRechargeDialogOpensItsWealthPageOrTheShopsVbTab) {

@@ -24,7 +24,7 @@ public:
 
     std::vector<Create> creates;
     std::vector<int> entries;
-    /// Packages of games that the centre does not offer, as a centre that hosts them would have.
+    /// Packages in place of the centre's, as a centre that hosts these games would have them.
     std::map<int, GameAppInfo> extraApps;
 
     /// A built-in package for each of these games.
@@ -59,10 +59,8 @@ public:
     PlazaAppInfo getPlazaAppInfo() const override { return _real.getPlazaAppInfo(); }
     bool is64bit() const override { return _real.is64bit(); }
     const GameAppInfo* getGameAppInfo(int gameId) override {
-        if (const auto* app = _real.getGameAppInfo(gameId))
-            return app;
         const auto extra = extraApps.find(gameId);
-        return extra == extraApps.end() ? nullptr : &extra->second;
+        return extra == extraApps.end() ? _real.getGameAppInfo(gameId) : &extra->second;
     }
     void checkUpdateGame(int gameId) override { _real.checkUpdateGame(gameId); }
     void updateGameApp(const GameAppInfo& app) override { _real.updateGameApp(app); }

@@ -32,7 +32,7 @@ void hallWithBroadcasts(testing::Driver& driver) {
     driver.wait(2).settle();
     closeHallWelcomes(driver);
     waitForIdleTicker(driver);
-    broadcast(MSG_TYPE_ITEM_USE, "黑五达人：今晚八点每日赛，有没有一起报名的？");
+    broadcast(MSG_TYPE_ITEM_USE, "黑五达人：每日赛又开报名了，有没有一起的？");
     broadcast(MSG_TYPE_SYSTEM, "欢迎来到黑五棋牌，祝您游戏愉快！");
     broadcast(
         MSG_TYPE_ITEM_USE,

@@ -186,4 +186,9 @@ std::optional<std::string> ConfigMgr::defaultBankPassword() const {
     return password;
 }
 
+int ConfigMgr::playedGameId() const {
+    const int configured = _host.GetGameId();
+    return configured != 0 ? configured : HallConstants::GAME_ID_BLACK_FIVE;
+}
+
 } // namespace veruvu

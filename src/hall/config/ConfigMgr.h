@@ -98,6 +98,9 @@ public:
     bool isDorselClient() const { return _host.GetAppType() == HallConstants::APP_CLIENT_DORSEL; }
     /// The bank password that an upgraded guest account gets; nothing when the setting is not six digits.
     std::optional<std::string> defaultBankPassword() const;
+    /// The game that the buttons to go and play open: the configured game of an app built around one game,
+    /// and in a hall of many games (no game configured) the centre's own card game.
+    int playedGameId() const;
 
 private:
     std::optional<Path> userFile(std::string_view name) const;

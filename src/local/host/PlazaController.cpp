@@ -287,6 +287,10 @@ void LocalPlazaController::tryCreateGameBox(int gameId, int rounds, int baseScor
         const UserId user = _centre.myself.GetId();
         const bool knownRule = payRule == static_cast<int>(BoxPayRule::Owner) ||
                                payRule == static_cast<int>(BoxPayRule::EachPlayer);
+        // A game that this app cannot play gets no table, and the player hears why.
+        if (const auto* rooms = dynamic_cast<const LocalRoomController*>(&*theRoomController))
+            if (const auto refusal = rooms->unplayable(gameId))
+                return refuse(*refusal);
         if (user == 0 || !_centre.catalogue.games.contains(gameId) || rounds <= 0 ||
             rounds > kMostBoxRounds || baseScore <= 0 || !knownRule) {
             refuse("创建房间失败，请检查房间设置");

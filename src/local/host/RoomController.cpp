@@ -69,14 +69,19 @@ void LocalRoomController::toast(const std::string& text) {
                               std::optional<double>(kToastSeconds));
 }
 
+std::optional<std::string> LocalRoomController::unplayable(int gameId) const {
+    if (folderOf(gameId))
+        return std::nullopt;
+    logWarning("game {} is not built into this app", gameId);
+    const auto app = _centre.catalogue.apps.find(gameId);
+    return (app == _centre.catalogue.apps.end() ? "这个游戏" : app->second.GetAppName()) +
+           "暂未开放，敬请期待";
+}
+
 void LocalRoomController::startGame(const RoomInfo& room) {
+    if (const auto refusal = unplayable(room.GetGameId()))
+        return toast(*refusal);
     const auto folder = folderOf(room.GetGameId());
-    if (!folder) {
-        const auto app = _centre.catalogue.apps.find(room.GetGameId());
-        const std::string name = app == _centre.catalogue.apps.end() ? "这个游戏" : app->second.GetAppName();
-        logWarning("game {} is not built into this app", room.GetGameId());
-        return toast(name + "暂未开放，敬请期待");
-    }
     const auto& rules = _centre.catalogue.roomRules.at(room.GetId());
     const bool privateTable = (rules.roomOption & ServiceString::GameDefine::ROOM_OPT_GAMEBOX_TABLE) != 0;
     const RoomUser me = atTable(_centre.myself);

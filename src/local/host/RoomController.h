@@ -36,6 +36,8 @@ public:
     };
     /// Seats the player at the private table in the game's private-table room.
     void enterGameBox(const BoxSettings& box);
+    /// What the player is told of a game that this app cannot play; nothing for one that it can.
+    std::optional<std::string> unplayable(int gameId) const;
     /// Starts the game on a room session that the hall keeps, such as a match room's.
     void startOnSession(int gameId, RoomSession& session);
 

@@ -125,6 +125,9 @@ void LocalMatchSession::answerSitDown() {
 
 void LocalMatchSession::statusChanged(const MatchInstance& run) {
     _room = _house.gameRoom(_roomId);
+    // The user's run is the room's: its stage moves on for them too.
+    if (_me && _me->matchInstance && _me->matchInstance->GetIndex() == run.GetIndex())
+        _me->matchInstance = run;
     if (loggedIn())
         later([this, run] { raise(Room::EVENT_MATCH_STATUS, run); });
 }

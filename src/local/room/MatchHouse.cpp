@@ -53,9 +53,9 @@ std::optional<MatchPrize> prizeOf(std::string_view tag, Amount amount) {
         return MatchPrize{.purse = Purse::Diamond, .amount = amount};
     if (tag == "ticket")
         return MatchPrize{.purse = Purse::AwardTicket, .amount = amount};
-    if (tag.starts_with("item"))
-        if (const auto id = parseInt(tag.substr(4)); id && *id > 0)
-            return MatchPrize{.itemId = *id, .amount = amount};
+    // An item goes by its id, as its package picture is named ("003"), or as "item3".
+    if (const auto id = parseInt(tag.starts_with("item") ? tag.substr(4) : tag); id && *id > 0)
+        return MatchPrize{.itemId = *id, .amount = amount};
     return std::nullopt;
 }
 
@@ -447,6 +447,9 @@ void MatchHouse::finishRun(Room& room) {
     for (auto& one : room.entrants)
         one.user.matchFlags |= USER_MATCH_FLAG_FINISHED;
     tell(room, MSG_TYPE_MATCH, MSG_FLAG_SHOW_POPUP, text, true);
+    announceUser(room, me);
+    // Ranked, the player is out of the run, and free to sign up for the next one.
+    std::erase_if(room.entrants, [me](const auto& one) { return one.user.GetId() == me; });
     announceUser(room, me);
     // A fill-up room opens its next run at once; a timed one shows the run ended for a while first.
     enterStage(room, MATCH_STATUS_STAGE_ENDING, room.fillUp() ? 0 : kEndingSeconds);

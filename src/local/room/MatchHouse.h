@@ -22,7 +22,8 @@ struct MatchPrize {
 };
 
 /// Reads the prizes by place from a room's reward text, the lines that the client shows: a place, then
-/// pieces such as "5000<wealth>", "50<diamond>", "2<ticket>" or "1<item3>".
+/// pieces such as "5000<wealth>", "50<diamond>", "2<ticket>" or "1<003>", an item by the id that names its
+/// package picture.
 std::vector<std::vector<MatchPrize>> prizesOf(std::string_view rewardText);
 
 /// How a room login proves whose it is, as the plaza login did.
@@ -101,7 +102,8 @@ private:
         std::unique_ptr<RoomTable> table;
         /// The run that the table belongs to.
         int tableRun = -1;
-        /// When the current timed run starts, or started; 0 for a fill-up room.
+        /// When the current timed run starts, or started, and once it has ended, when the next one starts; 0
+        /// for a fill-up room.
         UnixTime runStart = 0;
         double stageEndsAt = 0;
         Timer clock;
@@ -115,6 +117,9 @@ private:
     /// Puts the current run into a stage for that long; 0 until something else ends it.
     void enterStage(Room& room, HallConstants::MatchStage stage, double seconds);
     void scheduleNext(Room& room);
+    /// When a timed run announced at that moment, that long before its start, starts: then, inside the day's
+    /// hours, or else once the next hours have opened and it has been announced.
+    UnixTime timedStart(const Room& room, UnixTime announced, int lead) const;
     /// The time of day as the house counts it: the wall clock at its start, and the frames since.
     UnixTime wallNow() const;
     void tick(int roomId);

@@ -36,20 +36,29 @@ void MatchHouse::openRun(Room& room, bool underWay) {
     // the next hours begin the room is closed. Either way its start is known from now on.
     const auto now = wallNow();
     const int lead = underWay ? kTimedLeadSeconds : kPrepareSeconds + kTimedLeadSeconds;
-    if (!room.day.holds(now) || !room.day.holds(now + lead)) {
+    room.runStart = timedStart(room, now, lead);
+    if (room.runStart != now + lead) {
         const auto opening = room.day.nextOpening(now);
-        room.runStart = opening + kPrepareSeconds + kTimedLeadSeconds;
         return enterStage(room, MATCH_STATUS_STAGE_NOTOPEN, static_cast<double>(opening - now));
     }
-    room.runStart = now + lead;
     if (underWay)
         return enterStage(room, MATCH_STATUS_STAGE_ACCEPTSIGN, kTimedLeadSeconds);
     enterStage(room, MATCH_STATUS_STAGE_PREPARE, kPrepareSeconds);
 }
 
+UnixTime MatchHouse::timedStart(const Room& room, UnixTime announced, int lead) const {
+    if (room.day.holds(announced) && room.day.holds(announced + lead))
+        return announced + lead;
+    return room.day.nextOpening(announced) + kPrepareSeconds + kTimedLeadSeconds;
+}
+
 void MatchHouse::enterStage(Room& room, MatchStage stage, double seconds) {
     auto& run = current(room);
     run.matchStage = stage;
+    // Once a timed run is over, the room tells when the next one starts.
+    if (stage == MATCH_STATUS_STAGE_ENDING && !room.fillUp())
+        room.runStart =
+            timedStart(room, wallNow() + std::lround(seconds), kPrepareSeconds + kTimedLeadSeconds);
     room.clock.cancel();
     if (seconds <= 0) {
         run.remainSecondsNow = {};

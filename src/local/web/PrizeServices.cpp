@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kNoPrize = "没有找到这件奖品";
 constexpr std::string_view kClaimed = "该奖品已经领取过了";
 constexpr std::string_view kExpired = "该奖品已过期";
-constexpr std::string_view kSent = "领取成功，奖品将在3个工作日内送达";
 constexpr int kDefaultPageSize = 20;
 constexpr int kMaxPageSize = 100;
 /// Far beyond any list, and small enough that no offset overflows.
@@ -36,6 +35,18 @@ struct WonPrize {
 };
 
 constexpr std::string_view kWonColumns = "id, template_id, count, expires, claimed IS NOT NULL";
+
+/// What a claim answers: when the prize arrives, as the exchange's rules and panels tell it.
+std::string_view claimedText(int type) {
+    switch (type) {
+    case kPrizeGoods:
+        return "领取成功，奖品将在7个工作日内寄出";
+    case kPrizePhoneCredit:
+        return "领取成功，将在24小时内充入您绑定的手机";
+    default:
+        return "领取成功，已存入您的钱包";
+    }
+}
 
 WonPrize wonOf(const Row& row) {
     return {row.integer(0), static_cast<int>(row.integer(1)), row.integer(2), row.integer(3),
@@ -85,6 +96,7 @@ public:
 
     HttpResponse exchange(const WebCall& call) const {
         const UserId user = *call.user;
+        int type = kPrizeGoods;
         const auto refusal =
             _centre.store.transact([&](Transaction& transaction) -> std::optional<std::string_view> {
                 const auto row = transaction.row(
@@ -94,6 +106,7 @@ public:
                 const auto* kind = won ? templateOf(won->templateId) : nullptr;
                 if (!kind)
                     return kNoPrize;
+                type = kind->type;
                 if (won->claimed)
                     return kClaimed;
                 if (won->expires != 0 && won->expires < theClock->now())
@@ -111,7 +124,7 @@ public:
                                kind->type == kPrizeGoods ? receiver : std::nullopt);
                 return std::nullopt;
             });
-        return refusal ? WebReply::refusal(*refusal) : WebReply::success({{"Message", kSent}});
+        return refusal ? WebReply::refusal(*refusal) : WebReply::success({{"Message", claimedText(type)}});
     }
 
 private:

@@ -146,10 +146,12 @@ std::optional<ClientMessage> GameState::outCardRequest(const Play& play) const {
         return std::nullopt;
     Cards hand = _seats[_localChair].hand;
     OutCardRequest request{play.type, play.key};
+    // Each card names the first entry of its code not named yet; a card the hand lacks names none, and the
+    // count says how many were found.
     for (CardCode code : play.cards) {
         auto found = std::find(hand.begin(), hand.end(), code);
         if (found == hand.end())
-            return std::nullopt;
+            continue;
         *found = Card::COLOR_NULL;
         request.positions.push_back(static_cast<std::uint8_t>(found - hand.begin()));
     }

@@ -39,6 +39,31 @@ TEST_F(ToastLayerTest, TheEndOfAnyToastLetsItsTextBeShownAgain) {
     EXPECT_EQ(toastsShown(), 2);
 }
 
+TEST_F(ToastLayerTest, AToastThatComesWhileAnotherIsUpRestsBelowItAndTheTopPlaceIsTakenAgainOnceFree) {
+    const auto background = [&](std::string_view text) {
+        Rect found;
+        theDirector->runningScene().forEach([&](Node& node) {
+            if (auto* toast = dynamic_cast<ToastLayer*>(&node); toast && toast->text() == text)
+                found = toast->find("toast_text").parent()->worldBox();
+        });
+        return found;
+    };
+    ToastLayer::show("支付成功！");
+    driver.wait(1);
+    ToastLayer::show("兑换成功！");
+    driver.wait(0.6);
+    const Rect first = background("支付成功！");
+    const Rect second = background("兑换成功！");
+    EXPECT_LT(second.top(), first.y) << "the second stands below the first, not over it";
+    EXPECT_GT(second.y, 0);
+
+    driver.wait(2.6);
+    ASSERT_EQ(toastsShown(), 1) << "the first has gone";
+    ToastLayer::show("第三条");
+    driver.wait(0.6);
+    EXPECT_DOUBLE_EQ(background("第三条").top(), first.top());
+}
+
 TEST_F(ToastLayerTest, StaysForTheSecondsAskedBetweenItsSlides) {
     for (const double seconds : {3.0, 5.0}) {
         ToastLayer::show("金蛋不足", seconds);

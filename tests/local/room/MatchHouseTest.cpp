@@ -24,14 +24,15 @@ constexpr int kCardCounter = 3;
 
 TEST(MatchPrizes, TheRewardTextGivesEachPlaceItsPursesAndItems) {
     const auto places =
-        local::prizesOf("冠军 50<diamond> 3000<wealth> 1<item3>\n亚军 2<ticket> 5<gold>\n季军");
+        local::prizesOf("冠军 50<diamond> 3000<wealth> 1<003>\n亚军 2<ticket> 5<gold> 1<item3>\n季军");
     ASSERT_EQ(places.size(), 3u);
     ASSERT_EQ(places[0].size(), 3u);
     EXPECT_EQ(places[0][0].purse, local::Purse::Diamond);
     EXPECT_EQ(places[0][1].amount, 3000);
     EXPECT_EQ(places[0][2].itemId, kCardCounter);
-    ASSERT_EQ(places[1].size(), 1u) << "an unknown tag wins nothing";
+    ASSERT_EQ(places[1].size(), 2u) << "an unknown tag wins nothing";
     EXPECT_EQ(places[1][0].purse, local::Purse::AwardTicket);
+    EXPECT_EQ(places[1][1].itemId, kCardCounter);
     EXPECT_TRUE(places[2].empty());
 }
 

@@ -69,6 +69,18 @@ TEST_F(PrizeClaimServiceTest, AClaimOfCoinsOrDiamondsPaysIntoTheWalletOnce) {
     driver.checkLog();
 }
 
+TEST_F(PrizeClaimServiceTest, AClaimSaysWhenThePrizeArrivesAsTheExchangeTellsIt) {
+    logInWithBoundMobile();
+    for (const auto& [templateId, said] :
+         {std::pair{kCoins, "已存入您的钱包"}, {kPhoneCredit, "24小时内充入您绑定的手机"}}) {
+        const auto answer = claim(win(templateId, 1));
+        ASSERT_TRUE(answer.succeeded()) << templateId;
+        const auto message = answer.message().value_or("");
+        EXPECT_TRUE(contains(message, said)) << message;
+    }
+    driver.checkLog();
+}
+
 TEST_F(PrizeClaimServiceTest, APageFarBeyondTheListsIsEmpty) {
     logInWithBoundMobile();
     // Beyond what an int holds: the page must not turn into a negative offset.

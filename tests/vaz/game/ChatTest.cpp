@@ -158,7 +158,8 @@ TEST_F(ChatAtTheTable, TheDevicePlaysTheClipsItIssuedAndNoOtherAddress) {
     driver.wait(2);
     voice->stopRecordVoice();
     driver.settle(0.5).tap("sheet_succeed_btn").wait(0.5);
-    EXPECT_EQ(heard, (std::vector<std::string>{"end -1", "begin 0"})) << "the own clip came back and plays";
+    // The recording and the upload's result each end whatever played, then the own clip comes back.
+    EXPECT_EQ(heard, (std::vector<std::string>{"end -1", "end -1", "begin 0"})) << "the own clip plays";
     driver.wait(2.1);
     EXPECT_EQ(heard.back(), "end 0") << "it lasts as long as it was recorded";
 

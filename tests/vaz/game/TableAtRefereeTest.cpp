@@ -11,10 +11,12 @@
 #include "vaz/VazMain.h"
 #include "vaz/core/control/DataCenter.h"
 #include "vaz/core/control/EventDefine.h"
+#include "vaz/core/control/EventModule.h"
 #include "vaz/core/ui/poker/CardView.h"
 #include "vaz/game/config/GameDefine.h"
 #include "vaz/game/control/GameClient.h"
 #include "vaz/game/control/GameDataCenter.h"
+#include "vaz/game/control/GameEvent.h"
 #include "vaz/tools/Utility.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,47 @@ TEST_F(TableAtReferee, EverySeatShowsThePlayersOwnFaceAndAComputerPersonAlwaysTh
         }
     }
     EXPECT_EQ(seated, 5);
+}
+
+TEST_F(TableAtReferee, AHeadOpensThatPlayersCardBesideTheSeatAndASeatNobodySitsOnOpensNothing) {
+    ASSERT_TRUE(table.sitDown(5));
+    auto& data = dynamic_cast<vaz::GameDataCenter&>(*vaz::theVq->gameInstance->getDataInstance());
+    const auto seated = [&] {
+        int count = 0;
+        for (int view = 1; view <= vaz::GameDefine::getMaxPlayer(); ++view)
+            count += data.getChair(data.viewToChair(view)) != nullptr;
+        return count;
+    };
+    ASSERT_TRUE(table.waitUntil([&] { return seated() == 5; }));
+    auto& scene = theDirector->runningScene();
+    const auto seat = [&](int view) -> Node& { return scene.find(fmt::format("node_player_{}", view)); };
+    const auto openCard = [&](int view) {
+        SCOPED_TRACE(view);
+        const auto* user = data.getChair(data.viewToChair(view));
+        ASSERT_NE(user, nullptr);
+        // Short settles: the ready clock runs meanwhile, and the room sends a player away who waits too long.
+        driver.tapAt(seat(view).find("button_head").worldBox().centre()).settle(0.5);
+        EXPECT_EQ(driver.textOf("text_nick"), user->GetNickName());
+        EXPECT_EQ(driver.textOf("text_id"), std::to_string(user->GetId()));
+        const Rect card = driver.shown("node_personal_info").worldBox();
+        EXPECT_EQ(card.centre(), scene.find(fmt::format("node_pos_{}", view)).worldBox().centre());
+        for (int other = 1; other <= vaz::GameDefine::getMaxPlayer(); ++other) {
+            if (other != view && seat(other).isVisible()) {
+                EXPECT_TRUE(card.intersected(seat(other).worldBox()).empty()) << "covers seat " << other;
+            }
+        }
+        driver.tapAt({5, 5}).settle(0.5);
+        EXPECT_FALSE(driver.isShown("node_personal_info"));
+    };
+    for (int view = 1; view <= vaz::GameDefine::getMaxPlayer(); ++view)
+        if (data.getChair(data.viewToChair(view)))
+            openCard(view);
+
+    // As a tap on the head of a player who has just left, while the seats still show the hand's players.
+    vaz::EventModule::postEventEx(vaz::GameEvent::E_PERSONAL_INFO, 4);
+    driver.settle(0.5);
+    EXPECT_EQ(scene.seek("node_personal_info"), nullptr);
+    openCard(2);
 }
 
 TEST_F(TableAtReferee, APlayerWhoNeverSaidAGenderIsMaleInTheSettingsAsInTheProfile) {

@@ -194,7 +194,9 @@ TEST(GameState, GuardsSendNothingThatTheRulesForbid) {
     GameLogic logic;
     EXPECT_TRUE(state.outCardRequest(logic.getCardType(cards("c2"))));
     EXPECT_FALSE(state.outCardRequest(logic.getCardType(cards("d4")))) << "does not beat the nine";
-    EXPECT_FALSE(state.outCardRequest(logic.getCardType(cards("h2")))) << "a card the hand lacks";
+    const auto lacking = state.outCardRequest(logic.getCardType(cards("h2")));
+    ASSERT_TRUE(lacking) << "a play with a card the hand lacks still goes";
+    EXPECT_TRUE(std::get<OutCardRequest>(*lacking).positions.empty()) << "the card names no position";
     EXPECT_TRUE(state.passRequest());
     EXPECT_FALSE(state.showBlack5Request(true)) << "the five's phase is over";
     EXPECT_TRUE(state.tuoGuanRequest(true));
@@ -211,6 +213,11 @@ TEST(GameState, GuardsSendNothingThatTheRulesForbid) {
     EXPECT_EQ(state.prompts()->index, 0);
     EXPECT_TRUE(state.prompts()->cards.empty());
     EXPECT_TRUE(state.outCardRequest(logic.getCardType(cards("d4"))));
+    const auto half = state.outCardRequest(logic.getCardType(cards("h4 d4")));
+    ASSERT_TRUE(half);
+    EXPECT_EQ(std::get<OutCardRequest>(*half).type, CARD_TYPE_PAIRS);
+    EXPECT_EQ(std::get<OutCardRequest>(*half).positions, std::vector<std::uint8_t>{2})
+        << "only the four of diamonds is held";
     ASSERT_TRUE(state.receive(SUB_S_UPDATE_RANK, Bytes{1, 0, 1}));
     EXPECT_FALSE(state.outCardRequest(logic.getCardType(cards("d4")))) << "a finished player plays no more";
 }

@@ -141,9 +141,11 @@ void PackagePanel::highlight(Node* cell) {
 }
 
 void PackagePanel::selectItem(std::size_t index, Node* cell) {
-    theAudioMgr->playClick();
-    if (cell)
+    // The first item is chosen as the page opens, whose own click is heard then; a tapped cell clicks.
+    if (cell) {
+        theAudioMgr->playClick();
         highlight(cell);
+    }
     const auto& entry = _entries.at(index);
     const auto* prototype = theObjectMgr->FindItemPrototype(entry.itemId);
     _details.find<ImageView>("icon_img").loadTexture(itemPicture(entry.itemId));

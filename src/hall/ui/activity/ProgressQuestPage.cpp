@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/controller/Openers.h"
 #include "hall/core/VqApiClient.h"
 #include "hall/core/VqClientLogic.h"
@@ -21,9 +22,6 @@ namespace {
 using namespace HallEventType;
 
 constexpr std::string_view kPictures = "activities/uibehave_3/images/process_activity/";
-/// Between the parts of the heading row.
-constexpr double kGap = 8;
-
 std::string picture(std::string_view file) {
     return std::string(kPictures) + std::string(file);
 }
@@ -58,7 +56,7 @@ void ProgressQuestPage::onCreate() {
     _rewards->setScrollBarEnabled(false);
 
     theHallEventMgr->registerUiHandler(EVENT_ACTIVITY_CHANGED, *this, [this] { onClose(); });
-    _gameId = _entry.gameId.value_or(theHostConfig->GetGameId());
+    _gameId = _entry.gameId.value_or(theConfigMgr->playedGameId());
     requestGetActivity();
 }
 
@@ -98,9 +96,9 @@ void ProgressQuestPage::placeHeadingRow() {
     auto& progress = _ui->find("process_text");
     auto& help = _ui->find("help_btn");
     const double line = gameName.position().y;
-    condition.setPosition({gameName.position().x + gameName.size().width + kGap, line});
-    progress.setPosition({condition.position().x + condition.size().width + kGap, line});
-    help.setPosition({progress.position().x + progress.size().width + help.size().width / 2 + kGap, line});
+    condition.setPosition({gameName.position().x + gameName.size().width, line});
+    progress.setPosition({condition.position().x + condition.size().width, line});
+    help.setPosition({progress.position().x + progress.size().width + help.size().width / 2, line});
 }
 
 std::string ProgressQuestPage::apiUrl() const {
@@ -232,6 +230,8 @@ void ProgressQuestPage::showRewardLayer(const ActivityRewardAnswer& answer) {
 
 void ProgressQuestPage::onGotoPlayBtnClicked() {
     theAudioMgr->playClick();
+    // The page hears nothing more: a claim still on its way is the server's alone.
+    onClose();
     theVqClientLogic->processAppUrl("vavuzu://goto_game?gameid=" + std::to_string(_gameId));
 }
 

@@ -71,8 +71,8 @@ void GameBoxHallScene::buildUpperPanel(Node& ui) {
     recharge.onTap([this] {
         theAudioMgr->playClick();
         logEvent(ANALYTICS_EVENT_ID_RECHARGE);
-        if (const auto& maker = theScreenOpeners->rechargeLayer)
-            if (auto page = maker(RechargePage::Diamond))
+        if (const auto& maker = theScreenOpeners->rechargeScene)
+            if (auto page = maker(ShopTab::Diamond))
                 addChild(std::move(page));
     });
 }

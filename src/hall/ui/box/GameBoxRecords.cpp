@@ -28,7 +28,8 @@ namespace {
 constexpr const char* kRecordTime = "%Y-%m-%d %X";
 constexpr int kNameWidth = 14;
 constexpr int kNameCutWidth = 12;
-/// The rows above the new page's first one when a page is added, so that the last row stays in view.
+/// Counted back from the new last row when a page is added: the page's former last row, which stays at the
+/// bottom of the view where the player scrolled it to.
 constexpr int kRowsKeptInView = 6;
 constexpr double kRoundFirstColumn = 0.9;
 constexpr double kRoundColumnStep = 1.8;
@@ -36,6 +37,13 @@ constexpr double kRoundColumnStep = 1.8;
 std::string signedPoints(std::optional<Amount> points) {
     const Amount value = points.value_or(0);
     return value > 0 ? fmt::format("+{}", value) : std::to_string(value);
+}
+
+/// Scrolls the list so that the row at `index` ends at the view's lower edge.
+void jumpToRowAtBottom(ListView& list, int index) {
+    list.arrange();
+    const Rect row = list.item(index).boundingBox();
+    list.jumpTo(list.innerSize().height - row.y - list.size().height);
 }
 
 bool isPlainFileName(std::string_view name) {
@@ -110,7 +118,7 @@ void GameBoxListLayer::updateOverviewList(bool scrolled) {
     }
     _rowsShown = std::max(_rowsShown, upTo);
     if (scrolled)
-        _overview->jumpToItem(std::max(0, _rowsShown - kRowsKeptInView));
+        jumpToRowAtBottom(*_overview, std::max(0, _rowsShown - kRowsKeptInView));
     _loaded = true;
     theWaitingLayer->show(false);
 }

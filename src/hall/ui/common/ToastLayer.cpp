@@ -6,7 +6,10 @@
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace veruvu {
 
@@ -28,6 +31,8 @@ constexpr Insets kBackgroundCaps{24, 24, 24, 24};
 constexpr double kTravel = 1.6;
 constexpr double kSlideInSeconds = 0.5;
 constexpr double kSlideOutSeconds = 0.6;
+/// Between toasts that are up at once.
+constexpr double kStackGap = 8;
 
 bool isShownAlready(std::string_view text) {
     return theHallDataMgr && theHallDataMgr->toastMsg == text;
@@ -77,10 +82,26 @@ void ToastLayer::onCreate() {
     background.addChild(label);
 
     const Size screen = theDirector->screenSize();
-    setPosition({screen.width / 2, screen.height + box.height});
-    const double travel = kTravel * box.height;
+    const double start = screen.height + box.height;
+    setPosition({screen.width / 2, start});
+    const double height = box.height + kBackgroundExtraHeight;
+    _restingTop = freeTop(start - kTravel * box.height + height / 2, height);
+    _restingBottom = _restingTop - height;
+    const double travel = start + height / 2 - _restingTop;
     runAction(act::sequence({act::moveBy(kSlideInSeconds, {0, -travel}), act::delay(_seconds),
                              act::moveBy(kSlideOutSeconds, {0, travel}), act::removeSelf()}));
+}
+
+double ToastLayer::freeTop(double top, double height) const {
+    std::vector<const ToastLayer*> others;
+    for (const auto& child : theDirector->runningScene().children())
+        if (const auto* toast = dynamic_cast<const ToastLayer*>(child.get()); toast && toast != this)
+            others.push_back(toast);
+    std::ranges::sort(others, std::greater{}, &ToastLayer::_restingTop);
+    for (const auto* other : others)
+        if (top > other->_restingBottom - kStackGap && top - height < other->_restingTop + kStackGap)
+            top = other->_restingBottom - kStackGap;
+    return top;
 }
 
 void ToastLayer::onExit() {

@@ -8,7 +8,8 @@
 namespace veruvu {
 
 /// The short notice that slides down from the top edge, stays a few seconds and slides back. Notices do
-/// not queue: a new text slides in over the one on screen, and a repeat of the latest text is dropped.
+/// not queue: a new text slides in at once, below those still on screen so that each can be read, and a
+/// repeat of the latest text is dropped.
 class ToastLayer final : public Node {
 public:
     static constexpr double kDefaultSeconds = 3;
@@ -26,9 +27,15 @@ private:
     void onCreate() override;
     /// However it goes, with its sequence or with its scene, its end lets the text be shown again.
     void onExit() override;
+    /// The highest top, at `top` or below, at which a toast of that height stands clear of the other
+    /// toasts on screen, which keep their places.
+    double freeTop(double top, double height) const;
 
     std::string _text;
     double _seconds;
+    /// Where its background rests while it is read, in the scene.
+    double _restingTop = 0;
+    double _restingBottom = 0;
 };
 
 } // namespace veruvu

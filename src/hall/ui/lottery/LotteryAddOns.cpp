@@ -7,18 +7,20 @@
 #include "hall/controller/Openers.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/ui/lottery/LotteryLayer.h"
+#include "host/HallConstants.h"
 #include "host/Myself.h"
 #include "host/Popups.h"
+
+#include <fmt/core.h>
 
 namespace veruvu {
 
 namespace {
 
 /// A few hands of the black-five game earn draws.
-constexpr std::string_view kPlayGameUrl = "vavuzu://goto_game?gameid=225";
-
 void playTheGame() {
-    theVqClientLogic->processAppUrl(kPlayGameUrl);
+    theVqClientLogic->processAppUrl(
+        fmt::format("vavuzu://goto_game?gameid={}", HallConstants::GAME_ID_BLACK_FIVE));
 }
 
 void bindTheMobile() {

@@ -15,6 +15,9 @@ namespace {
 using namespace HallEventType;
 
 constexpr std::string_view kPopupName = "lottery";
+/// The winners' crawl shows the latest thirty.
+constexpr int kWinnersPage = 1;
+constexpr int kWinnersPageSize = 30;
 
 } // namespace
 
@@ -133,13 +136,13 @@ void LotteryLayer::onEnterTransitionFinish() {
 }
 
 void LotteryLayer::sendOpeningRequests() {
-    if (_type == LotteryType::Ordinary) {
+    const bool ordinary = _type == LotteryType::Ordinary;
+    if (ordinary)
         theVqApiRequest->requestUserLoginInfo();
-        theVqApiRequest->requestLotteryDrawResults(true, theHallDataMgr->lotteryId);
-    } else {
+    else
         theVqApiRequest->requestLotteryFeeType();
-        theVqApiRequest->requestLotteryDrawResults(true, theHallDataMgr->collectionLotteryId);
-    }
+    const auto& lotteryId = ordinary ? theHallDataMgr->lotteryId : theHallDataMgr->collectionLotteryId;
+    theVqApiRequest->requestLotteryDrawResults(true, lotteryId, kWinnersPage, kWinnersPageSize);
 }
 
 void LotteryLayer::enableLotteryBtns(bool on) {

@@ -190,8 +190,8 @@ void PlazaMessageLayer::buyHorn() {
 }
 
 void PlazaMessageLayer::showLength() {
-    constexpr int kShownLimit = static_cast<int>(kMaxHornWeight) / 2;
-    _count->setText(fmt::format("{}/{}", doubledHornWeight(_edit->text()) / 4, kShownLimit));
+    // Half the line's weight, rounded down: about the number of Chinese characters it holds.
+    _count->setText(std::to_string(doubledHornWeight(_edit->text()) / 4));
     _count->setVisible(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/widget/Widgets.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -68,7 +69,7 @@ void RankListLayer::openMottoEditor() {
 }
 
 void RankListLayer::goToGame() {
-    theVqClientLogic->processAppUrl(fmt::format("{}{}", kGoToGame, theHostConfig->GetGameId()));
+    theVqClientLogic->processAppUrl(fmt::format("{}{}", kGoToGame, theConfigMgr->playedGameId()));
 }
 
 void RankListLayer::showWaiting(Node& panel) {

@@ -26,6 +26,13 @@ std::string priceText(double price) {
     return text;
 }
 
+WealthText wealthAsNumber(Amount amount) {
+    auto shown = wealthConvertion(amount);
+    if (shown.unit != WealthUnit::None)
+        shown.text = priceText(std::stod(shown.text));
+    return shown;
+}
+
 std::optional<BonusFigure> bonusFigure(std::string_view bonus) {
     const auto value = parseInteger(bonus);
     if (!value || *value < 0)

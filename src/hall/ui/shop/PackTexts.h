@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hall/common/TextHelpers.h"
 #include "hall/config/ConfigRecords.h"
 
 #include <optional>
@@ -11,6 +12,10 @@ namespace veruvu {
 
 /// A money price as a number, without trailing zeros: 6.00 shows "6", 6.50 shows "6.5".
 std::string priceText(double price);
+
+/// An amount in its unit as `wealthConvertion` gives it, written as a number: 5.00 ten-thousands show "5",
+/// 2.50 show "2.5".
+WealthText wealthAsNumber(Amount amount);
 
 /// The unit picture beside a bonus figure.
 enum class BonusUnit { None, Thousands, TenThousands, HundredMillions };

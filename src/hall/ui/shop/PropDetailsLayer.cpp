@@ -177,26 +177,34 @@ void PropDetailsLayer::onResult(int result) {
         ToastLayer::show(ClientString::STRING_AUCTION_BUY_PROPS_FAIL);
         break;
     case BUY_ITEM_ERR_NOT_ENOUGH_WEALTH:
-    case BUY_ITEM_ERR_NOT_ENOUGH_VB: {
-        const bool vb = result == BUY_ITEM_ERR_NOT_ENOUGH_VB;
-        // The box outlives this dialog, so it asks the holder that was there when the purchase failed.
-        auto* holder = dynamic_cast<PurchasePages*>(parent());
-        std::weak_ptr<Node> holderNode = holder ? parent()->shared() : std::shared_ptr<Node>();
-        theMessageBoxLayer->confirm(vb ? ClientString::STRING_VB_NOT_ENOUGH_RECHARGE
-                                       : ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
-                                    [holderNode, holder, vb] {
-                                        const bool held = holder && !holderNode.expired();
-                                        if (held &&
-                                            (vb ? holder->showVbPage() : (holder->showWealthPage(), true)))
-                                            return;
-                                        openShop(vb ? ShopTab::Vb : ShopTab::Wealth);
-                                    });
-        break;
-    }
+    case BUY_ITEM_ERR_NOT_ENOUGH_VB:
+        return offerTheShop(result == BUY_ITEM_ERR_NOT_ENOUGH_VB ? ShopTab::Vb : ShopTab::Wealth);
     default:
         break;
     }
     removeFromParent();
+}
+
+void PropDetailsLayer::offerTheShop(ShopTab tab) {
+    // The dialog stays under the question and goes after either answer.
+    const bool vb = tab == ShopTab::Vb;
+    theMessageBoxLayer->show(
+        vb ? ClientString::STRING_VB_NOT_ENOUGH_RECHARGE : ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
+        HallConstants::MSGBOX_TYPE_OK_CANCEL, whileAlive([this, tab](HallConstants::MessageBoxResult answer) {
+            if (answer == HallConstants::MSGBOX_RESULT_OK)
+                showPurchasePage(tab);
+            removeFromParent();
+        }));
+}
+
+void PropDetailsLayer::showPurchasePage(ShopTab tab) {
+    if (auto* holder = dynamic_cast<PurchasePages*>(parent())) {
+        if (tab == ShopTab::Wealth)
+            return holder->showWealthPage();
+        if (holder->showVbPage())
+            return;
+    }
+    openShop(tab);
 }
 
 void PropDetailsLayer::onClose() {

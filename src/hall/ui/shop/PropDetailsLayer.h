@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hall/common/DialogBase.h"
+#include "hall/controller/Openers.h"
 #include "host/Plaza.h"
 
 namespace veruvu {
@@ -38,6 +39,9 @@ private:
     void showPrices();
     void purchase(PlazaSession::PayType payType);
     void onResult(int result);
+    /// Asks whether to open the page that sells what the purchase lacked.
+    void offerTheShop(ShopTab tab);
+    void showPurchasePage(ShopTab tab);
 
     ItemPrototype _item;
     int _count = 1;

@@ -145,6 +145,7 @@ void RechargePackPanel::confirmTopUp(const RechargePack& pack, PayPlugin* plugin
     auto& item = box.find<Label>("tip_item");
     item.setVisible(_pending.has_value());
     box.find<Label>("tip_wealth").setVisible(_pending.has_value());
+    box.find("exchange_line").setVisible(_pending.has_value());
     if (_pending) {
         item.setText(std::to_string(_pending->vb.value_or(0)) + std::string(ClientString::STRING_VB));
         box.find<Label>("tip_wealth").setText(_pending->name);

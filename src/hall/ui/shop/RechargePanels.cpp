@@ -55,7 +55,7 @@ void RechargePropPanel::fill() {
         const bool wealth = item->price > 0;
         cell.find<ImageView>("vb_img").loadTexture(wealth ? "images/Misc3/wealth_img.png"
                                                           : "images/Misc3/vb_img.png");
-        const auto price = wealthConvertion(wealth ? item->price : item->vbPrice);
+        const auto price = wealthAsNumber(wealth ? item->price : item->vbPrice);
         cell.find<Label>("price_text").setText(price.text);
         auto& unit = cell.find<ImageView>("wan_img");
         unit.setVisible(price.unit != WealthUnit::None);

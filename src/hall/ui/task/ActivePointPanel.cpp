@@ -27,7 +27,7 @@ constexpr std::string_view kReached = "images/TaskFull3/active_task/point.png";
 /// How much wider than its widest line a tooltip is.
 constexpr double kTipPadding = 50;
 /// The tooltip's margin around its list, top and bottom together.
-constexpr double kTipFrame = 8;
+constexpr double kTipFrame = 13.6;
 
 /// A claimable daily box hops, shakes three times, and rests.
 Action claimableHop() {
@@ -189,18 +189,21 @@ void ActivePointPanel::startPlayProcessAni(double target) {
 void ActivePointPanel::setBoxRewardList(Node& widget, const QuestRecord& quest) {
     auto& tip = widget.find("reward");
     auto& list = tip.find<ListView>("box_reward_list");
-    // Every tooltip starts from the size that the layout gives them all.
-    const Size layoutSize = _boxTemplate->find("reward").size();
+    // Every tooltip is sized from the layout's, so that one drawn again keeps its height.
+    auto& layoutTip = _boxTemplate->find("reward");
+    auto& layoutList = layoutTip.find<ListView>("box_reward_list");
+    const auto& line = *layoutList.children().front();
     list.setScrollBarEnabled(false);
-    const auto* line =
-        _boxTemplate->find("reward").find<ListView>("box_reward_list").children().front().get();
     const auto& items = quest.Package ? quest.Package->PackageItem : std::vector<QuestPackageItem>{};
-    fillRewardLines(list, *line, items, kTipPadding);
-    double width = layoutSize.width;
+    fillRewardLines(list, line, items, kTipPadding);
+    double width = line.size().width;
     for (const auto& drawn : list.children())
-        width = std::max(width, drawn->size().width + kTipPadding / 2);
-    const auto lines = static_cast<double>(list.children().size());
-    tip.setSize({width, std::max(layoutSize.height, lines * line->size().height + kTipFrame)});
+        width = std::max(width, drawn->size().width);
+    // The frame keeps its margins beside the widest row.
+    const double sides = layoutTip.size().width - layoutList.size().width;
+    const auto rows = static_cast<double>(list.children().size());
+    tip.setSize({width + sides, (layoutTip.size().height - kTipFrame) * rows + kTipFrame});
+    list.setSize({list.size().width, rows * layoutList.size().height});
     tip.setVisible(false);
 }
 

@@ -26,7 +26,6 @@ GuideRules readRules() {
 } // namespace
 
 void GuideLayer::onCreate() {
-    setBackdrop(kTransparent);
     loadLayout(kLayout);
     for (const auto& entry : readRules().guideConfig)
         if (entry.page >= 1 && !_pages.contains(entry.page) && theResources->exists(entry.imgPath))

@@ -73,17 +73,15 @@ void VoiceModule::onVoiceCallback(int code, const std::string& message) {
         return;
     cclog("voice plug-in: {} {}", code, message.size());
     switch (code) {
+    // The upload's result ends a playback as a play result does, and the queue goes on.
     case kVoiceUploadSuccess:
         EventModule::postEventEx(Event::E_VOICE_SEND, true);
         sendVoice(_plugin->getVoiceUrl());
-        // An upload is no playback: a message that plays meanwhile goes on to its own result.
-        if (!_isPlaying)
-            resumeVoice();
+        playFinished();
         break;
     case kVoiceUploadFail:
         EventModule::postEventEx(Event::E_VOICE_SEND, false);
-        if (!_isPlaying)
-            resumeVoice();
+        playFinished();
         break;
     case kVoicePlaySuccess:
     case kVoicePlayFail:

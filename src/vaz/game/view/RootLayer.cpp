@@ -215,10 +215,13 @@ void RootLayer::openRules() {
 void RootLayer::openPersonInfo(int view) {
     auto layer = TableLayers::create(_data->isInBoxRoom() ? TableLayers::BoxPersonInfoLayer
                                                           : TableLayers::NormalPersonInfoLayer);
-    if (auto* card = dynamic_cast<PersonInfoView*>(layer.get()))
+    if (!layer)
+        return;
+    // On the table first, so that a card for a seat nobody sits on can take itself away again.
+    auto* card = dynamic_cast<PersonInfoView*>(layer.get());
+    addChild(std::move(layer), kPopupZ);
+    if (card)
         card->show(view);
-    if (layer)
-        addChild(std::move(layer), kPopupZ);
 }
 
 void RootLayer::openDismissVote(const RoomUser& requester, int secondsLeft, int answers) {

@@ -73,7 +73,7 @@ TEST_F(GameBoxLayerTest, ALimitedListChoosesItsFirstGameWhateverWasChosenBefore)
 TEST_F(GameBoxLayerTest, AGameThatMustBeDownloadedFirstOpensTheProgressInsteadOfATable) {
     plaza.extraApps[340] = {.gameId = 340, .appUpdateChecked = true};
     open(GameBoxLayer::CreatePage);
-    driver.tap("game_item_340").settle().tap("create_btn").settle();
+    driver.tap("game_item_340").settle().tap("create_btn").wait(0.5);
     EXPECT_TRUE(plaza.creates.empty());
     ASSERT_TRUE(driver.isShown("DownloadProgressLayer"));
     EXPECT_EQ(driver.find("DownloadProgressLayer")->parent(), driver.find("GameBoxLayer"))

@@ -151,6 +151,11 @@ TEST_F(GameBoxListLayerTest, TheOverviewPagesByFiveAndAShortListDoesNotLowerTheN
     for (int expected : {10, 12, 12}) {
         driver.wheel("record_overview_list", {0, -5000}).settle();
         EXPECT_EQ(rows("record_overview_list"), expected);
+        if (expected == 10) {
+            // The page's former last row stays at the bottom, where the player scrolled it to.
+            const auto& overview = driver.shown<ListView>("record_overview_list");
+            EXPECT_NEAR(overview.item(4).worldBox().y, overview.worldBox().y, 1);
+        }
     }
 }
 

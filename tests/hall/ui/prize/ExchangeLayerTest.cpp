@@ -156,6 +156,28 @@ TEST_F(ExchangeLayerTest, AnEmptyListSaysThatItIsEmpty) {
     driver.checkLog();
 }
 
+TEST_F(ExchangeLayerTest, TheTipBubblesHoldTheirWholeText) {
+    logInWithBoundMobile();
+    open(theScreenOpeners->exchangePrizeLayer);
+    const auto expectTextInside = [&](std::string_view screen) {
+        auto& bubble = driver.tap("tip_btn").shown("tip_border");
+        const Rect inside = bubble.worldBox().grown(-12);
+        bubble.forEach([&](Node& node) {
+            if (auto* label = dynamic_cast<Label*>(&node)) {
+                const Rect text = label->worldBox();
+                EXPECT_TRUE(inside.x <= text.x && inside.y <= text.y && text.right() <= inside.right() &&
+                            text.top() <= inside.top())
+                    << screen << ": " << label->text();
+            }
+        });
+        driver.tap("tip_btn");
+    };
+    expectTextInside("the exchange");
+    driver.tap(wonPrizeRow(kCoins)).settle();
+    ASSERT_TRUE(driver.isShown("prize_bg_img"));
+    expectTextInside("a won prize");
+}
+
 TEST_F(ExchangeLayerTest, ABindingDoneFromTheDialogGoesOnWithWhatWaitedForIt) {
     logInAsGuest();
     open(theScreenOpeners->exchangeAwardLayer);

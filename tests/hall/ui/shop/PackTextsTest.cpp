@@ -47,6 +47,13 @@ TEST(PriceText, DropsTrailingZeros) {
     EXPECT_EQ(priceText(0.99), "0.99");
 }
 
+TEST(WealthAsNumber, DropsTheZerosThatTheConversionWrites) {
+    EXPECT_EQ(wealthAsNumber(50000), (WealthText{"5", WealthUnit::TenThousands}));
+    EXPECT_EQ(wealthAsNumber(25000), (WealthText{"2.5", WealthUnit::TenThousands}));
+    EXPECT_EQ(wealthAsNumber(8000), (WealthText{"8000", WealthUnit::None}));
+    EXPECT_EQ(wealthAsNumber(300000000), (WealthText{"3", WealthUnit::HundredMillions}));
+}
+
 RechargePack packOfVb(int id, Amount vb) {
     RechargePack pack;
     pack.id = id;

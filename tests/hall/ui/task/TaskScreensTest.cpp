@@ -2,6 +2,8 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
@@ -229,6 +231,43 @@ TEST_F(CaptchaSignInTest, TheCodeBoxRisesOnIosWhileItIsTyped) {
 } // namespace veruvu::testing
 
 namespace veruvu::testing {
+
+TEST_F(TaskScreensTest, ABoxTooltipIsAsHighAsItsRewardsAndStaysSoWhenDrawnAgain) {
+    driver.tap("back_btn").wait(1).settle();
+    driver.tap("close_btn").wait(1).settle(); // the activity centre
+    driver.tap("back_btn").wait(1).settle();
+    const auto record = [](int questId, int limit, Amount target, int rewards) {
+        QuestRecord quest{.QuestId = questId, .Status = ServiceString::QuestDefine::QUEST_STATUS_ACCEPT};
+        quest.TimeLimitType = limit;
+        quest.Events = {{.EventCount = target, .CurrentCount = 0}};
+        quest.Package = QuestPackage{.Name = "宝箱"};
+        for (int reward = 1; reward <= rewards; ++reward)
+            quest.Package->PackageItem.push_back({.PackageType = 0, .Param1 = 1000 * reward});
+        return quest;
+    };
+    theHallDataMgr->activeTaskInfo =
+        QuestList{record(1, 1, 20, 1), record(2, 1, 50, 2), record(3, 1, 80, 3), record(4, 2, 200, 3)};
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.wait(1).settle();
+    // The layout's tooltip holds one reward in 64; each more adds a row of 50.4.
+    const auto tipHeight = [&](Node& holder) { return holder.find("reward").size().height; };
+    for (const auto& [box, height] :
+         std::vector<std::pair<std::string, double>>{{"process_point_1", 64},
+                                                     {"process_point_2", 114.4},
+                                                     {"process_point_3", 164.8},
+                                                     {"week_reward_box_1", 164.8}}) {
+        EXPECT_NEAR(tipHeight(driver.shown(box)), height, 1e-6) << box;
+        auto& list = driver.shown(box).find("box_reward_list");
+        EXPECT_NEAR(list.size().height, height - 13.6, 1e-6) << box;
+        for (const auto& row : list.children())
+            EXPECT_LE(row->size().width, list.size().width) << box << ": a row fits its tooltip";
+    }
+    theHallDataMgr->activeTaskInfo->front().Rewarded = true;
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_TASK_ACITVE,
+                                   ApiAnswer<QuestList>{.ok = true, .data = theHallDataMgr->activeTaskInfo});
+    driver.wait(1);
+    EXPECT_NEAR(tipHeight(driver.shown("week_reward_box_1")), 164.8, 1e-6) << "drawn again, still three rows";
+}
 
 TEST_F(TaskScreensTest, AClaimedWeeklyBoxIsDrawnAsClaimedAndTakesNoSecondClaim) {
     driver.tap("back_btn").wait(1).settle();

@@ -1,5 +1,6 @@
 #include "hall/ui/web/GuideLayer.h"
 
+#include "engine/scene/Layer.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "support/Driver.h"
@@ -68,6 +69,7 @@ TEST_F(GuideLayerTest, PagesComeInTheirOwnOrderAndTheTurnsStepOverTheGaps) {
         {"page": 4, "imgPath": "images/Guide/missing.png", "event": 0}]})");
     ASSERT_TRUE(queuedAtFirst);
     ASSERT_EQ(guide->currentPage(), 1);
+    EXPECT_TRUE(guide->covers(guide->toWorld(), 255, kHidingAlpha)) << "the guide dims the hall behind it";
     EXPECT_FALSE(driver->isShown("guide_page_3"));
     EXPECT_TRUE(driver->isShown("guide_btn_1_1")) << "a button without its picture is left out";
 

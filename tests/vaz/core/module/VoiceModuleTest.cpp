@@ -52,7 +52,7 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(VoiceModuleTest, MessagesPlayOneAtATimeAndOnlyAPlayResultEndsOne) {
+TEST_F(VoiceModuleTest, MessagesPlayOneAtATimeAndEveryResultEndsOne) {
     ASSERT_TRUE(plugin.started);
     voice.pushVoice(1, "https://voice.example/1");
     voice.pushVoice(2, "https://voice.example/2");
@@ -60,18 +60,22 @@ TEST_F(VoiceModuleTest, MessagesPlayOneAtATimeAndOnlyAPlayResultEndsOne) {
     EXPECT_EQ(plugin.calls, (std::vector<std::string>{"https://voice.example/1"}));
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"begin 1"}));
 
-    // The player's own upload comes back while another's message plays: that message plays on.
-    result(VoiceModule::kVoiceUploadSuccess);
-    result(VoiceModule::kVoiceUploadFail);
-    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"sent", "not sent"}));
-    EXPECT_TRUE(voice.isPlaying());
-
     result(VoiceModule::kVoicePlayFail);
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"end 1", "begin 2"}));
     result(VoiceModule::kVoiceRecordError);
     result(VoiceModule::kVoicePlaySuccess);
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"end 2", "begin 3"}));
     EXPECT_EQ(plugin.calls.back(), ""); // an empty address is still a message
+
+    // The player's own upload, sent or not, ends the playback too, then the queue goes on.
+    voice.pushVoice(4, "https://voice.example/4");
+    result(VoiceModule::kVoiceUploadSuccess);
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"sent", "end 3", "begin 4"}));
+    result(VoiceModule::kVoiceUploadFail);
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"not sent", "end 4"}));
+    EXPECT_FALSE(voice.isPlaying());
+    result(VoiceModule::kVoiceUploadSuccess);
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"sent", "end"})) << "nobody was speaking";
 }
 
 TEST_F(VoiceModuleTest, ARecordingSilencesTheQueueUntilItEnds) {
