@@ -60,12 +60,12 @@ for profile in $profiles; do
     faults=$(cat "$logs/$profile"-*.log | grep -c "^the monkey found a fault" || true)
     found=$((found + faults))
     awk -v p="$profile" -v n="$counted" -v s="$seconds" -v f="$faults" \
-        'BEGIN { printf "%-10s %8d %17.0f %17.1f %7d\n", p, n, s, s > 0 ? n / s : 0, f }'
+        'BEGIN { printf "%-10s %8d %17.0f %17.1f %7d\n", p, n, s, (s > 0 ? n / s : 0), f }'
     total=$((total + counted))
 done
 wall=$(($(date +%s) - started))
 awk -v n="$total" -v w="$wall" -v j="$processes" \
-    'BEGIN { printf "%d actions in %d s, %.1f actions a second in %d processes\n", n, w, w > 0 ? n / w : 0, j }'
+    'BEGIN { printf "%d actions in %d s, %.1f actions a second in %d processes\n", n, w, (w > 0 ? n / w : 0), j }'
 if ((found > 0)); then
     echo
     grep -h -A1 "^the monkey found a fault" "$logs"/*.log
