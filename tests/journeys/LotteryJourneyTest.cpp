@@ -315,7 +315,7 @@ TEST(LotteryApproachJourney, BindingTheMobileAndPlayingHandsEarnDrawsThatTheWhee
     auto& centre = driver.app().localCentre();
     centre.store().transact([&](local::Transaction& transaction) {
         for (int hand = 0; hand < 5; ++hand)
-            local::recordHand(transaction, theMyself->GetId(), false);
+            local::recordHand(transaction, centre.ledger(), theMyself->GetId(), false);
     });
     EXPECT_EQ(openWheel(), "3") << "five hands earned another";
 

@@ -234,7 +234,7 @@ TEST_F(MatchJourney, EachHandOfAMatchPlayedToItsEndCountsForTheTasksAndTheWheel)
     // Two hands played before, so that the match's three make the five that earn a draw of the wheel.
     driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
         for (int hand = 0; hand < 2; ++hand)
-            local::recordHand(transaction, theMyself->GetId(), false);
+            local::recordHand(transaction, driver.app().localCentre().ledger(), theMyself->GetId(), false);
     });
     const auto drawsOnTheWheel = [&] {
         driver.tap("more_btn").settle(0.5).tap("Lottery_btn").wait(1).settle();

@@ -15,7 +15,7 @@ void openActivityCentre(Driver& driver, int hands) {
     auto& centre = driver.app().localCentre();
     centre.store().transact([&](local::Transaction& transaction) {
         for (int hand = 0; hand < hands; ++hand)
-            local::recordHand(transaction, theMyself->GetId(), hand % 2 == 0);
+            local::recordHand(transaction, centre.ledger(), theMyself->GetId(), hand % 2 == 0);
     });
     openLayerByName("PluginActivityLayer");
     driver.settle();

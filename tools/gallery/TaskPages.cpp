@@ -27,7 +27,7 @@ void playedSome(testing::Driver& driver) {
     auto& centre = driver.app().localCentre();
     centre.store().transact([&](local::Transaction& transaction) {
         for (int hand = 0; hand < 3; ++hand)
-            local::recordHand(transaction, theMyself->GetId(), hand == 0);
+            local::recordHand(transaction, centre.ledger(), theMyself->GetId(), hand == 0);
     });
 }
 

@@ -7,7 +7,6 @@
 #include "local/host/RoomController.h"
 #include "local/room/PrivateTables.h"
 #include "local/store/Crypto.h"
-#include "local/web/QuestBook.h"
 
 namespace veruvu::local {
 
@@ -147,10 +146,7 @@ void LocalPlazaController::attemptLogin(int generation) {
               [this] { _session.raise(Plaza::EVENT_PLAZA_SYS_MSGS); },
               [this, user] {
                   _session.raise(Plaza::EVENT_UNREAD_LETTER_COUNT, unreadLetters(user), 0);
-                  const int rewards = _centre.store.transact([&](Transaction& transaction) {
-                      return claimableQuests(transaction, _centre.ledger, user, loadQuestBook());
-                  });
-                  _session.raise(Plaza::EVENT_QUERY_QUEST_REWARD_COUNT, user, rewards);
+                  _session.reportTasksWaiting(user);
               },
               [this, user] {
                   _session.raise(Plaza::EVENT_USER_MATCH_ROOM_SIGNED,

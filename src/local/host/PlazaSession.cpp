@@ -81,7 +81,32 @@ void LocalPlazaSession::push(const LedgerPush& change) {
         }
         for (const int item : change.items)
             raise(EventType::EVENT_ITEM_UPDATE, item);
+        recountTasks(change.user, change.tasksClaimed);
     }));
+}
+
+int LocalPlazaSession::countTasksWaiting(UserId user) {
+    if (!_quests)
+        _quests = loadQuestBook();
+    return _centre.store.transact([&](Transaction& transaction) {
+        return claimableQuests(transaction, _centre.ledger, user, *_quests);
+    });
+}
+
+void LocalPlazaSession::reportTasksWaiting(UserId user) {
+    _tasksWaiting = countTasksWaiting(user);
+    raise(EventType::EVENT_QUERY_QUEST_REWARD_COUNT, user, *_tasksWaiting);
+}
+
+void LocalPlazaSession::recountTasks(UserId user, int claimed) {
+    if (!_tasksWaiting)
+        return; // the login's report, still to come, counts this change too
+    // The client takes a claimed task off its count when the claim is answered; the rest is told here.
+    const int believed = std::max(0, *_tasksWaiting - claimed);
+    const int waiting = countTasksWaiting(user);
+    _tasksWaiting = waiting;
+    if (waiting != believed)
+        raise(EventType::EVENT_QUEST_REWARD_COUNT_CHANGE, user, waiting - believed);
 }
 
 void LocalPlazaSession::SendSysSync() {
@@ -326,9 +351,10 @@ void LocalPlazaSession::SendUpdateBoxList() {
 }
 
 void LocalPlazaSession::SendQuestShareWechat(int questId) {
-    request("SendQuestShareWechat", [questId](Transaction& transaction, UserId user) -> Callback {
+    request("SendQuestShareWechat", [this, questId](Transaction& transaction, UserId user) -> Callback {
         transaction.run("INSERT INTO shares (user_id, quest_id, time) VALUES (?, ?, ?)",
                         {user, std::int64_t{questId}, theClock->now()});
+        _centre.ledger.touch(transaction, user);
         return {};
     });
 }

@@ -3,6 +3,7 @@
 #include "base/Tracked.h"
 #include "host/Plaza.h"
 #include "local/host/Centre.h"
+#include "local/web/QuestBook.h"
 #include "local/web/RechargeOrders.h"
 
 namespace veruvu::local {
@@ -21,8 +22,13 @@ public:
     void push(const LedgerPush& change);
     /// The room the player sits in hears of their changes this way, to tell the table.
     void setMyselfListener(MyselfListener listener) { _myselfListener = std::move(listener); }
-    /// Forgets the bank login with the plaza login.
-    void resetLogin() { _bankOpen = false; }
+    /// Forgets the bank login and the count of waiting task rewards with the plaza login.
+    void resetLogin() {
+        _bankOpen = false;
+        _tasksWaiting.reset();
+    }
+    /// Tells the client, once a login, how many task rewards wait; later changes follow by themselves.
+    void reportTasksWaiting(UserId user);
 
     int GetNetworkLag() const override { return kLoopbackLagMs; }
     void SendSysSync() override;
@@ -57,9 +63,16 @@ private:
     ServiceString::BuyItemResult::Code exchangePack(Transaction& transaction, UserId user,
                                                     const PackValue& pack, int count, bool withGold);
 
+    int countTasksWaiting(UserId user);
+    /// Tells the client how the count of waiting task rewards changed with a change of the ledger.
+    void recountTasks(UserId user, int claimed);
+
     Centre _centre;
     std::map<int, PackValue> _packs;
     bool _bankOpen = false;
+    std::optional<QuestBook> _quests;
+    /// The count the client holds, from the login's report on.
+    std::optional<int> _tasksWaiting;
     MyselfListener _myselfListener;
 };
 

@@ -26,7 +26,7 @@ TableWallet storedWallet(const Centre& centre, UserId user) {
         return centre.store.transact([&](Transaction& transaction) -> std::optional<Amount> {
             if (!centre.ledger.post(transaction, user, {{Purse::Wealth, score}}, LedgerReason::HandResult))
                 return std::nullopt;
-            recordHand(transaction, user, score > 0);
+            recordHand(transaction, centre.ledger, user, score > 0);
             return centre.ledger.balance(transaction, user, Purse::Wealth);
         });
     };
@@ -37,7 +37,8 @@ TableWallet handJournal(const Centre& centre, UserId user) {
     if (!isStored(centre, user))
         return {};
     return {.played = [centre, user](Amount score) {
-        centre.store.transact([&](Transaction& transaction) { recordHand(transaction, user, score > 0); });
+        centre.store.transact(
+            [&](Transaction& transaction) { recordHand(transaction, centre.ledger, user, score > 0); });
     }};
 }
 

@@ -90,6 +90,14 @@ void Ledger::touch(Transaction& transaction, UserId user, UserField field) {
     pending(transaction, user).fields.insert(field);
 }
 
+void Ledger::touch(Transaction& transaction, UserId user) {
+    pending(transaction, user);
+}
+
+void Ledger::noteTaskClaimed(Transaction& transaction, UserId user) {
+    ++pending(transaction, user).tasksClaimed;
+}
+
 LedgerPush& Ledger::pending(Transaction& transaction, UserId user) {
     if (_pendingFor != transaction.serial()) {
         _pendingFor = transaction.serial();

@@ -42,6 +42,8 @@ struct LedgerPush {
     UserId user = 0;
     std::set<ServiceString::UpdateDefine::UserField> fields;
     std::set<int> items;
+    /// Tasks whose rewards were claimed; the client takes them off its count of waiting rewards itself.
+    int tasksClaimed = 0;
 };
 
 /// One change in a posting: a purse and how much it goes up or down.
@@ -75,6 +77,9 @@ public:
                                   std::string_view reason);
     /// For a change that is no balance, such as a nickname, which still has to reach the client.
     void touch(Transaction& transaction, UserId user, ServiceString::UpdateDefine::UserField field);
+    /// For a change that moves nothing of the user's but may finish a task, such as a hand or a share.
+    void touch(Transaction& transaction, UserId user);
+    void noteTaskClaimed(Transaction& transaction, UserId user);
 
     void setWitness(Witness witness) { _witness = std::move(witness); }
 

@@ -96,9 +96,10 @@ QuestBook loadQuestBook() {
     return book;
 }
 
-void recordHand(Transaction& transaction, UserId user, bool won) {
+void recordHand(Transaction& transaction, Ledger& ledger, UserId user, bool won) {
     transaction.run("INSERT INTO hands_played (user_id, won, time) VALUES (?, ?, ?)",
                     {user, std::int64_t{won ? 1 : 0}, theClock->now()});
+    ledger.touch(transaction, user);
 }
 
 std::string dayOf(UnixTime time) {

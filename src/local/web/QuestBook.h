@@ -77,7 +77,7 @@ QuestBook loadQuestBook();
 extern const std::string_view kQuestTables;
 
 /// Journals a hand that the player finished, at any table.
-void recordHand(Transaction& transaction, UserId user, bool won);
+void recordHand(Transaction& transaction, Ledger& ledger, UserId user, bool won);
 
 /// The text that tells one period from the next: the local date, the ISO week, or nothing.
 std::string periodKey(QuestPeriod period, UnixTime time);

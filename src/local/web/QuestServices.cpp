@@ -63,6 +63,7 @@ public:
                     {user, std::int64_t{quest->id},
                      periodKey(static_cast<QuestPeriod>(quest->period), theClock->now()), theClock->now()});
                 granted = grant(transaction, _centre.ledger, user, quest->rewards, kQuestClaim);
+                _centre.ledger.noteTaskClaimed(transaction, user);
                 return std::nullopt;
             });
         if (refusal)

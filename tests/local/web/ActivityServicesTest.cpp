@@ -107,8 +107,9 @@ TEST_F(ActivityCentreTest, ABoxIsPaidOnceItsHandsArePlayedAndOnlyOnceADay) {
     EXPECT_EQ(call("GET", kBoxes, "GameId=299&Type=7")["Message"], "活动参数有误");
     EXPECT_EQ(claim(1201)["Message"], "进度还没有达到，快去对局吧");
 
-    centre().store().transact(
-        [&](local::Transaction& transaction) { local::recordHand(transaction, theMyself->GetId(), false); });
+    centre().store().transact([&](local::Transaction& transaction) {
+        local::recordHand(transaction, centre().ledger(), theMyself->GetId(), false);
+    });
     const Amount wealth = balance(Purse::Wealth);
     const auto paid = claim(1201);
     ASSERT_EQ(paid["IsSuccess"], true);

@@ -113,7 +113,8 @@ TEST(LotteryBonusTest, TheApproachesEarnBonusDrawsThatOutlastTheDayWithinItsCap)
     const auto play = [&](int hands) {
         driver.app().localCentre().store().transact([&](local::Transaction& transaction) {
             for (int hand = 0; hand < hands; ++hand)
-                local::recordHand(transaction, theMyself->GetId(), false);
+                local::recordHand(transaction, driver.app().localCentre().ledger(), theMyself->GetId(),
+                                  false);
         });
     };
     EXPECT_EQ(left(), 2) << "the day's free draw and one for the bound mobile";

@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/storage/Codecs.h"
+#include "hall/core/VqApiRequest.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
@@ -55,7 +56,7 @@ protected:
     void playHands(int count, bool won) {
         centre().store().transact([&](local::Transaction& transaction) {
             for (int i = 0; i < count; ++i)
-                local::recordHand(transaction, theMyself->GetId(), won);
+                local::recordHand(transaction, centre().ledger(), theMyself->GetId(), won);
         });
     }
     Amount balance(Purse purse) { return ledgerBalance(driver, purse); }
@@ -104,6 +105,26 @@ TEST_F(QuestCentreTest, TheLoginTellsHowManyRewardsWait) {
     thePlazaController->connectPlaza();
     driver.settle();
     EXPECT_EQ(theHallDataMgr->QuestCount, 1) << "one hand finished the first task; the gift is not counted";
+}
+
+TEST_F(QuestCentreTest, ATaskFinishedDuringTheLoginIsCountedAtOnceAndItsClaimOnlyOnce) {
+    playHands(1, true);
+    driver.settle();
+    EXPECT_EQ(theHallDataMgr->QuestCount, 1) << "the hand finished the first task";
+
+    // Its reward brings the activity points that open the first box: one off, one on.
+    theVqApiRequest->requestTaskReward(101);
+    driver.settle();
+    EXPECT_EQ(theHallDataMgr->QuestCount, 1);
+
+    thePlazaSession->SendQuestShareWechat(104);
+    driver.settle();
+    EXPECT_EQ(theHallDataMgr->QuestCount, 2) << "the share finished the share task";
+
+    driver.clock().advance(kSecondsPerDay);
+    playHands(1, false);
+    driver.settle();
+    EXPECT_EQ(theHallDataMgr->QuestCount, 1) << "a new day: the day's box and share are gone, a hand is back";
 }
 
 TEST_F(QuestCentreTest, ListsByCategoryAndTheActivityBoxesApart) {

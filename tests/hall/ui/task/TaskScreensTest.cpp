@@ -97,8 +97,9 @@ TEST_F(TaskScreensTest, AClaimedDailyTaskStaysClaimedAndItsButtonNoLongerReacts)
     ASSERT_TRUE(driver.isShown("quest_bg_img"));
     driver.tap("back_btn").wait(1).settle();
     auto& centre = driver.app().localCentre();
-    centre.store().transact(
-        [&](local::Transaction& transaction) { local::recordHand(transaction, theMyself->GetId(), false); });
+    centre.store().transact([&](local::Transaction& transaction) {
+        local::recordHand(transaction, centre.ledger(), theMyself->GetId(), false);
+    });
     ASSERT_TRUE(openLayerByName("TaskLayer"));
     driver.wait(1).settle();
     auto* claim = [&]() -> Button* {
@@ -127,7 +128,7 @@ TEST_F(TaskScreensTest, AClaimedGiftGoesFromThePageAtOnce) {
     auto& centre = driver.app().localCentre();
     centre.store().transact([&](local::Transaction& transaction) {
         for (int hand = 0; hand < 3; ++hand)
-            local::recordHand(transaction, theMyself->GetId(), false);
+            local::recordHand(transaction, centre.ledger(), theMyself->GetId(), false);
     });
     ASSERT_TRUE(openLayerByName("TaskScene"));
     driver.wait(1).settle();
