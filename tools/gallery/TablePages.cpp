@@ -83,7 +83,8 @@ void openEndgame(testing::Driver& driver) {
     throw testing::DriverError("no hand came to a doubled end game");
 }
 
-/// A seat out, so that its place shows beside it.
+/// A seat out, so that its place shows beside it. Five seats: at six, the top seat's turn clock still covers
+/// its cards-left counter.
 void openPlaces(testing::Driver& driver) {
     TablePlay table(driver);
     const auto someoneOut = [&] {
@@ -94,7 +95,7 @@ void openPlaces(testing::Driver& driver) {
         return false;
     };
     for (std::uint64_t seed = 1; seed <= 20; ++seed)
-        if (table.sitDown(6, seed) && table.readyAndDeal() && table.playUntilMyTurn(someoneOut)) {
+        if (table.sitDown(5, seed) && table.readyAndDeal() && table.playUntilMyTurn(someoneOut)) {
             driver.wait(1.5);
             return;
         }
