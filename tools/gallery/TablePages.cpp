@@ -83,22 +83,23 @@ void openEndgame(testing::Driver& driver) {
     throw testing::DriverError("no hand came to a doubled end game");
 }
 
-/// Two seats out, so that their places show beside them, and the black five on the table.
+/// A seat out, so that its place shows beside it. Five seats: at six, the top seat's turn clock still covers
+/// its cards-left counter.
 void openPlaces(testing::Driver& driver) {
     TablePlay table(driver);
-    const auto twoOut = [&] {
+    const auto someoneOut = [&] {
         const auto& state = table.state();
-        int out = 0;
         for (int chair = 0; chair < 6; ++chair)
-            out += state.userRank(chair) != 0 ? 1 : 0;
-        return out >= 2 && state.black5Shown();
+            if (chair != table.myChair() && state.userRank(chair) != 0)
+                return true;
+        return false;
     };
-    for (std::uint64_t seed = 1; seed <= 80; ++seed)
-        if (table.sitDown(6, seed) && table.readyAndDeal() && table.playUntilMyTurn(twoOut)) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+        if (table.sitDown(5, seed) && table.readyAndDeal() && table.playUntilMyTurn(someoneOut)) {
             driver.wait(1.5);
             return;
         }
-    throw testing::DriverError("no hand saw two seats out with the black five shown");
+    throw testing::DriverError("no hand saw a seat go out before the player's turn");
 }
 
 } // namespace
