@@ -243,6 +243,27 @@ TEST_F(ShopJourney, TheItemCellsShowTheirPricesAsNumbersWithTheirUnit) {
     }
 }
 
+TEST_F(ShopJourney, APackCellShowsItsBonusAsANumberWithItsUnitInPlaceOfTheTypeLabel) {
+    start();
+    openShop(ShopTab::Wealth);
+    const struct {
+        int pack;
+        bool shown;
+        std::string_view count;
+    } cases[] = {{201, false, ""}, {203, true, "3"}};
+    for (const auto& c : cases) {
+        auto& cell = driver->shown(fmt::format("pack_{}", c.pack));
+        ASSERT_EQ(cell.find("extra_label").isVisible(), c.shown) << c.pack;
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(cell.find<Label>("extra_count").text(), c.count) << c.pack;
+        EXPECT_FALSE(cell.find("extral_type").isVisible()) << c.pack;
+        auto& unit = cell.find<ImageView>("extral_unit");
+        EXPECT_TRUE(unit.isVisible()) << c.pack;
+        EXPECT_EQ(unit.texturePath(), "images/Recharge3/blue_wan.png") << c.pack;
+    }
+}
+
 TEST_F(ShopJourney, AShortfallInsideTheRechargeDialogOpensItsWealthPageOrTheShopsVbTab) {
     start();
     open(theScreenOpeners->rechargeLayer(RechargePage::Wealth));

@@ -33,6 +33,9 @@ void showBonus(Node& cell, const RechargePack& pack, bool zeroShows) {
     if (!figure)
         return;
     cell.find<Label>("extra_count").setText(figure->text);
+    // The unit stands in for the type label where a cell has one.
+    if (auto* type = cell.seek("extral_type"))
+        type->setVisible(false);
     auto& unit = cell.find<ImageView>("extral_unit");
     unit.setVisible(figure->unit != BonusUnit::None);
     if (figure->unit != BonusUnit::None)
