@@ -94,9 +94,10 @@ protected:
         return dynamic_cast<local::LocalGameAppRuntime&>(*theGameAppRuntime);
     }
 
-    bool start(local::TableRules rules = {}) {
+    bool start(local::TableRules rules = {}, std::uint32_t roomOption = 0) {
         RoomUser me{.id = 7, .nickName = "玩家"};
-        const bool started = runtime().startGame("vaz", GameRoom{.gameId = 299}, 101, std::move(rules), me);
+        const bool started = runtime().startGame("vaz", GameRoom{.gameId = 299, .roomOption = roomOption},
+                                                 101, std::move(rules), me);
         driver.settle();
         return started;
     }

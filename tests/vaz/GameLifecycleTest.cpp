@@ -1,4 +1,5 @@
 #include "GameHarness.h"
+#include "vaz/core/control/CommonDefine.h"
 #include "vaz/core/control/DataCenter.h"
 #include "vaz/core/module/AudioModule.h"
 
@@ -93,6 +94,92 @@ TEST_F(GameFixture, AGameEventHandlersErrorIsContainedAndLogged) {
     EXPECT_TRUE(driver.log().contains("a view broke"));
     EXPECT_EQ(client.state().userRank(2), vaz::GameShare::USER_RANK_FIRST) << "the message's change stays";
     driver.checkLog();
+}
+
+TEST_F(GameFixture, AFailedSitDownShowsItsTextAndItsOkLeavesTheGame) {
+    // The texts stand at their codes; a code without one shows the code.
+    const std::vector<std::pair<int, std::string>> cases{{7, "该桌已锁定,入桌失败"},
+                                                         {8, "入桌失败8,请重新进入"},
+                                                         {30, "入桌失败30,您在当前桌子玩家黑名单中"},
+                                                         {31, "入座失败[Err:31]！"},
+                                                         {-1, "入座失败[Err:-1]！"}};
+    for (const auto& [code, text] : cases) {
+        ASSERT_TRUE(start());
+        runtime().GetRoomSession()->raise(RoomSession::EventType::USER_SITDOWN, code);
+        driver.settle();
+        EXPECT_TRUE(driver.showsText(text)) << code;
+        EXPECT_TRUE(runtime().IsStarted()) << "the game waits for the OK";
+        driver.tap("msgbox_ok_btn").settle();
+        EXPECT_FALSE(runtime().IsStarted()) << code;
+    }
+    ASSERT_TRUE(start());
+    runtime().GetRoomSession()->raise(RoomSession::EventType::USER_SITDOWN, 0);
+    driver.settle();
+    EXPECT_FALSE(driver.isShown("MessageBoxLayer")) << "a sit-down that succeeded shows nothing";
+    EXPECT_TRUE(runtime().IsStarted());
+}
+
+TEST_F(GameFixture, RoomMessagesOfThePopUpAndInGameKindsAreShownAndTheOthersNot) {
+    ASSERT_TRUE(start());
+    struct Case {
+        int flags;
+        std::string text;
+        bool shown;
+    };
+    const std::vector<Case> cases{{0x12, "甲", true},  {0x01, "乙", true},  {0x04, "丙", false},
+                                  {0x03, "丁", false}, {0x00, "戊", false}, {0x01, "", false}};
+    for (const auto& [flags, text, shown] : cases) {
+        runtime().GetRoomSession()->raise(RoomSession::EventType::EVENT_ROOM_MSG, 9, flags, text);
+        driver.settle();
+        EXPECT_EQ(driver.isShown("MessageBoxLayer"), shown) << flags << " " << text;
+        if (!shown)
+            continue;
+        EXPECT_TRUE(driver.showsText(text));
+        driver.tap("msgbox_ok_btn").settle();
+        EXPECT_FALSE(driver.isShown("MessageBoxLayer"));
+        EXPECT_TRUE(runtime().IsStarted()) << "a notice only closes";
+    }
+}
+
+TEST_F(GameFixture, LosingTheSeatLeavesTheGameUnlessAResultOrAChangeOfTableHoldsIt) {
+    ASSERT_TRUE(start());
+    auto& frame = runtime().GetRoomSession()->GetGameFrame();
+    frame.raise(GameFrame::EventType::EVENT_USER_LEFT, RoomUser{.id = 99, .lastChairId = 2});
+    driver.settle();
+    EXPECT_TRUE(runtime().IsStarted()) << "another player's leaving changes nothing here";
+    theVq->gameInstance->exitGame();
+    driver.settle();
+
+    struct Case {
+        std::string_view what;
+        bool boxRoom;
+        bool resultOpen;
+        bool changingTable;
+        bool stays;
+    };
+    const std::vector<Case> cases{
+        {"an ordinary room, without a kick", false, false, false, false},
+        {"a private table", true, false, false, false},
+        {"a private table with a result open", true, true, false, true},
+        {"a change of table pending", false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(
+            start({.privateTable = c.boxRoom}, c.boxRoom ? vaz::CommonDefine::ROOM_OPT_GAMEBOX_TABLE : 0));
+        auto& data = *theVq->gameInstance->getDataInstance();
+        ASSERT_EQ(data.isInBoxRoom(), c.boxRoom) << c.what;
+        if (c.resultOpen)
+            data.enterResultLayer();
+        data.setIsInChangeTable(c.changingTable);
+        data.sendStandUp();
+        driver.settle();
+        EXPECT_EQ(runtime().IsStarted(), c.stays) << c.what;
+        EXPECT_FALSE(driver.isShown("MessageBoxLayer")) << c.what;
+        if (runtime().IsStarted()) {
+            theVq->gameInstance->exitGame();
+            driver.settle();
+        }
+    }
 }
 
 } // namespace

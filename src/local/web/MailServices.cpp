@@ -89,9 +89,9 @@ public:
             deliver(transaction, *call.user);
             for (const auto& row :
                  transaction.rows(fmt::format("SELECT {} FROM mails WHERE user_id = ? AND deleted IS NULL "
-                                              "ORDER BY created DESC, id",
+                                              "AND expires > ? ORDER BY created DESC, id",
                                               kColumns),
-                                  {*call.user}))
+                                  {*call.user, theClock->now()}))
                 mails.push_back(answerOf(mailOf(row)));
         });
         return WebReply::json(mails);

@@ -76,8 +76,9 @@ TEST_F(MailRankServicesTest, AnAttachmentIsPaidOnceAndNeverAfterItsMailHasExpire
     const auto all = answerOf(EVENT_MAIL_LIST_RECEIVE, [] { theVqApiRequest->requestMailListReceive(); });
     ASSERT_TRUE(all.succeeded());
     EXPECT_TRUE(all.data->Attachment->PackageItemsGroup.empty()) << "nothing expired is paid by taking all";
+    EXPECT_TRUE(mails().empty()) << "an expired mail is not listed";
 
-    // Deleting clears the expired mails.
+    // Deleting clears the expired mails, and the letters are not sent again.
     answerOf(EVENT_MAIL_LIST_DELETE, [] { theVqApiRequest->requestMailListDetele(); });
     EXPECT_TRUE(mails().empty());
 }

@@ -44,10 +44,12 @@ protected:
             {std::string(method), post ? path : path + "?" + fields, post ? fields : ""});
         return parseJson(reply.body).value_or(Json());
     }
+    /// The digest of the session key and the salt, in lower case.
+    std::string signature() {
+        return MD5String(theMyself->GetSessionKey() + centre().config().GetSetting("reliefWealthSignSalt"));
+    }
     Json relief(std::string_view method) {
-        const auto sign =
-            MD5String(theMyself->GetSessionKey() + centre().config().GetSetting("reliefWealthSignSalt"));
-        return call(method, "/v2/Game/ReliefWealth", "SignKey=" + sign);
+        return call(method, "/v2/Game/ReliefWealth", "SignKey=" + signature());
     }
 
     Json quest(int id) { return call("GET", "/v2/UserQuest", fmt::format("QuestId={}", id)); }
@@ -180,6 +182,8 @@ TEST_F(QuestCentreTest, ReliefIsPaidOnlyToThePoorAndOnlyWhileClaimsAreLeft) {
     setWealth(100);
     EXPECT_EQ(call("POST", "/v2/Game/ReliefWealth", "SignKey=0123")["IsSuccess"], false)
         << "a claim without the signature is refused";
+    EXPECT_EQ(call("POST", "/v2/Game/ReliefWealth", "SignKey=" + toUpper(signature()))["IsSuccess"], false)
+        << "the signature is written in lower-case digits";
     EXPECT_EQ(balance(Purse::Wealth), 100);
     const auto paid = relief("POST");
     ASSERT_EQ(paid["IsSuccess"], true) << paid;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kPictureLayout = "activities/uibehave_3/activity_rule_0";
 constexpr std::string_view kWelfareLayout = "activities/uibehave_3/activity_rule_1";
-constexpr int kWelfareCards = 10;
 
 /// A page that is one picture; the first activity's picture opens the activity's web page.
 class ActivityPicturePage final : public Node {
@@ -46,16 +45,14 @@ private:
     bool _opensWebPage;
 };
 
-/// The newcomer's page: ten cards of the same kind, one under the other.
+/// The newcomer's page: the cards of its layout, one for each thing a new player is given, one under the
+/// other. The first card is the model of the column's cells.
 class ActivityWelfarePage final : public Node {
     void onCreate() override {
         setPlacement(Placement::filling());
         auto& ui = loadLayout(kWelfareLayout);
         _view = &ui.find<ScrollView>("base_scrollview");
         _card = _view->find("detail_border").shared();
-        _card->removeFromParent();
-        for (int copy = 0; copy < kWelfareCards; ++copy)
-            _view->addChild(_card->clone());
     }
 
     // The cards are spread over the view once it has its size in the page panel.

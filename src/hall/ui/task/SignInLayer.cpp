@@ -66,6 +66,13 @@ std::array<SignInSlotLook, 5> signInSlotLooks(int run, bool signedToday) {
     return looks;
 }
 
+std::optional<std::string> rewardDayLabel(const std::vector<SignInReward>& rewards, int slot) {
+    const int labelled = std::min(static_cast<int>(rewards.size()), SignInLayer::kSlots);
+    if (slot < 1 || slot >= labelled || rewards[slot - 1].Name.empty())
+        return std::nullopt;
+    return rewards[slot - 1].Name;
+}
+
 void SignInLayer::onCreate() {
     auto& ui = loadLayout(kLayout);
     _panel = &ui.find("signin_bg_img");
@@ -138,9 +145,8 @@ void SignInLayer::updateSignInInfo() {
             slot.wealthNum->setText(shown.reward);
             if (theResources->exists(shown.image))
                 slot.wealth->loadTexture(shown.image);
-        } else if (index < std::min<int>(static_cast<int>(held.Rewards.size()), kSlots) &&
-                   !held.Rewards[index].Name.empty()) {
-            slot.dayNum->setText(held.Rewards[index].Name);
+        } else if (const auto label = rewardDayLabel(held.Rewards, index + 1)) {
+            slot.dayNum->setText(*label);
         }
     }
     const auto today = dayText(held.Today.value_or(theClock->now()));

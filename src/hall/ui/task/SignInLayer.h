@@ -26,6 +26,11 @@ struct SignInSlotLook {
 /// The looks of the five slots for a run of `run` days, signed today or not.
 std::array<SignInSlotLook, 5> signInSlotLooks(int run, bool signedToday);
 
+/// The day label that the record's rewards give slot `slot` (from 1) when the configuration has no entry
+/// for it: the name of reward `slot`, for a slot below the number of rewards and of slots. Nothing when the
+/// slot keeps its layout's label.
+std::optional<std::string> rewardDayLabel(const std::vector<SignInReward>& rewards, int slot);
+
 /// The daily sign-in: five day slots for the current run of consecutive sign-ins with each day's gift,
 /// and the button that signs in once a day, after a picture code when the server asks for one. The held
 /// sign-in record is what the task screens read too, so a sign-in updates it in place.

@@ -133,8 +133,6 @@ void TaskLayer::insertReliefWealthItem(int position) {
         return;
     auto& button = row.find<Button>("item_get_reward");
     button.setName("relief_btn_go");
-    button.find<ImageView>("text").loadTexture(kClaimText);
-    button.loadTextureNormal(kClaimButton);
     button.setEnabled(isPoorEnoughForRelief(*relief, theMyself->GetWealth(), theHallDataMgr->BankWealth));
     button.onTap([this] { onGetReliefBtnClick(); });
 }

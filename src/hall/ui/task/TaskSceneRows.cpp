@@ -119,8 +119,6 @@ void TaskScene::insertReliefWealthItem(ListView& list) {
     auto& button = row.find<Button>("task_btn");
     row.find("finish_img").setVisible(left <= 0);
     button.setVisible(left > 0);
-    // The relief is claimed in the dialog that the button opens; it reads as a claim.
-    button.loadTextureNormal(kClaimButton);
     button.setEnabled(isPoorEnoughForRelief(*relief, theMyself->GetWealth(), theHallDataMgr->BankWealth));
     button.onTap([this] { onGetReliefBtnClick(); });
 }

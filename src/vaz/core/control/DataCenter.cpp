@@ -1,6 +1,8 @@
 #include "vaz/core/control/DataCenter.h"
 
 #include "base/Log.h"
+#include "host/Plaza.h"
+#include "host/ServiceString.h"
 #include "vaz/GameApp.h"
 #include "vaz/core/control/CommonDefine.h"
 
@@ -56,6 +58,14 @@ void DataCenter::sendSitDown() {
 void DataCenter::sendChangeTable() {
     setIsInChangeTable(true);
     sendSitDown();
+}
+
+void DataCenter::sendGender(Gender gender) {
+    if (!thePlazaSession)
+        return;
+    PropertyData change;
+    change.SetPropertyUint32(ServiceString::UserAttr::USER_ATTR_GENDER, static_cast<std::uint32_t>(gender));
+    thePlazaSession->SendModifyProfile(change);
 }
 
 void DataCenter::onAppWillEnterForeground() {

@@ -54,6 +54,8 @@ public:
     void SendStandUpAns(int chair, bool agree) { _client->frame().SendStandUpAns(chair, agree); }
     void sendInitGame() { _client->sendInit(); }
     void sendChat(std::string_view text) { _client->SendUserChat(text); }
+    /// A profile change for the plaza server; the room then reports the new gender to everyone.
+    void sendGender(Gender gender);
 
     /// A full resynchronisation, unless a result screen is open or the game was dismissed.
     void onAppWillEnterForeground();

@@ -1,7 +1,7 @@
 #include "vaz/game/view/GameSettingLayer.h"
 
 #include "engine/widget/Widgets.h"
-#include "host/Plaza.h"
+#include "host/ServiceString.h"
 #include "vaz/game/config/GameDefine.h"
 #include "vaz/game/module/GameSound.h"
 #include "vaz/game/module/SettingModule.h"
@@ -19,15 +19,6 @@ constexpr int kFullVolume = 100;
 bool dialectOn() {
     const auto* settings = SettingModule::find();
     return settings && settings->getOption(GameDefine::Option::UserLocalLan, 0) == 1;
-}
-
-/// A profile change for the plaza server; the room reports the new gender to everyone.
-void sendGender(Gender gender) {
-    if (!thePlazaSession)
-        return;
-    PropertyData change;
-    change.SetPropertyUint32(ServiceString::UserAttr::USER_ATTR_GENDER, static_cast<std::uint32_t>(gender));
-    thePlazaSession->SendModifyProfile(change);
 }
 
 /// Acts on the end of a touch on the widget, as the switches do.
@@ -149,7 +140,9 @@ void GameSettingLayer::chooseGender(bool male, bool becameSelected) {
         return;
     }
     (male ? _check_female : _check_male)->setSelected(false);
-    sendGender(male ? ServiceString::UserDefine::GENDER_MALE : ServiceString::UserDefine::GENDER_FEMALE);
+    if (auto* data = tableData())
+        data->sendGender(male ? ServiceString::UserDefine::GENDER_MALE
+                              : ServiceString::UserDefine::GENDER_FEMALE);
 }
 
 void GameSettingLayer::closeAndSave(bool withClick) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace veruvu::testing {
 
 namespace {
@@ -88,6 +90,34 @@ TEST_F(ActivityLayerTest, ATabWithoutAPageShowsNothingAndAnEndedActivityStaysOut
     driver.tap("activity_item_1").settle();
     EXPECT_EQ(driver.shown("activity_panel").children().size(), 1u) << "the other tabs work";
     EXPECT_EQ(std::ranges::count(list, 41, &ActivityEntry::activityId), 0) << "removed from the held list";
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(ActivityLayerTest, TheNewcomersPageTellsEachGiftOnceInOneColumn) {
+    open("ActivityLayer");
+    auto& view = driver.shown<ScrollView>("base_scrollview");
+    const auto& cards = view.children();
+    ASSERT_GE(cards.size(), 2u);
+    std::set<std::string> titles;
+    double above = view.innerSize().height;
+    for (const auto& card : cards) {
+        const auto box = card->boundingBox();
+        EXPECT_LE(box.top(), above + 0.5) << "each card lies below the one before";
+        above = box.y;
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.right(), view.innerSize().width + 0.5);
+        std::string text;
+        card->forEach([&](Node& node) {
+            if (const auto* widget = dynamic_cast<const Widget*>(&node))
+                text += widget->shownText() + "|";
+        });
+        titles.insert(text);
+    }
+    EXPECT_EQ(titles.size(), cards.size()) << "no card repeats another";
+    driver.checkScreen();
 }
 
 } // namespace veruvu::testing

@@ -91,6 +91,25 @@ TEST(TaskRules, TheSignInStripMarksTheRunAndTheNextDay) {
     EXPECT_TRUE(longNotToday[4].runLabel);
 }
 
+TEST(TaskRules, ADaySlotWithoutItsOwnEntryTakesTheNameOfTheRewardOfItsNumberBelowTheLast) {
+    const std::vector<SignInReward> three{{"一"}, {"二"}, {"三"}};
+    const std::vector<SignInReward> unnamed{{"一"}, {""}, {"三"}};
+    const std::vector<SignInReward> none;
+    const std::vector<SignInReward> six{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}};
+    struct Case {
+        const std::vector<SignInReward>& rewards;
+        int slot;
+        std::optional<std::string> label;
+    };
+    const Case cases[] = {
+        {three, 1, "一"},           {three, 2, "二"}, {three, 3, std::nullopt}, // 3 is not below 3
+        {unnamed, 2, std::nullopt}, {six, 4, "4"},    {six, 5, std::nullopt},   // 5 is not below 5
+        {none, 1, std::nullopt},
+    };
+    for (const auto& [rewards, slot, label] : cases)
+        EXPECT_EQ(rewardDayLabel(rewards, slot), label) << rewards.size() << " rewards, slot " << slot;
+}
+
 TEST(TaskRules, AClaimPopupShowsTheFirstCountThenTheItemsAndNoEmptyLine) {
     Driver driver;
     const auto full =

@@ -1,3 +1,4 @@
+#include "engine/graphics/Textures.h"
 #include "engine/widget/Widgets.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/controller/Openers.h"
@@ -316,6 +317,27 @@ TEST_F(TaskScreensTest, TheDailyTaskDialogClosesWhileItsListIsAwaitedAndLeavesNo
     driver.wait(6).settle();
     EXPECT_FALSE(driver.isShown("quest_bg_img"));
     EXPECT_FALSE(driver.isShown("quest_item")) << "the late list is drawn nowhere";
+}
+
+} // namespace veruvu::testing
+
+namespace veruvu::testing {
+
+TEST_F(TaskScreensTest, TheReliefRowsOfBothTaskScreensKeepTheLookOfTheirRowTemplate) {
+    driver.tap("back_btn").wait(1).settle();  // the sign-in
+    driver.tap("close_btn").wait(1).settle(); // the activity centre
+    ASSERT_TRUE(driver.isShown("quest_bg_img"));
+    ASSERT_TRUE(driver.isShown("relief_item")) << driver.tree();
+    EXPECT_EQ(driver.shown("relief_item").find<ImageView>("text").texturePath(),
+              "images/Task3/goto_text.png");
+    driver.tap("back_btn").wait(1).settle();
+
+    ASSERT_TRUE(openLayerByName("TaskScene"));
+    driver.settle();
+    driver.tap("task_tab_2").wait(1).settle();
+    ASSERT_TRUE(driver.isShown("relief_row"));
+    EXPECT_EQ(driver.shown("relief_row").find<Button>("task_btn").background(),
+              theTextures->get("images/TaskFull3/task_list/goto_btn.png"));
 }
 
 } // namespace veruvu::testing
