@@ -222,6 +222,21 @@ TEST(LoginScreensJourney, ACodeTypedOnceItsFiveMinutesHavePassedIsRefusedAndANew
     driver.checkLog();
 }
 
+TEST(LoginScreensJourney, ACodeThatProvedTheNumberOnceIsToldSpentWhenTypedAgain) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    openCodePage(driver);
+    typeInto(driver, "sms_verify_textfield", passCaptcha(driver));
+    driver.tap("login_btn").wait(1);
+    ASSERT_TRUE(driver.isShown("account_list"));
+    // The player leaves the picker and presses the login button again: typing the code once more is no use.
+    driver.tap("cancel_btn").settle();
+    driver.tap("login_btn").wait(1);
+    EXPECT_TRUE(driver.showsText("短信验证码已失效，请重新获取"))
+        << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+    driver.checkLog();
+}
+
 TEST(LoginScreensJourney, TheCodePageSaysNoCodeWasSentUntilOneIsAndTheSmsLeavesTheNoticeReadable) {
     Driver driver;
     agreeOnFirstStart(driver);

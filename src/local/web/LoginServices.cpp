@@ -118,8 +118,8 @@ Json LoginServices::accountsOf(std::string_view number) {
 HttpResponse LoginServices::smsLogin(const WebCall& call) {
     const auto number = call.field("Tel").value_or("");
     const auto found = _smsCodes.find(number);
-    if (found == _smsCodes.end())
-        return WebReply::refusal(kWrongSmsCode);
+    if (found == _smsCodes.end()) // none sent, or spent by a login: typing it again is no use
+        return WebReply::refusal(kSmsCodeSpent);
     if (theClock->now() > found->second.expires) {
         _smsCodes.erase(found);
         return WebReply::refusal(kSmsCodeSpent);

@@ -1,5 +1,8 @@
 #include "hall/ui/common/ToastLayer.h"
 
+#include "engine/scene/Director.h"
+#include "hall/controller/Openers.h"
+#include "hall/ui/account/GuestGuideLayer.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +85,32 @@ TEST_F(ToastLayerTest, AToastThatLeavesWithItsSceneNoLongerMutesItsText) {
     EXPECT_EQ(toastsShown(), 0);
     ToastLayer::show("网络连接已断开");
     EXPECT_EQ(toastsShown(), 1);
+}
+
+TEST_F(ToastLayerTest, AToastStaysInFrontOfADialogThatOpensWhileItIsUp) {
+    ToastLayer::show("手机号应为11位数字");
+    driver.wait(0.2);
+    auto dialog = make<GuestGuideLayer>();
+    addToRunningScene(dialog);
+    driver.wait(0.6);
+    const auto within = [&](const Node* node) {
+        for (; node; node = node->parent())
+            if (node == dialog.get())
+                return true;
+        return false;
+    };
+    const Node* text = &driver.shown("toast_text");
+    std::ptrdiff_t textAt = -1, dialogUpTo = -1;
+    const auto order = theDirector->drawOrder();
+    const auto& entries = order.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].node == text)
+            textAt = static_cast<std::ptrdiff_t>(i);
+        if (within(entries[i].node))
+            dialogUpTo = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(dialogUpTo, 0);
+    EXPECT_GT(textAt, dialogUpTo) << "the dialog and its dimming are drawn under the toast";
 }
 
 TEST_F(ToastLayerTest, ALongTextWrapsAtThreeFifthsOfTheScreenInsideABackgroundAsWide) {

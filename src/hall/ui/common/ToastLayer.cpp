@@ -33,6 +33,9 @@ constexpr double kSlideInSeconds = 0.5;
 constexpr double kSlideOutSeconds = 0.6;
 /// Between toasts that are up at once.
 constexpr double kStackGap = 8;
+/// In front of the dialogs that open while it is up, so that it can still be read; behind the exit
+/// confirmation, which stands above everything on the scene.
+constexpr int kZOrder = 5000;
 
 bool isShownAlready(std::string_view text) {
     return theHallDataMgr && theHallDataMgr->toastMsg == text;
@@ -54,6 +57,7 @@ void ToastLayer::registerOpener() {
 
 void ToastLayer::onCreate() {
     setName("ToastLayer");
+    setZOrder(kZOrder);
     auto label = make<Label>(_text, TextStyle{.fontSize = kFontSize, .color = {kInk}});
     label->setName("toast_text");
     const Size natural = label->textSize();
