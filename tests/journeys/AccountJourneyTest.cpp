@@ -151,7 +151,15 @@ TEST(AccountJourney, AGuestUpgradesWithCaptchaAndSmsCodeAndLogsInWithThePassword
     EXPECT_FALSE(driver.isShown("submit_btn")) << "the accepted captcha closes";
     EXPECT_EQ(driver.textOf("reobtain_btn"), "30");
 
-    player.typeInto("verify_code_textfield", player.smsCode());
+    // A slip of the finger does not spend the code.
+    const std::string code = player.smsCode();
+    player.typeInto("verify_code_textfield", code == "123456" ? "654321" : "123456");
+    player.typeInto("pwd_textfield", kPassword);
+    driver.tap("save_btn");
+    EXPECT_TRUE(player.sees("短信验证码错误，请重新输入"));
+    EXPECT_EQ(theMyself->GetUserType(), UT_GUEST);
+
+    player.typeInto("verify_code_textfield", code);
     player.typeInto("pwd_textfield", kPassword);
     driver.tap("save_btn");
 

@@ -20,7 +20,8 @@ constexpr std::string_view kPictureSpent = "计算结果不正确，请点击“
 constexpr int kPictureTries = 3;
 constexpr std::string_view kBadNumber = "手机号格式不正确";
 constexpr std::string_view kCodeSent = "短信验证码已发送，请注意查收";
-constexpr std::string_view kWrongCode = "短信验证码错误，请重新获取";
+constexpr std::string_view kWrongCode = "短信验证码错误，请重新输入";
+constexpr std::string_view kCodeSpent = "短信验证码已失效，请重新获取";
 constexpr std::string_view kNotGuest = "该账号已经是正式账号";
 constexpr std::string_view kNumberTaken = "该手机号已注册，请直接登录";
 constexpr std::string_view kBadPassword = "密码格式不正确";
@@ -32,8 +33,6 @@ constexpr std::string_view kOwnInvite = "不能绑定自己的邀请码";
 constexpr int kSmsTypeBinding = 1;
 /// The reward kind of coins.
 constexpr int kWealthGift = 0;
-constexpr int kSmsCodeLow = 100000;
-constexpr int kSmsCodeHigh = 999999;
 /// The stored form of a password: a lower-case hexadecimal MD5 digest.
 constexpr std::size_t kStoredPasswordLength = 32;
 
@@ -114,21 +113,25 @@ HttpResponse AccountServices::checkPicture(const WebCall& call) {
 }
 
 void AccountServices::sendCode(UserId user, const std::string& number, std::string_view purpose) {
-    auto code = std::to_string(theRandom->between(kSmsCodeLow, kSmsCodeHigh));
+    auto sent = SmsCode::drawn();
     if (_sms)
-        _sms(number, fmt::format("【黑五棋牌】您正在进行{}，验证码是 {}，5分钟内有效，请勿告诉他人。",
-                                 purpose, code));
-    _codes.insert_or_assign(user, std::pair(number, std::move(code)));
+        _sms(number, fmt::format("【黑五棋牌】您正在进行{}，验证码是 {}，{}分钟内有效，请勿告诉他人。",
+                                 purpose, sent.code, SmsCode::kMinutes));
+    _codes.insert_or_assign(user, std::pair(number, std::move(sent)));
 }
 
-bool AccountServices::takeCode(UserId user, const std::string& number,
-                               const std::optional<std::string>& typed) {
+std::optional<std::string_view> AccountServices::takeCode(UserId user, const std::string& number,
+                                                          const std::optional<std::string>& typed) {
     const auto found = _codes.find(user);
     if (found == _codes.end() || found->second.first != number)
-        return false;
-    const bool right = typed == found->second.second;
+        return kCodeSpent; // none went to this number, or it was used
+    const auto answer = found->second.second.take(typed);
+    if (answer == SmsCode::Answer::Wrong)
+        return kWrongCode;
     _codes.erase(found);
-    return right;
+    if (answer == SmsCode::Answer::Spent)
+        return kCodeSpent;
+    return std::nullopt;
 }
 
 void AccountServices::reloadMyself(Transaction& transaction, UserId user) {
@@ -144,8 +147,8 @@ HttpResponse AccountServices::upgradeGuest(const WebCall& call) {
         return WebReply::refusal(kBadNumber);
     if (!isStoredPassword(password))
         return WebReply::refusal(kBadPassword);
-    if (!takeCode(user, number, call.field("VerifyCode")))
-        return WebReply::refusal(kWrongCode);
+    if (const auto refusal = takeCode(user, number, call.field("VerifyCode")))
+        return WebReply::refusal(*refusal);
     std::optional<std::string_view> refusal;
     _centre.store.transact([&](Transaction& transaction) {
         const auto row = _centre.users.find(transaction, user);
@@ -184,8 +187,8 @@ HttpResponse AccountServices::bindMobile(const WebCall& call) {
     const auto number = call.field("Tel").value_or("");
     if (!looksLikeMobile(number))
         return WebReply::refusal(kBadNumber);
-    if (!takeCode(user, number, call.field("Code")))
-        return WebReply::refusal(kWrongCode);
+    if (const auto refusal = takeCode(user, number, call.field("Code")))
+        return WebReply::refusal(*refusal);
     const bool bound = _centre.store.transact([&](Transaction& transaction) {
         if (!_centre.users.bindMobile(transaction, user, number))
             return false;

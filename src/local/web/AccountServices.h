@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string_view>
 
 namespace veruvu::local {
 
@@ -49,8 +51,10 @@ private:
 
     /// Sends a fresh code for the user to that number.
     void sendCode(UserId user, const std::string& number, std::string_view purpose);
-    /// True once per code sent: the code is spent whether it was right or not.
-    bool takeCode(UserId user, const std::string& number, const std::optional<std::string>& typed);
+    /// Nothing for the right code, which is then spent; else the refusal: a wrong code, or one that is
+    /// spent (used, expired, out of answers, or sent to another number).
+    std::optional<std::string_view> takeCode(UserId user, const std::string& number,
+                                             const std::optional<std::string>& typed);
     bool isInviteCode(Transaction& transaction, UserId user, std::string_view code) const;
     /// Brings the changed account to the logged-in user, when it is this user.
     void reloadMyself(Transaction& transaction, UserId user);
@@ -65,7 +69,7 @@ private:
     };
     std::map<UserId, Picture> _pictures;
     /// By user: the number a code went to, and the code.
-    std::map<UserId, std::pair<std::string, std::string>> _codes;
+    std::map<UserId, std::pair<std::string, SmsCode>> _codes;
 };
 
 /// From the settings "Settings.inviteCodes" (separated by commas) and "Upgrade.Wealth".

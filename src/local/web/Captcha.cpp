@@ -15,8 +15,23 @@ constexpr Size kPictureSize{120, 50};
 /// A long sum is scaled down to keep this far from the picture's sides, tilted as it may be.
 constexpr double kSideInset = 8;
 constexpr double kTilt = 4;
+constexpr int kSmsCodeLow = 100000;
+constexpr int kSmsCodeHigh = 999999;
 
 } // namespace
+
+SmsCode SmsCode::drawn() {
+    return {std::to_string(theRandom->between(kSmsCodeLow, kSmsCodeHigh)),
+            theClock->now() + kMinutes * kSecondsPerMinute, kTries};
+}
+
+SmsCode::Answer SmsCode::take(const std::optional<std::string>& typed) {
+    if (theClock->now() > expires)
+        return Answer::Spent;
+    if (typed == code)
+        return Answer::Right;
+    return --triesLeft > 0 ? Answer::Wrong : Answer::Spent;
+}
 
 std::string Sum::question() const {
     return fmt::format("{} {} {} = ?", left, plus ? "+" : "−", right);

@@ -21,13 +21,7 @@ constexpr std::string_view kSmsCodeSpent = "短信验证码已失效，请重新
 constexpr std::string_view kTokenRefused = "登录信息已过期，请重新验证手机号";
 constexpr std::string_view kBadNumber = "手机号格式不正确";
 constexpr std::string_view kNoDevice = "无法识别本机";
-constexpr int kSmsCodeLow = 100000;
-constexpr int kSmsCodeHigh = 999999;
 constexpr UnixTime kPhoneTokenLifetime = 30 * kSecondsPerDay;
-constexpr int kSmsCodeMinutes = 5;
-constexpr UnixTime kSmsCodeLifetime = kSmsCodeMinutes * kSecondsPerMinute;
-/// Wrong guesses that a code survives; a six-digit code must not be found by trying them all.
-constexpr int kSmsCodeTries = 5;
 
 } // namespace
 
@@ -90,11 +84,11 @@ HttpResponse LoginServices::checkArithmeticCode(const WebCall& call) {
     _sums.erase(found);
     if (call.field("ValidateCode") != std::to_string(expected))
         return WebReply::refusal(kWrongSum);
-    const auto code = std::to_string(theRandom->between(kSmsCodeLow, kSmsCodeHigh));
-    _smsCodes.insert_or_assign(number, SmsCode{code, theClock->now() + kSmsCodeLifetime, kSmsCodeTries});
+    const auto sent = SmsCode::drawn();
+    _smsCodes.insert_or_assign(number, sent);
     if (_sms)
-        _sms(number, fmt::format("【黑五棋牌】您的登录验证码是 {}，{}分钟内有效，请勿告诉他人。", code,
-                                 kSmsCodeMinutes));
+        _sms(number, fmt::format("【黑五棋牌】您的登录验证码是 {}，{}分钟内有效，请勿告诉他人。", sent.code,
+                                 SmsCode::kMinutes));
     return WebReply::success({{"Message", kSmsSent}});
 }
 
@@ -120,18 +114,12 @@ HttpResponse LoginServices::smsLogin(const WebCall& call) {
     const auto found = _smsCodes.find(number);
     if (found == _smsCodes.end()) // none sent, or spent by a login: typing it again is no use
         return WebReply::refusal(kSmsCodeSpent);
-    if (theClock->now() > found->second.expires) {
-        _smsCodes.erase(found);
-        return WebReply::refusal(kSmsCodeSpent);
-    }
-    if (call.field("ValidateCode") != found->second.code) {
-        if (--found->second.triesLeft <= 0) {
-            _smsCodes.erase(found);
-            return WebReply::refusal(kSmsCodeSpent);
-        }
+    const auto answer = found->second.take(call.field("ValidateCode"));
+    if (answer == SmsCode::Answer::Wrong)
         return WebReply::refusal(kWrongSmsCode);
-    }
     _smsCodes.erase(found);
+    if (answer == SmsCode::Answer::Spent)
+        return WebReply::refusal(kSmsCodeSpent);
     std::string token;
     _store.transact([&](Transaction& transaction) {
         token = _users.issuePhoneToken(transaction, number, theClock->now() + kPhoneTokenLifetime);

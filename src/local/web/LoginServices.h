@@ -42,13 +42,6 @@ private:
     Store& _store;
     Users& _users;
     SmsSink _sms;
-    /// An SMS code lives for a few minutes and a few wrong guesses.
-    struct SmsCode {
-        std::string code;
-        UnixTime expires = 0;
-        int triesLeft = 0;
-    };
-
     /// By phone number: the sum shown last, and the SMS code sent last. Each is used once.
     std::map<std::string, Sum, std::less<>> _sums;
     std::map<std::string, SmsCode, std::less<>> _smsCodes;
