@@ -1,7 +1,6 @@
 #include "local/web/LoginServices.h"
 
 #include "base/Clock.h"
-#include "base/Random.h"
 #include "base/Text.h"
 #include "local/store/Crypto.h"
 #include "local/store/Store.h"
