@@ -2,6 +2,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
+#include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/login/MobileLoginSlots.h"
 #include "host/AppShell.h"
 #include "host/HallConstants.h"
@@ -102,6 +103,16 @@ std::string passCaptcha(Driver& driver, std::string_view number = kNumber) {
     if (!std::regex_search(banner, code, std::regex("\\d{6}")))
         throw DriverError("the SMS banner shows no code: " + banner);
     return code.str();
+}
+
+/// The background of the toast that shows this text, or an empty box when none does.
+Rect toastBackground(std::string_view text) {
+    Rect found;
+    theDirector->runningScene().forEach([&](Node& node) {
+        if (auto* toast = dynamic_cast<ToastLayer*>(&node); toast && toast->text() == text)
+            found = toast->find("toast_text").parent()->worldBox();
+    });
+    return found;
 }
 
 /// The mobile page up to the code page, with a number that has no token yet.
@@ -237,7 +248,7 @@ TEST(LoginScreensJourney, ACodeThatProvedTheNumberOnceIsToldSpentWhenTypedAgain)
     driver.checkLog();
 }
 
-TEST(LoginScreensJourney, TheCodePageSaysNoCodeWasSentUntilOneIsAndTheSmsLeavesTheNoticeReadable) {
+TEST(LoginScreensJourney, TheCodePageSaysNoCodeWasSentUntilOneIsAndTheSmsLeavesTheNoticesReadable) {
     Driver driver;
     agreeOnFirstStart(driver);
     openCodePage(driver);
@@ -245,7 +256,7 @@ TEST(LoginScreensJourney, TheCodePageSaysNoCodeWasSentUntilOneIsAndTheSmsLeavesT
     EXPECT_NE(tip.find(kNumber), std::string::npos) << tip;
     EXPECT_EQ(tip.find("已发送"), std::string::npos) << "no code has been asked for yet: " << tip;
 
-    passCaptcha(driver);
+    const std::string code = passCaptcha(driver);
     // The centre's word that the code is on its way, and the SMS with it, are both in plain sight.
     const Rect notice = driver.shown("toast_text").parent()->worldBox();
     const Rect sms = driver.shown("sms_banner").worldBox();
@@ -254,6 +265,15 @@ TEST(LoginScreensJourney, TheCodePageSaysNoCodeWasSentUntilOneIsAndTheSmsLeavesT
     const Rect button = driver.shown("get_sms_verify_code_btn").worldBox();
     EXPECT_TRUE(button.intersected(driver.shown("num").worldBox()).empty());
     EXPECT_TRUE(driver.shown("num").worldBox().intersected(sms).empty());
+
+    // A second notice while both are up, a slip in the code, stacks below the first in plain sight too.
+    typeInto(driver, "sms_verify_textfield", code == "000000" ? "111111" : "000000");
+    driver.tap("login_btn").wait(0.6);
+    const Rect slip = toastBackground("短信验证码错误，请重新输入");
+    ASSERT_FALSE(slip.empty()) << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+    EXPECT_TRUE(slip.intersected(notice).empty());
+    EXPECT_TRUE(slip.intersected(sms).empty()) << "the SMS covers the second notice";
+    EXPECT_LT(slip.top(), notice.y) << "the second notice stands below the first";
 }
 
 TEST(LoginScreensJourney, ARefusedTokenFreesItsSlotAndAsksTheNumberForACode) {

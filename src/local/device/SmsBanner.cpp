@@ -20,7 +20,10 @@ void SmsBanner::onCreate() {
     auto& ui = loadLayout(kLayout);
     auto& banner = ui.find("sms_banner");
     ui.find<Label>("sms_banner_text").setText(_text);
-    banner.setY(banner.position().y + kSlide);
+    const Rect wanted = banner.worldBox();
+    _band.top = freeTop(wanted.top(), wanted.height);
+    _band.bottom = _band.top - wanted.height;
+    banner.setY(banner.position().y + (_band.top - wanted.top()) + kSlide);
     banner.runAction(act::sequence({act::eased(ease::cubicOut, act::moveBy(kSlideSeconds, {0, -kSlide})),
                                     act::delay(kShownSeconds),
                                     act::eased(ease::cubicIn, act::moveBy(kSlideSeconds, {0, kSlide}))}));

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <vector>
 
 namespace veruvu {
 
@@ -31,8 +29,6 @@ constexpr Insets kBackgroundCaps{24, 24, 24, 24};
 constexpr double kTravel = 1.6;
 constexpr double kSlideInSeconds = 0.5;
 constexpr double kSlideOutSeconds = 0.6;
-/// Between toasts that are up at once.
-constexpr double kStackGap = 8;
 /// In front of the dialogs that open while it is up, so that it can still be read; behind the exit
 /// confirmation, which stands above everything on the scene.
 constexpr int kZOrder = 5000;
@@ -94,18 +90,6 @@ void ToastLayer::onCreate() {
     const double travel = start + height / 2 - _restingTop;
     runAction(act::sequence({act::moveBy(kSlideInSeconds, {0, -travel}), act::delay(_seconds),
                              act::moveBy(kSlideOutSeconds, {0, travel}), act::removeSelf()}));
-}
-
-double ToastLayer::freeTop(double top, double height) const {
-    std::vector<const ToastLayer*> others;
-    for (const auto& child : theDirector->runningScene().children())
-        if (const auto* toast = dynamic_cast<const ToastLayer*>(child.get()); toast && toast != this)
-            others.push_back(toast);
-    std::ranges::sort(others, std::greater{}, &ToastLayer::_restingTop);
-    for (const auto* other : others)
-        if (top > other->_restingBottom - kStackGap && top - height < other->_restingTop + kStackGap)
-            top = other->_restingBottom - kStackGap;
-    return top;
 }
 
 void ToastLayer::onExit() {

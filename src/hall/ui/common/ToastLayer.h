@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/TopNotice.h"
 
 #include <optional>
 #include <string>
@@ -8,9 +9,9 @@
 namespace veruvu {
 
 /// The short notice that slides down from the top edge, stays a few seconds and slides back. Notices do
-/// not queue: a new text slides in at once, below those still on screen so that each can be read, and a
-/// repeat of the latest text is dropped.
-class ToastLayer final : public Node {
+/// not queue: a new text slides in at once, clear below the notices still up so that each can be read, and
+/// a repeat of the latest text is dropped.
+class ToastLayer final : public Node, public TopNotice {
 public:
     static constexpr double kDefaultSeconds = 3;
 
@@ -22,14 +23,12 @@ public:
     ToastLayer(std::string text, double seconds) : _text(std::move(text)), _seconds(seconds) {}
 
     const std::string& text() const { return _text; }
+    Band restingBand() const override { return {_restingTop, _restingBottom}; }
 
 private:
     void onCreate() override;
     /// However it goes, with its sequence or with its scene, its end lets the text be shown again.
     void onExit() override;
-    /// The highest top, at `top` or below, at which a toast of that height stands clear of the other
-    /// toasts on screen, which keep their places.
-    double freeTop(double top, double height) const;
 
     std::string _text;
     double _seconds;
