@@ -4,6 +4,7 @@
 #include "engine/widget/ImageView.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
+#include "hall/ui/lobby/HallScene.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "journeys/HallPlay.h"
@@ -98,6 +99,29 @@ TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBack
         EXPECT_TRUE(driver.isShown(kBlackFive));
         EXPECT_TRUE(driver.isShown("head_info_node"));
         EXPECT_FALSE(driver.isShown("back_btn"));
+    }
+    driver.checkLog();
+}
+
+TEST(HallJourney, TheCardsFadeAwayWhileTheBarsSlideOutWhicheverCardLeavesThePage) {
+    Driver driver;
+    enterHall(driver);
+    // A category, the match category and a game with a room list.
+    for (const std::string_view card :
+         {std::string_view("game_node_40"), std::string_view("game_node_20"), kBlackFive}) {
+        SCOPED_TRACE(card);
+        const Vec2 at = driver.shown(card).worldBox().centre();
+        theDirector->input().touchBegan(at);
+        driver.wait(Driver::kFrameSeconds);
+        theDirector->input().touchEnded(at);
+        driver.wait(HallScene::kSlideSeconds / 2);
+        const auto* cards = theDirector->runningScene().seek("game_list_panel");
+        ASSERT_NE(cards, nullptr);
+        EXPECT_TRUE(cards->isVisible()) << "the cards went at once";
+        EXPECT_GT(cards->opacity(), 0);
+        EXPECT_LT(cards->opacity(), 100);
+        driver.wait(1).settle().tap("back_btn").wait(1).settle();
+        ASSERT_TRUE(driver.isShown(kBlackFive));
     }
     driver.checkLog();
 }
