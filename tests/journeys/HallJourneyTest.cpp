@@ -187,6 +187,29 @@ TEST(HallJourney, EveryCardCanBeReachedAndNothingCoversItFromFourThirdsToTwentyO
     }
 }
 
+TEST(HallJourney, APageMadeAfterTheWindowChangedShapeIsLaidOutForTheWindowOfNow) {
+    for (const double width : {1024.0, 1820.0}) {
+        SCOPED_TRACE(width);
+        Driver driver;
+        enterHall(driver);
+        driver.resize({width, kDesignSize.height}).settle();
+        const Rect screen = Rect::of({width, kDesignSize.height});
+        const auto expectReachable = [&](std::initializer_list<std::string_view> cards) {
+            EXPECT_EQ(driver.shown("hall_panel").worldBox().width, width) << "the page spans the window";
+            EXPECT_TRUE(liesIn(driver.shown("game_ScrollView").worldBox(), screen));
+            for (const auto card : cards) {
+                SCOPED_TRACE(card);
+                EXPECT_TRUE(wheelIntoView(driver, card));
+                EXPECT_TRUE(liesIn(driver.shown(card).worldBox(), screen));
+            }
+        };
+        driver.tap("game_node_40").wait(1).settle();
+        expectReachable({"game_node_41", "game_node_42", "game_node_43"});
+        driver.tap("back_btn").wait(1).settle();
+        expectReachable({"game_node_10", "game_node_20", "game_node_40"});
+    }
+}
+
 TEST(HallJourney, ADragAlongTheStripBringsTheLastCardIntoViewOnANarrowScreen) {
     Driver driver({.screen = {1024, kDesignSize.height}});
     enterHall(driver);
