@@ -4,6 +4,7 @@
 #include "engine/widget/ImageView.h"
 #include "hall/common/TextHelpers.h"
 #include "hall/config/ClientString.h"
+#include "hall/ui/lobby/HallScene.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "journeys/HallPlay.h"
@@ -102,6 +103,29 @@ TEST(HallJourney, ACategoryOpensBelowTheHallAndBackReturnsToTheTopWithoutItsBack
     driver.checkLog();
 }
 
+TEST(HallJourney, TheCardsFadeAwayWhileTheBarsSlideOutWhicheverCardLeavesThePage) {
+    Driver driver;
+    enterHall(driver);
+    // A category, the match category and a game with a room list.
+    for (const std::string_view card :
+         {std::string_view("game_node_40"), std::string_view("game_node_20"), kBlackFive}) {
+        SCOPED_TRACE(card);
+        const Vec2 at = driver.shown(card).worldBox().centre();
+        theDirector->input().touchBegan(at);
+        driver.wait(Driver::kFrameSeconds);
+        theDirector->input().touchEnded(at);
+        driver.wait(HallScene::kSlideSeconds / 2);
+        const auto* cards = theDirector->runningScene().seek("game_list_panel");
+        ASSERT_NE(cards, nullptr);
+        EXPECT_TRUE(cards->isVisible()) << "the cards went at once";
+        EXPECT_GT(cards->opacity(), 0);
+        EXPECT_LT(cards->opacity(), 100);
+        driver.wait(1).settle().tap("back_btn").wait(1).settle();
+        ASSERT_TRUE(driver.isShown(kBlackFive));
+    }
+    driver.checkLog();
+}
+
 TEST(HallJourney, AfterTheWindowChangesShapeTheSlidingPanelsComeToRestInsideIt) {
     Driver driver;
     enterHallAsNewGuest(driver);
@@ -160,6 +184,29 @@ TEST(HallJourney, EveryCardCanBeReachedAndNothingCoversItFromFourThirdsToTwentyO
         driver.wheel("game_ScrollView", {10000, 0});
         const Rect first = driver.shown("game_node_10").worldBox();
         EXPECT_LE(first.x - ads.right(), 40);
+    }
+}
+
+TEST(HallJourney, APageMadeAfterTheWindowChangedShapeIsLaidOutForTheWindowOfNow) {
+    for (const double width : {1024.0, 1820.0}) {
+        SCOPED_TRACE(width);
+        Driver driver;
+        enterHall(driver);
+        driver.resize({width, kDesignSize.height}).settle();
+        const Rect screen = Rect::of({width, kDesignSize.height});
+        const auto expectReachable = [&](std::initializer_list<std::string_view> cards) {
+            EXPECT_EQ(driver.shown("hall_panel").worldBox().width, width) << "the page spans the window";
+            EXPECT_TRUE(liesIn(driver.shown("game_ScrollView").worldBox(), screen));
+            for (const auto card : cards) {
+                SCOPED_TRACE(card);
+                EXPECT_TRUE(wheelIntoView(driver, card));
+                EXPECT_TRUE(liesIn(driver.shown(card).worldBox(), screen));
+            }
+        };
+        driver.tap("game_node_40").wait(1).settle();
+        expectReachable({"game_node_41", "game_node_42", "game_node_43"});
+        driver.tap("back_btn").wait(1).settle();
+        expectReachable({"game_node_10", "game_node_20", "game_node_40"});
     }
 }
 

@@ -72,6 +72,8 @@ void HallScene::initGameList() {
 
 Node& HallScene::addPage(bool withAds) {
     auto& page = _gamePanel->addChild(_pageTemplate->clone());
+    // The copy carries the shape of the window the hall was built in; the window may have changed since.
+    page.setPlacement(page.placement());
     auto& ads = page.find("ad_panel");
     ads.setVisible(false);
     if (const auto& entries = theConfigMgr->getAdsJson(); withAds && !entries.empty()) {

@@ -144,7 +144,9 @@ void HallScene::onEnter() {
 
 void HallScene::openRoomList(int gameId, const GameTreeNode& game, const std::vector<Node*>& hide,
                              bool entering) {
-    _gamePanel->setVisible(false);
+    // Entering, the list stands there from the start; from a card, the cards fade away as the bars slide out.
+    if (entering)
+        _gamePanel->setVisible(false);
     auto list = make<RoomScene>();
     list->setGameTreeNodeInfo(gameId, game);
     _openLayer = list;
