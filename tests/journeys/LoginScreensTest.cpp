@@ -448,6 +448,12 @@ TEST(LoginScreensJourney, WithTheLoginScreenOffTheLastAccountLogsInByItselfWhich
              typeInto(driver, "pwd_textfield", kPassword);
              driver.tap("login_btn").wait(2);
          }},
+        {"by an external account",
+         [](Driver& driver) {
+             agreeOnFirstStart(driver);
+             driver.tap("3rd_login_btn").settle(1);
+             driver.tap("sheet_succeed_btn").wait(2);
+         }},
     };
     for (const auto& [way, logIn] : ways) {
         SCOPED_TRACE(way);
