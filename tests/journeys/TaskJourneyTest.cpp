@@ -72,6 +72,28 @@ TEST(TaskJourney, TheDailyPopUpsComeInOrderOnceADayAndTheSignInRunGrows) {
     driver.checkLog();
 }
 
+TEST(TaskJourney, OnSlowFramesTheDailyPopUpsWaitForTheLoginToFinishAndAllCome) {
+    // Frames that each take long, as the first ones of a hall being built do: the hall's entry slide ends
+    // within a frame or two, while the login's last steps still come one a frame.
+    bool slow = false;
+    Driver driver({.aroundFrame = [&slow](const std::function<void()>& step) {
+        step();
+        if (slow)
+            theDirector->advance(0.3);
+    }});
+    driver.settle();
+    driver.tap("guest_login_btn").settle(1);
+    driver.tap("confirm_btn").settle();
+    driver.tap("guest_login_btn").settle(1);
+    slow = true;
+    driver.tap("msgbox_ok_btn").wait(0.5);
+    slow = false;
+    driver.wait(2).settle();
+    ASSERT_TRUE(driver.isShown("signin_bg_img")) << "the sign-in stays open:\n" << driver.tree();
+    driver.tap("back_btn").wait(1).settle();
+    EXPECT_TRUE(driver.isShown("activity_list")) << "the activity centre comes next:\n" << driver.tree();
+}
+
 TEST(TaskJourney, AHandPlayedAdvancesATaskWhoseClaimPaysAndOpensABox) {
     Driver driver;
     logInByTaps(driver);

@@ -35,6 +35,8 @@ void HallEventMgr::onPlazaInitFinished() {
         theAppDelegateBase->addNewScheme();
     }
     sendUiHandler(HallEventType::EVENT_PLAZA_INIT_FINISHED);
+    // After the hall has cleared its dialogs for the init.
+    _popups.onPlazaInitFinished();
 }
 
 void HallEventMgr::onReceiveGameTreeBefore() {

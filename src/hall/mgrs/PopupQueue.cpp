@@ -13,6 +13,7 @@
 #include "host/Plaza.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace veruvu {
 
@@ -57,6 +58,7 @@ NodePtr makeNamed(std::string_view name) {
 void PopupQueue::cleanAllPopUpHandler() {
     _queue.clear();
     _pendingRun.cancel();
+    _awaitingInit = false;
 }
 
 void PopupQueue::registerPopUpHandler() {
@@ -77,7 +79,17 @@ void PopupQueue::PopUpEvent() {
     if (shownIsOpen())
         return;
     _pendingRun.cancel();
+    // A hall may come up before the login's last steps when its frames are slow.
+    if (!thePlazaController->isPlazaInitFinished()) {
+        _awaitingInit = true;
+        return;
+    }
     runHead();
+}
+
+void PopupQueue::onPlazaInitFinished() {
+    if (std::exchange(_awaitingInit, false))
+        PopUpEvent();
 }
 
 void PopupQueue::removePopUpHandler(std::optional<std::string_view> kind) {

@@ -21,8 +21,11 @@ public:
     void cleanAllPopUpHandler();
     /// Fills the queue when the daily pop-ups are switched on, leaving out the features that are off.
     void registerPopUpHandler();
-    /// Shows the head of the queue, or runs the guest-guide check when the queue is empty.
+    /// Shows the head of the queue, or runs the guest-guide check when the queue is empty. Before the plaza
+    /// has finished its init it waits for that: the init clears the hall's dialogs, a pop-up among them.
     void PopUpEvent();
+    /// Runs the queue that a hall asked for while the plaza was still starting.
+    void onPlazaInitFinished();
     /// Drops the first entry of that kind, or the head without a kind, then goes on.
     void removePopUpHandler(std::optional<std::string_view> kind = {});
     void checkStoreRating();
@@ -48,6 +51,8 @@ private:
     /// The pop-up that the queue opened last.
     std::weak_ptr<Node> _shown;
     Timer _pendingRun;
+    /// A hall asked for the queue before the plaza init had finished.
+    bool _awaitingInit = false;
 };
 
 } // namespace veruvu
