@@ -1,10 +1,13 @@
+#include "engine/storage/Preferences.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/core/AppShare.h"
 #include "hall/core/AppUrl.h"
 #include "hall/core/VqAppHelper.h"
 #include "hall/core/VqClientLogic.h"
 #include "hall/mgrs/HallHarness.h"
+#include "host/Phone.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace veruvu::testing {
@@ -234,6 +237,102 @@ TEST(AppHelper, OnAPhoneWithoutABridgeTheFallbacksHoldAndAreLogged) {
     EXPECT_EQ(theVqAppHelper->getDeviceName(), std::nullopt);
     EXPECT_TRUE(hall.log.contains("no bridge for getDeviceName"));
 }
+
+/// The phone's side: answers as it is told and notes each call with its arguments.
+class FakePhoneBridge final : public PhoneBridge {
+public:
+    std::optional<std::string> getAppChannel() override { return note("getAppChannel", channel); }
+    std::optional<std::string> getAppSpm() override { return note("getAppSpm", spm); }
+    std::optional<std::string> getDeviceName() override { return note("getDeviceName", text); }
+    std::optional<std::string> getMacAddress() override { return note("getMacAddress", text); }
+    std::optional<std::string> getMacAddress2() override { return note("getMacAddress2", mac2); }
+    std::optional<std::string> getStringFromClipboard() override {
+        return note("getStringFromClipboard", text);
+    }
+    std::optional<double> getLatitude() override { return note("getLatitude", std::optional(30.5)); }
+    std::optional<double> getLongitude() override { return note("getLongitude", std::optional(120.5)); }
+    std::optional<bool> statrDownloadApk(std::string_view address) override {
+        return note(fmt::format("statrDownloadApk {}", address), answer);
+    }
+    std::optional<bool> uploadFace() override { return note("uploadFace", answer); }
+    std::optional<bool> isInstallApp(std::string_view package) override {
+        return note(fmt::format("isInstallApp {}", package), answer);
+    }
+    std::optional<bool> openWechat() override { return note("openWechat", answer); }
+    std::optional<bool> joinQQGroup(std::string_view key, std::string_view groupNum) override {
+        return note(fmt::format("joinQQGroup {} {}", key, groupNum), answer);
+    }
+    void openStoreRating() override { calls.emplace_back("openStoreRating"); }
+
+    std::optional<std::string> channel, spm, mac2, text = "phone";
+    std::optional<bool> answer = true;
+    Journal calls;
+
+private:
+    template <class T>
+    T note(std::string call, T value) {
+        calls.push_back(std::move(call));
+        return value;
+    }
+};
+
+class PhoneBridgeTest : public ::testing::TestWithParam<Platform> {
+protected:
+    PhoneBridgeTest() : hall(GetParam()) {
+        scope.bind(thePhoneBridge, bridge);
+        hall.setAppSettings(
+            "[Public]\nAndroidQQGroupKey=android-key\niOSQQGroupKey=ios-key\nQQGroupNum=8848\n");
+        theConfigMgr->loadConfig();
+    }
+
+    HallHarness hall;
+    FakePhoneBridge bridge;
+    ServiceScope scope;
+};
+
+TEST_P(PhoneBridgeTest, EachPhoneIsAskedInItsOwnWordsAndAFailureGivesTheFixedAnswer) {
+    const bool android = GetParam() == Platform::Android;
+    // The first answer holds for the run, also a failed one.
+    EXPECT_EQ(theVqAppHelper->getAppChannel(), "release");
+    bridge.channel = "store";
+    EXPECT_EQ(theVqAppHelper->getAppChannel(), "release");
+
+    bridge.answer = std::nullopt;
+    EXPECT_EQ(theVqAppHelper->openWechat(), android ? std::optional(false) : std::nullopt);
+    EXPECT_EQ(theVqAppHelper->joinQQGroup(), std::nullopt);
+    EXPECT_FALSE(theVqAppHelper->statrDownloadApk("http://apk"));
+    EXPECT_EQ(theVqAppHelper->getMacAddress2(), "02:00:00:00:00:00");
+    theVqAppHelper->openStoreRating();
+    EXPECT_EQ(theVqAppHelper->getMacAddress(), android ? "phone" : "02:00:00:00:00:00");
+    EXPECT_EQ(theVqAppHelper->getLatitude(), 30.5);
+
+    const Journal androidCalls{"getAppChannel",
+                               "isInstallApp com.tencent.mm",
+                               "joinQQGroup android-key ",
+                               "statrDownloadApk http://apk",
+                               "getMacAddress2",
+                               "getMacAddress",
+                               "getLatitude"};
+    const Journal appleCalls{"getAppChannel", "openWechat", "joinQQGroup ios-key 8848", "openStoreRating",
+                             "getLatitude"};
+    EXPECT_EQ(bridge.calls, android ? androidCalls : appleCalls);
+}
+
+TEST_P(PhoneBridgeTest, TheMarketingTagIsAskedForUntilTheAndroidPhoneGivesItAndThenKept) {
+    const bool android = GetParam() == Platform::Android;
+    EXPECT_EQ(theVqAppHelper->getSpm(), "");
+    bridge.spm = "spm-7";
+    EXPECT_EQ(theVqAppHelper->getSpm(), android ? "spm-7" : "");
+    bridge.spm = "spm-8";
+    EXPECT_EQ(theVqAppHelper->getSpm(), android ? "spm-7" : "");
+    EXPECT_EQ(thePreferences->getString("appSpm"), android ? "spm-7" : "");
+    EXPECT_EQ(bridge.calls, android ? (Journal{"getAppSpm", "getAppSpm"}) : Journal{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PhoneBridgeTest, ::testing::Values(Platform::Android, Platform::Ios),
+                         [](const auto& info) {
+                             return info.param == Platform::Android ? "Android" : "Ios";
+                         });
 
 } // namespace
 
