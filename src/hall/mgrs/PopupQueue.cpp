@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "engine/core/Shell.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Preferences.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/LayerNames.h"
@@ -75,6 +76,7 @@ void PopupQueue::registerPopUpHandler() {
 }
 
 void PopupQueue::PopUpEvent() {
+    _hall = theDirector->runningScene().weak_from_this();
     // The pop-up on screen lets the queue go on when it closes, and a run that waits for it stays.
     if (shownIsOpen())
         return;
@@ -108,6 +110,8 @@ void PopupQueue::runOnceShownHasLeft(double delay) {
 }
 
 void PopupQueue::runHead() {
+    if (!inAskingHall())
+        return;
     if (_queue.empty())
         return checkGuestGuide();
     const PopupEntry head = _queue.front();
@@ -175,6 +179,11 @@ bool PopupQueue::drop(std::optional<std::string_view> kind) {
     if (_queue.empty())
         theConfigMgr->markToday(CONFIG_STRING_LAST_POPUP_FINISH_DATE);
     return false;
+}
+
+bool PopupQueue::inAskingHall() const {
+    const auto hall = _hall.lock();
+    return hall && hall.get() == &theDirector->runningScene();
 }
 
 bool PopupQueue::shownIsOpen() const {

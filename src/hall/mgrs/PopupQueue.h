@@ -34,6 +34,7 @@ public:
 
 private:
     void runHead();
+    bool inAskingHall() const;
     /// Runs the head once the pop-up on screen has left the stage, looking first after `delay` seconds.
     void runOnceShownHasLeft(double delay);
     void checkOncePerDay(const PopupEntry& entry, ConfigStringValues dayMark, std::string_view defaultLayer);
@@ -51,6 +52,9 @@ private:
     /// The pop-up that the queue opened last.
     std::weak_ptr<Node> _shown;
     Timer _pendingRun;
+    /// The hall that asked for the queue last. The queue goes on only while that hall runs, so that what
+    /// closes on a later screen, the login screen after a change of account among them, opens nothing there.
+    std::weak_ptr<Node> _hall;
     /// A hall asked for the queue before the plaza init had finished.
     bool _awaitingInit = false;
 };

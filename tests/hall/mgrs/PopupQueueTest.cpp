@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "engine/storage/Preferences.h"
 #include "hall/mgrs/HallHarness.h"
 
@@ -87,6 +88,22 @@ TEST_F(PopupQueueTest, APopUpThatTellsTheQueueBeforeItsClosingEndsIsFollowedOnce
     EXPECT_EQ(opened(), (Journal{"open SignInLayer"}));
     hall.shownLayer("SignInLayer")->removeFromParent();
     hall.wait(0.2);
+    EXPECT_EQ(opened(), (Journal{"open SignInLayer", "open ActivityLayer"}));
+}
+
+TEST_F(PopupQueueTest, TheQueueGoesOnOnlyInTheHallThatAskedForIt) {
+    logInAndEnterHall();
+    // The sign-in leaves by a way of its own, without telling the queue, and the player logs out.
+    hall.shownLayer("SignInLayer")->removeFromParent();
+    theDirector->replaceScene(make<Scene>());
+    hall.wait(0.1);
+    // A web page on the login screen closes: the last login's pop-ups stay away from it.
+    hall.closePopup("nothing", std::string("DialogBase"));
+    hall.wait(0.5);
+    EXPECT_EQ(opened(), (Journal{"open SignInLayer"}));
+
+    // A hall that comes up asks for the queue again and gets the next pop-up.
+    theHallEventMgr->PopUpEvent();
     EXPECT_EQ(opened(), (Journal{"open SignInLayer", "open ActivityLayer"}));
 }
 
