@@ -39,6 +39,14 @@ std::function<ImagePtr()> blurring(ImagePtr picture) {
     return [picture = std::move(picture)] { return picture->blurred(kBlurRadius, kBlurSamples); };
 }
 
+/// A window wider than the picture stretches it across; a narrower one shows it at its own size. Centred
+/// either way, in the window's shape of now.
+void fitBackdrop(Node& backdrop, Size natural) {
+    const Size screen = theDirector->screenSize();
+    backdrop.setSize(screen.width > natural.width ? screen : natural);
+    backdrop.setPosition(screen.centre());
+}
+
 } // namespace
 
 DialogBase::DialogBase(Color backdrop) : Layer(backdrop) {
@@ -89,16 +97,13 @@ void SceneBase::addBlurredBackdrop() {
     const auto picture = theTextures->get(pageBackdropPath());
     if (!picture)
         return;
-    const Size screen = theDirector->screenSize();
-    const Size natural = picture->naturalSize();
+    _backdropSize = picture->naturalSize();
     // The first child, so that it lies on the page's ground and below everything else.
     // Blurred once for every page while it stays loaded, which also lets the renderer keep its sprite.
     auto& backdrop = addChild(make<ImageView>(theTextures->made(blurredBackdropName(), blurring(picture))));
     backdrop.setName(kBackdropName);
     backdrop.setSizing(ImageView::Sizing::Stretch);
-    // A window wider than the picture stretches it across; a narrower one shows it at its own size.
-    backdrop.setSize(screen.width > natural.width ? screen : natural);
-    backdrop.setPosition(screen.centre());
+    fitBackdrop(backdrop, _backdropSize);
 }
 
 void SceneBase::runCloseAnimationAndRemove(Node&, const Callback& done) {
@@ -115,7 +120,7 @@ void SceneBase::onKeyBack(KeyEvent& event) {
 void SceneBase::onScreenResized() {
     Layer::onScreenResized();
     if (auto* backdrop = childByName(kBackdropName))
-        backdrop->setPosition(theDirector->screenSize().centre());
+        fitBackdrop(*backdrop, _backdropSize);
 }
 
 } // namespace veruvu

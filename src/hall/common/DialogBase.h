@@ -55,6 +55,9 @@ protected:
 
 private:
     void addBlurredBackdrop();
+
+    /// The backdrop picture's own size.
+    Size _backdropSize;
 };
 
 } // namespace veruvu

@@ -122,6 +122,12 @@ TEST_F(DialogBaseTest, APageShowsTheBlurredHallAndClosesAtOnce) {
     driver.settle();
     // The window is narrower than the picture, which therefore keeps its own size.
     EXPECT_EQ(driver.shown("page_backdrop").size(), (Size{1792, 768}));
+    // Made wider than the picture while the page is open, the window is still covered from edge to edge.
+    driver.resize({2400, 768});
+    EXPECT_EQ(driver.shown("page_backdrop").size(), (Size{2400, 768}));
+    EXPECT_EQ(driver.shown("page_backdrop").position(), (Vec2{1200, 384}));
+    driver.resize({1364, 768});
+    EXPECT_EQ(driver.shown("page_backdrop").size(), (Size{1792, 768}));
     driver.back();
     EXPECT_EQ(alive->parent(), nullptr);
     EXPECT_EQ(alive->closes, 1);
