@@ -220,8 +220,8 @@ void LoginScene::onEnterTransitionFinish() {
     reformatLoginBtn();
     if (_switchAccount)
         return;
-    if (!config(CONFIG_BOOL_SHOW_LOGIN))
-        logInAutomatically();
+    if (!config(CONFIG_BOOL_SHOW_LOGIN) && !logInAutomatically())
+        return;
     thePlazaController->setUserInfoForPlugin();
 }
 
@@ -265,16 +265,19 @@ void LoginScene::reformatLoginBtn() {
     }
 }
 
-void LoginScene::logInAutomatically() {
+bool LoginScene::logInAutomatically() {
     if (!checkUserAgreed())
-        return;
+        return false;
     const auto last = theHostConfig->GetLastLoginAccount();
-    if (_thirdPlatform && last && last->loginType == LOGIN_T_THIRD_PLATFORM && !last->accessToken.empty())
-        return on3rdLoginBtnClick();
+    if (_thirdPlatform && last && last->loginType == LOGIN_T_THIRD_PLATFORM && !last->accessToken.empty()) {
+        on3rdLoginBtnClick();
+        return false;
+    }
     if (last && logInWithSavedMobileToken(*last))
-        return;
+        return false;
     if (!theHostConfig->GetAccountList().empty())
         thePlazaController->loginPlaza();
+    return true;
 }
 
 void LoginScene::onAccountLoginBtnClick() {
