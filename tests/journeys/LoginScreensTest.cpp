@@ -150,6 +150,26 @@ TEST(LoginScreensJourney, AGuestFromAFirstStartAgreesLogsInAndComesBackWithoutBe
     driver.checkLog();
 }
 
+TEST(LoginScreensJourney, ADeviceWhoseOneGuestMayNotLogInIsToldWhyRatherThanShownAPicker) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    logInAsNewGuest(driver);
+    ASSERT_TRUE(inHall(driver));
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        centre.users().setLoginRight(transaction, theMyself->GetId(), false);
+    });
+
+    // The app is put on again: the serial is gone, and the centre knows the device by its one guest.
+    driver.restartApp();
+    theSecrets->setString(HallConstants::KEY_GUEST_SERIAL, "");
+    driver.settle();
+    logInAsNewGuest(driver);
+    EXPECT_FALSE(driver.isShown("account_list"));
+    EXPECT_FALSE(inHall(driver));
+    EXPECT_TRUE(driver.showsText("停用"));
+}
+
 TEST(LoginScreensJourney, AWrongPasswordIsToldAndTheRightOneThenLogsIn) {
     Driver driver;
     agreeOnFirstStart(driver);

@@ -348,8 +348,8 @@ void LoginScene::guestChoiceLogin() {
     const auto& accounts = theHallDataMgr->accountList.value_or(std::vector<LoginAccountEntry>{});
     if (accounts.empty())
         return;
-    // A single account that may not log in is shown in the picker, disabled, rather than tried.
-    if (accounts.size() > 1 || !accounts.front().mayLogIn())
+    // A single account logs in at once, whether it may or not: a refusal is the centre's to tell.
+    if (accounts.size() > 1)
         addChild(AccountListLayer::createWithData(std::nullopt));
     else
         logInAsGuestEntry(accounts.front());
