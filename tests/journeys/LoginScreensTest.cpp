@@ -382,6 +382,18 @@ TEST(LoginScreensJourney, TheLoginButtonsShareTheWidthAndTheBackKeyAsksBeforeLea
     }
 }
 
+TEST(LoginScreensJourney, TheServiceButtonSaysSoWhereNoServiceCanBeReached) {
+    for (const auto platform : {Platform::Android, Platform::Windows}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        Driver driver({.platform = platform});
+        driver.settle();
+        driver.tap("service_btn").settle(1);
+        EXPECT_TRUE(driver.showsText(STRING_PLEASE_LOOK_FORWARD_TO));
+        EXPECT_FALSE(driver.isShown("AgreementLayer")) << "the service asks for no tick";
+        driver.checkLog();
+    }
+}
+
 TEST(LoginScreensJourney, AWrongCaptchaAndAWrongCodeAreToldAndLeaveTheDialogUsable) {
     Driver driver;
     agreeOnFirstStart(driver);

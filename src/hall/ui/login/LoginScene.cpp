@@ -17,6 +17,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/plugin/PluginActions.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/AgreementLayer.h"
@@ -372,11 +373,7 @@ void LoginScene::on3rdLoginBtnClick() {
 void LoginScene::onServiceBtnClicked() {
     logEvent(ANALYTICS_EVENT_ID_SERVICE);
     theAudioMgr->playClick();
-    if (theShell->is(Platform::Windows))
-        return theAppDelegateBase->openWebDlg(theHostConfig->GetUrl(CONFIG_URL_CUSTOMER_SERVICE),
-                                              WUIWEBDLG_TYPE_NONE);
-    if (thePluginAgent && thePluginAgent->servicePlugin)
-        thePluginAgent->servicePlugin->start();
+    plugin::openService();
 }
 
 void LoginScene::onKeyBack(KeyEvent& event) {
