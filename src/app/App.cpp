@@ -88,6 +88,9 @@ void App::start(const Desktop& desktop, std::optional<double> pictureDensity) {
 }
 
 App::~App() {
+    // The app shell tells whoever listens that the app closes, as the system does before it ends a program.
+    if (_centre)
+        _centre->appDelegate().appWillClose();
     // Exit hooks still reach every service.
     _engine->clearStage();
 }

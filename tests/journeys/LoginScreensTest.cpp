@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 
 namespace veruvu::testing {
@@ -463,18 +464,45 @@ TEST(LoginScreensJourney, AnExternalAccountLogsInThroughTheDeviceSheetAndAgainAf
     driver.checkLog();
 }
 
-TEST(LoginScreensJourney, WithTheLoginScreenOffTheLastAccountLogsInByItself) {
-    Driver driver;
-    ASSERT_NO_FATAL_FAILURE(logInByCodeOnAFirstStart(driver));
+TEST(LoginScreensJourney, WithTheLoginScreenOffTheLastAccountLogsInByItselfWhicheverWayItCame) {
+    const std::vector<std::pair<std::string_view, std::function<void(Driver&)>>> ways{
+        {"by the number's code", [](Driver& driver) { logInByCodeOnAFirstStart(driver); }},
+        {"as a guest",
+         [](Driver& driver) {
+             agreeOnFirstStart(driver);
+             logInAsNewGuest(driver);
+         }},
+        {"by account and password",
+         [](Driver& driver) {
+             agreeOnFirstStart(driver);
+             openLoginDialog(driver, "left_login_btn");
+             typeInto(driver, "account_textfield", kAccount);
+             typeInto(driver, "pwd_textfield", kPassword);
+             driver.tap("login_btn").wait(2);
+         }},
+        {"by an external account",
+         [](Driver& driver) {
+             agreeOnFirstStart(driver);
+             driver.tap("3rd_login_btn").settle(1);
+             driver.tap("sheet_succeed_btn").wait(2);
+         }},
+    };
+    for (const auto& [way, logIn] : ways) {
+        SCOPED_TRACE(way);
+        Driver driver;
+        ASSERT_NO_FATAL_FAILURE(logIn(driver));
+        ASSERT_TRUE(inHall(driver));
+        const UserId user = theMyself->GetId();
 
-    // A switch of the deployment, written while nobody is logged in.
-    driver.restartApp();
-    theHostConfig->WriteUserBoolConfig(CONFIG_BOOL_SHOW_LOGIN, false);
-    driver.restartApp();
-    driver.wait(2);
-    ASSERT_TRUE(inHall(driver)) << "logged in by the saved mobile token";
-    EXPECT_EQ(theMyself->GetNickname(), kNickname);
-    driver.checkLog();
+        // A switch of the deployment, written while nobody is logged in.
+        driver.restartApp();
+        theHostConfig->WriteUserBoolConfig(CONFIG_BOOL_SHOW_LOGIN, false);
+        driver.restartApp();
+        driver.wait(2);
+        EXPECT_TRUE(inHall(driver)) << fmt::format("{}", fmt::join(driver.shownTexts(), "|"));
+        EXPECT_EQ(theMyself->GetId(), user);
+        driver.checkLog();
+    }
 }
 
 TEST(LoginScreensJourney, ANumberOfOneAccountLogsInWithItAtOnceEvenWhenItMayNot) {

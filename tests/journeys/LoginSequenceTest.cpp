@@ -1,5 +1,6 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "host/AppShell.h"
 #include "host/Myself.h"
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
@@ -113,6 +114,17 @@ TEST(LoginJourney, ASpoiledAnswerLeavesItsFieldEmptyAndTheOthersArrive) {
     EXPECT_FALSE(theHallDataMgr->IsRecharged);
     EXPECT_TRUE(theHallDataMgr->activeTaskInfo);
     driver.checkLog();
+}
+
+TEST(LoginJourney, WhenTheAppEndsItsShellTellsTheCloseCallbacksOnce) {
+    Driver driver;
+    logInAsGuest(thePlazaController->getSerialId(kMac));
+    driver.wait(2);
+    int closed = 0;
+    theAppDelegateBase->setCloseCallback([&closed] { ++closed; }, "LoginJourney:AppWillClose");
+    driver.checkLog();
+    driver.stopApp();
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

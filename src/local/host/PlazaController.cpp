@@ -22,6 +22,9 @@ constexpr int kSerialDigits = 32;
 constexpr UnixTime kTokenLifetime = 30 * kSecondsPerDay;
 constexpr std::string_view kNoLoginRight = "该账号已被停用，无法登录";
 constexpr std::string_view kDamagedAccount = "该账号的数据已损坏，无法登录。\n请换一个账号登录。";
+/// The serial of the last guest login, kept sealed beside the saved accounts so that a saved guest can log
+/// in again after a restart.
+constexpr std::string_view kGuestSerialKey = "guest-login-serial";
 
 } // namespace
 
@@ -40,10 +43,11 @@ void LocalPlazaController::loginPlaza() {
         return;
     }
     auto& given = credentials();
+    const bool guest = account->loginType == LoginType::LOGIN_T_GUEST;
     given = {.loginType = account->loginType,
              .userName = account->userName,
              .userPwd = account->userPasswd,
-             .guestSerialId = getGuestSerialId(),
+             .guestSerialId = guest ? _centre.secrets.getString(kGuestSerialKey) : getGuestSerialId(),
              .userId = account->userId,
              .accessToken = account->accessToken,
              .platformId = account->thirdPlatformId};
@@ -125,6 +129,8 @@ void LocalPlazaController::attemptLogin(int generation) {
 
     _centre.myself = std::move(myself);
     credentials().userId = *outcome.user;
+    if (getLoginType() == LoginType::LOGIN_T_GUEST)
+        _centre.secrets.setString(kGuestSerialKey, getGuestSerialId());
     _initFinished = false;
     _boxId = 0;
     _session.resetLogin();
