@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/storage/Resources.h"
+#include "engine/widget/Widgets.h"
 #include "hall/config/ClientString.h"
 #include "hall/controller/Openers.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -10,6 +11,7 @@
 #include "host/Plaza.h"
 #include "local/LocalCentre.h"
 #include "local/host/LocalConfig.h"
+#include "local/store/Ledger.h"
 #include "local/store/Store.h"
 #include "local/store/Users.h"
 #include "local/web/AccountServices.h"
@@ -229,6 +231,48 @@ TEST(AccountJourney, FaceGenderNicknameAndPasswordChangesSurviveARestart) {
     EXPECT_EQ(theMyself->GetGenderType(), GENDER_FEMALE);
     EXPECT_EQ(theMyself->GetNickname(), "晚风");
     EXPECT_EQ(theMyself->GetItemByID(HallConstants::ITEM_RENAME_CARD), nullptr) << "the rename card is spent";
+    driver.checkLog();
+}
+
+TEST(AccountJourney, ANameAsWideAsTheTipAllowsIsTakenAndAWiderOneIsRefusedBeforeSending) {
+    Driver driver;
+    AccountPlayer player(driver);
+    player.logInAsGuest();
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        ASSERT_TRUE(centre.ledger().changeItem(transaction, theMyself->GetId(),
+                                               HallConstants::ITEM_RENAME_CARD, 4, "test"));
+    });
+    player.openUserCentre();
+    // A letter counts one, a Chinese character two; the tip promises up to 14.
+    const struct {
+        std::string_view name;
+        bool taken;
+    } cases[] = {
+        {"abcdefghijklmn", true},    // 14 letters
+        {"七个汉字的名字", true},    // 7 characters of two
+        {"Ab3_中文名字好", true},    // 4 + 10
+        {"王", true},                // the tip sets no least width
+        {"八个汉字的名字呀", false}, // 16
+    };
+    for (const auto& [name, taken] : cases) {
+        SCOPED_TRACE(name);
+        const std::string before = theMyself->GetNickname();
+        driver.tap("rename_btn").settle();
+        player.typeInto("nickname_textfield", name);
+        EXPECT_EQ(driver.shown<Button>("sure_btn").isEnabled(), taken);
+        if (!taken) {
+            EXPECT_EQ(driver.textOf("tip_text"), ClientString::MODIFY_NICKNAME_ERR_TOO_LONG);
+            driver.tap("cacel_btn").settle();
+            EXPECT_EQ(theMyself->GetNickname(), before);
+            continue;
+        }
+        driver.tap("sure_btn").settle(1);
+        EXPECT_TRUE(player.sees(ClientString::MODIFY_NICKNAME_ERR_SUCCESS));
+        EXPECT_FALSE(driver.isShown("nickname_textfield"));
+        EXPECT_EQ(theMyself->GetNickname(), name);
+        driver.wait(3); // the toast goes
+    }
     driver.checkLog();
 }
 

@@ -151,6 +151,26 @@ TEST(LoginScreensJourney, AGuestFromAFirstStartAgreesLogsInAndComesBackWithoutBe
     driver.checkLog();
 }
 
+TEST(LoginScreensJourney, ADeviceWhoseOneGuestMayNotLogInIsToldWhyRatherThanShownAPicker) {
+    Driver driver;
+    agreeOnFirstStart(driver);
+    logInAsNewGuest(driver);
+    ASSERT_TRUE(inHall(driver));
+    auto& centre = driver.app().localCentre();
+    centre.store().transact([&](local::Transaction& transaction) {
+        centre.users().setLoginRight(transaction, theMyself->GetId(), false);
+    });
+
+    // The app is put on again: the serial is gone, and the centre knows the device by its one guest.
+    driver.restartApp();
+    theSecrets->setString(HallConstants::KEY_GUEST_SERIAL, "");
+    driver.settle();
+    logInAsNewGuest(driver);
+    EXPECT_FALSE(driver.isShown("account_list"));
+    EXPECT_FALSE(inHall(driver));
+    EXPECT_TRUE(driver.showsText("停用"));
+}
+
 TEST(LoginScreensJourney, AWrongPasswordIsToldAndTheRightOneThenLogsIn) {
     Driver driver;
     agreeOnFirstStart(driver);
@@ -360,6 +380,18 @@ TEST(LoginScreensJourney, TheLoginButtonsShareTheWidthAndTheBackKeyAsksBeforeLea
         EXPECT_TRUE(driver.isShown("CloseLayer")) << "and the next back key asks again";
         driver.tap("ok_btn");
         EXPECT_EQ(driver.shell().exitCode, 0);
+    }
+}
+
+TEST(LoginScreensJourney, TheServiceButtonSaysSoWhereNoServiceCanBeReached) {
+    for (const auto platform : {Platform::Android, Platform::Windows}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        Driver driver({.platform = platform});
+        driver.settle();
+        driver.tap("service_btn").settle(1);
+        EXPECT_TRUE(driver.showsText(STRING_PLEASE_LOOK_FORWARD_TO));
+        EXPECT_FALSE(driver.isShown("AgreementLayer")) << "the service asks for no tick";
+        driver.checkLog();
     }
 }
 

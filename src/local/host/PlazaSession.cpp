@@ -17,15 +17,17 @@ constexpr int kMaxBuyCount = 99;
 constexpr std::size_t kMinBankPasswordLength = 6;
 constexpr std::size_t kMaxBankPasswordLength = 18;
 constexpr std::string_view kDefaultBankPassword = "DEFAULT_BANK_PASSWORD";
-constexpr int kMaxNicknameLength = 12;
-constexpr int kMinNicknameLength = 2;
+/// The widest name the rename dialog lets through: half its bytes and characters together, so that a
+/// letter counts one and a Chinese character two.
+constexpr std::size_t kMaxNicknameWidth = 14;
 /// As many characters as the horn dialog lets a player type.
 constexpr int kMaxHornLength = 90;
 constexpr int kMaxFaceId = 999;
 
 bool isFitNickname(std::string_view name) {
+    // No shorter limit: the player is told of none, and no refusal says "too short".
     const auto letters = characters(name);
-    if (std::ssize(letters) < kMinNicknameLength)
+    if (letters.empty())
         return false;
     return std::ranges::none_of(letters, [](std::string_view letter) {
         return letter.size() == 1 && (std::iscntrl(static_cast<unsigned char>(letter[0])) ||
@@ -133,7 +135,7 @@ void LocalPlazaSession::SendModifyNickname(std::string_view nickname) {
     request("SendModifyNickname",
             [this, name = std::string(trim(nickname))](Transaction& transaction, UserId user) -> Callback {
                 const auto result = [&] {
-                    if (std::ssize(characters(name)) > kMaxNicknameLength)
+                    if ((name.size() + characters(name).size()) / 2 > kMaxNicknameWidth)
                         return MODIFY_NICKNAME_ERR_TOO_LONG;
                     if (!isFitNickname(name))
                         return MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR;

@@ -17,6 +17,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/plugin/PluginActions.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/AgreementLayer.h"
@@ -220,8 +221,8 @@ void LoginScene::onEnterTransitionFinish() {
     reformatLoginBtn();
     if (_switchAccount)
         return;
-    if (!config(CONFIG_BOOL_SHOW_LOGIN))
-        logInAutomatically();
+    if (!config(CONFIG_BOOL_SHOW_LOGIN) && !logInAutomatically())
+        return;
     thePlazaController->setUserInfoForPlugin();
 }
 
@@ -265,16 +266,19 @@ void LoginScene::reformatLoginBtn() {
     }
 }
 
-void LoginScene::logInAutomatically() {
+bool LoginScene::logInAutomatically() {
     if (!checkUserAgreed())
-        return;
+        return false;
     const auto last = theHostConfig->GetLastLoginAccount();
-    if (_thirdPlatform && last && last->loginType == LOGIN_T_THIRD_PLATFORM && !last->accessToken.empty())
-        return on3rdLoginBtnClick();
+    if (_thirdPlatform && last && last->loginType == LOGIN_T_THIRD_PLATFORM && !last->accessToken.empty()) {
+        on3rdLoginBtnClick();
+        return false;
+    }
     if (last && logInWithSavedMobileToken(*last))
-        return;
+        return false;
     if (!theHostConfig->GetAccountList().empty())
         thePlazaController->loginPlaza();
+    return true;
 }
 
 void LoginScene::onAccountLoginBtnClick() {
@@ -345,8 +349,8 @@ void LoginScene::guestChoiceLogin() {
     const auto& accounts = theHallDataMgr->accountList.value_or(std::vector<LoginAccountEntry>{});
     if (accounts.empty())
         return;
-    // A single account that may not log in is shown in the picker, disabled, rather than tried.
-    if (accounts.size() > 1 || !accounts.front().mayLogIn())
+    // A single account logs in at once, whether it may or not: a refusal is the centre's to tell.
+    if (accounts.size() > 1)
         addChild(AccountListLayer::createWithData(std::nullopt));
     else
         logInAsGuestEntry(accounts.front());
@@ -369,11 +373,7 @@ void LoginScene::on3rdLoginBtnClick() {
 void LoginScene::onServiceBtnClicked() {
     logEvent(ANALYTICS_EVENT_ID_SERVICE);
     theAudioMgr->playClick();
-    if (theShell->is(Platform::Windows))
-        return theAppDelegateBase->openWebDlg(theHostConfig->GetUrl(CONFIG_URL_CUSTOMER_SERVICE),
-                                              WUIWEBDLG_TYPE_NONE);
-    if (thePluginAgent && thePluginAgent->servicePlugin)
-        thePluginAgent->servicePlugin->start();
+    plugin::openService();
 }
 
 void LoginScene::onKeyBack(KeyEvent& event) {

@@ -34,7 +34,8 @@ private:
     void wireAgreementBar();
     void reformatLoginBtn();
     void centerLoginBtn();
-    void logInAutomatically();
+    /// The automatic login; false when it ended the entry step (refused, or a token login started).
+    bool logInAutomatically();
     bool checkUserAgreed();
 
     void onAccountLoginBtnClick();
