@@ -135,6 +135,10 @@ std::vector<std::string_view> characters(std::string_view text) {
     return found;
 }
 
+int nicknameWidth(std::string_view name) {
+    return static_cast<int>((name.size() + characters(name).size()) / 2);
+}
+
 std::string shortenToWidth(std::string_view text, int maxWidth, int cutWidth) {
     std::string kept;
     int width = 0;

@@ -37,6 +37,10 @@ bool isDigits(std::string_view text);
 /// The UTF-8 characters of the text. Bytes that start no character are passed over.
 std::vector<std::string_view> characters(std::string_view text);
 
+/// A nickname's width, half its bytes and its characters together: a one-byte character counts 1, a
+/// three-byte one such as a Chinese character 2.
+int nicknameWidth(std::string_view name);
+
 /// Cuts a text wider than `maxWidth` (ASCII counts 1, the rest 2) once `cutWidth` is reached, and adds "..".
 std::string shortenToWidth(std::string_view text, int maxWidth, int cutWidth);
 

@@ -17,9 +17,8 @@ constexpr int kMaxBuyCount = 99;
 constexpr std::size_t kMinBankPasswordLength = 6;
 constexpr std::size_t kMaxBankPasswordLength = 18;
 constexpr std::string_view kDefaultBankPassword = "DEFAULT_BANK_PASSWORD";
-/// The widest name the rename dialog lets through: half its bytes and characters together, so that a
-/// letter counts one and a Chinese character two.
-constexpr std::size_t kMaxNicknameWidth = 14;
+/// The widest name the rename dialog lets through.
+constexpr int kMaxNicknameWidth = 14;
 /// As many characters as the horn dialog lets a player type.
 constexpr int kMaxHornLength = 90;
 constexpr int kMaxFaceId = 999;
@@ -135,7 +134,7 @@ void LocalPlazaSession::SendModifyNickname(std::string_view nickname) {
     request("SendModifyNickname",
             [this, name = std::string(trim(nickname))](Transaction& transaction, UserId user) -> Callback {
                 const auto result = [&] {
-                    if ((name.size() + characters(name).size()) / 2 > kMaxNicknameWidth)
+                    if (nicknameWidth(name) > kMaxNicknameWidth)
                         return MODIFY_NICKNAME_ERR_TOO_LONG;
                     if (!isFitNickname(name))
                         return MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR;

@@ -70,10 +70,6 @@ std::optional<std::string_view> passwordChangeFault(std::string_view old, std::s
     return std::nullopt;
 }
 
-int nicknameWidth(std::string_view name) {
-    return static_cast<int>((name.size() + characters(name).size()) / 2);
-}
-
 std::optional<std::string_view> nicknameFault(std::string_view name) {
     if (std::ranges::any_of(characters(name), isControlOrSpace))
         return ClientString::MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR;

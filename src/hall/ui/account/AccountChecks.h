@@ -24,8 +24,6 @@ std::optional<std::string_view> emptyPasswordFault(std::string_view old, std::st
 std::optional<std::string_view> passwordChangeFault(std::string_view old, std::string_view fresh,
                                                     std::string_view again);
 
-/// A nickname's width: a one-byte character counts 1, a longer one 2.
-int nicknameWidth(std::string_view name);
 inline constexpr int kMaxNicknameWidth = 14;
 /// The tip of a nickname that cannot be sent, or nothing for one that can.
 std::optional<std::string_view> nicknameFault(std::string_view name);
